@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "backend/http.h"
+#include "backend/settings.h"
+
+namespace backend {
+
+inline constexpr size_t kMaxBodyBytes = 1 << 20;
+
+// The whole back end: requests in, responses out. docs/hosting.md lists what it answers.
+class Router {
+ public:
+  // Opens the database, or makes and seeds it. Throws std::runtime_error if it cannot.
+  explicit Router(Settings settings);
+  ~Router();
+
+  // Never throws, and may be called from many threads at once. A write is on disk before its answer is returned.
+  HttpResponse Handle(const HttpRequest& request);
+
+  // Replaces Settings::publicUrl, which a server on a port of the system's choice learns late.
+  void SetPublicUrl(std::string url);
+
+ private:
+  struct Services;
+  std::unique_ptr<Services> services;
+};
+
+}  // namespace backend

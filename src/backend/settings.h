@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace backend {
+
+inline constexpr std::string_view kProjectId = "brontel";
+inline constexpr std::string_view kDefaultLeaderboardKey = "brontel-dev-key";
+
+// An instant, in UTC.
+using Timestamp = std::chrono::sys_time<std::chrono::microseconds>;
+
+struct Settings {
+  // Holds backend.sqlite, the outbox folder and the optional remote_config.yaml. Made if missing.
+  std::filesystem::path dataFolder;
+  // The authored rivals that a new database starts with (assets/backend/rivals.yaml). Empty: none.
+  std::filesystem::path rivalsFile;
+  // Enciphers score reports; the game must hold the same one.
+  std::string leaderboardKey{kDefaultLeaderboardKey};
+  // What the links in mails start with.
+  std::string publicUrl = "http://127.0.0.1:8890";
+  // Days, weeks and months begin at midnight in this zone.
+  std::chrono::minutes utcOffset{0};
+  // The wall clock, read once for each request on the thread that calls Handle. Empty: the system's.
+  std::function<Timestamp()> clock;
+  // Decides which of several fitting opponents a search finds. Ids, tokens and codes do not depend on it.
+  std::uint64_t seed = 0;
+  // Hashes passwords at the least cost that Argon2 allows. For tests only.
+  bool cheapPasswordHashes = false;
+  // Hears of faults of the back end itself, on the thread that calls Handle. Empty: standard error.
+  std::function<void(std::string_view)> logError;
+};
+
+}  // namespace backend

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/data_tree.h"
+
+// The authored files. Paths are relative to assets/ and cannot leave it.
+namespace engine::Assets {
+
+// The assets/ folder beside the program or beside a folder above it.
+const std::filesystem::path& Root();
+
+// These two take the path with its extension.
+bool Exists(std::string_view file);
+std::string ReadBytes(std::string_view file);
+
+// The YAML file at `path` (without ".yaml"), parsed once per world. Throws DataError.
+const DataTree& Load(std::string_view path);
+
+// The paths, without extension and sorted, of all files of one extension (".yaml") in and below a folder.
+std::vector<std::string> List(std::string_view folder, std::string_view extension);
+
+// Gives the current world this file (with its extension) in place of, or in addition to, what is on disk. Call it
+// before the file's first use.
+void Override(std::string file, std::string bytes);
+
+}  // namespace engine::Assets

@@ -15,7 +15,8 @@ class SocketServer {
  public:
   using Handler = std::function<HttpResponse(const HttpRequest&)>;
 
-  // Port 0 picks a free one. Throws std::runtime_error if the address cannot be had.
+  // Points the links in mails at this server. Port 0 picks a free one.
+  // Throws std::runtime_error if the address cannot be had.
   explicit SocketServer(Router& router, const std::string& host = "127.0.0.1", int port = 0);
   // The handler is called from many threads at once.
   explicit SocketServer(Handler handler, const std::string& host = "127.0.0.1", int port = 0);

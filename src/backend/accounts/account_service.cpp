@@ -1,0 +1,219 @@
+#include "backend/accounts/account_service.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "backend/base/call.h"
+#include "backend/base/database.h"
+#include "backend/base/json.h"
+#include "backend/cipher.h"
+
+namespace backend {
+namespace {
+
+constexpr size_t kAccountIdLength = 28;
+constexpr size_t kMaxEmailLength = 254;
+constexpr size_t kMaxProfileTextLength = 2048;
+
+// Refuses whatever could add a header or a recipient to a mail.
+bool FitsMailHeader(unsigned char c) {
+  return c > ' ' && c < 0x7F && std::string_view("<>(),;:\"\\").find(c) == std::string_view::npos;
+}
+
+std::string EmailOf(const Json& request, std::string_view member) {
+  std::string email = OptionalTextMember(request, member).value_or("");
+  if (email.empty()) throw Refusal("MISSING_EMAIL");
+  const bool shaped = std::ranges::count(email, '@') == 1 && !email.starts_with('@') && !email.ends_with('@');
+  if (!shaped || email.size() > kMaxEmailLength || !std::ranges::all_of(email, FitsMailHeader))
+    throw Refusal("INVALID_EMAIL");
+  for (char& c : email) c = static_cast<char>(std::tolower(c));
+  return email;
+}
+
+std::string PasswordOf(const Json& request) {
+  std::string password = OptionalTextMember(request, "password").value_or("");
+  if (password.empty()) throw Refusal("MISSING_PASSWORD");
+  return password;
+}
+
+std::string IdTokenOf(const Json& request) { return OptionalTextMember(request, "idToken").value_or(""); }
+
+void UpdateProfile(Account& account, const Json& request) {
+  account.displayName = OptionalTextMember(request, "displayName").value_or(account.displayName);
+  account.photoUrl = OptionalTextMember(request, "photoUrl").value_or(account.photoUrl);
+  for (const Json& attribute : ArrayMember(request, "deleteAttribute")) {
+    if (attribute == "DISPLAY_NAME") account.displayName.clear();
+    if (attribute == "PHOTO_URL") account.photoUrl.clear();
+  }
+  if (std::max(account.displayName.size(), account.photoUrl.size()) > kMaxProfileTextLength)
+    throw Refusal("INVALID_PROFILE_ATTRIBUTE");
+}
+
+void ReplacePassword(Account& account, std::string hash) {
+  if (!account.passwordHash.empty()) ++account.generation;
+  account.passwordHash = std::move(hash);
+}
+
+Json Describe(const Account& account) {
+  Json user = Json::object();
+  if (account.email) user["email"] = *account.email;
+  if (!account.displayName.empty()) user["displayName"] = account.displayName;
+  if (!account.photoUrl.empty()) user["photoUrl"] = account.photoUrl;
+  if (account.email) {
+    Json provider = user;
+    provider["providerId"] = "password";
+    user["providerUserInfo"] = Json::array({provider});
+  }
+  user["localId"] = account.id;
+  user["emailVerified"] = account.verified;
+  return user;
+}
+
+}  // namespace
+
+AccountService::AccountService(Database& database, const Tokens& tokens, const Settings& settings)
+    : database(database), tokens(tokens), hasher(settings.cheapPasswordHashes), outbox(database, settings) {}
+
+HttpResponse AccountService::Handle(const Call& call) {
+  call.RequireMethod("POST");
+  const Json request = ParseObject(call.request.body);
+  if (call.path == "signUp") return JsonResponse(SignUp(request, call.now));
+  if (call.path == "signInWithPassword") return JsonResponse(SignInWithPassword(request, call.now));
+  if (call.path == "lookup") return JsonResponse(Lookup(request, call.now));
+  if (call.path == "update") return JsonResponse(Update(request, call.now));
+  if (call.path == "sendOobCode") return JsonResponse(SendCode(request, call.now));
+  if (call.path == "resetPassword") return JsonResponse(UseResetCode(request, call.now));
+  if (call.path == "createAuthUri") return JsonResponse(SignInMethods(request));
+  // Another provider's token could only be checked by asking that provider.
+  if (call.path == "signInWithIdp" || call.path == "signInWithGameCenter") throw Refusal("OPERATION_NOT_ALLOWED");
+  call.RefusePath();
+}
+
+HttpResponse AccountService::RefreshToken(const Call& call) {
+  call.RequireMethod("POST");
+  const auto field = [&](std::string_view name) {
+    const bool isJson = call.request.body.starts_with('{');
+    return (isJson ? OptionalTextMember(ParseObject(call.request.body), name) : call.Form().Find(name)).value_or("");
+  };
+  if (field("grant_type") != "refresh_token") throw Refusal("INVALID_GRANT_TYPE");
+  const std::string token = field("refresh_token");
+  const Account account = database.Read([&] { return tokens.AccountOfRefreshToken(token); });
+  return JsonResponse({{"id_token", tokens.MakeIdToken(account, call.now)},
+                       {"refresh_token", token},
+                       {"expires_in", std::to_string(kIdTokenLifetime.count())},
+                       {"token_type", "Bearer"},
+                       {"user_id", account.id}});
+}
+
+Account AccountService::VerifyEmail(std::string_view code, Timestamp now) {
+  return database.Write([&] {
+    Account account = outbox.SpendCode(MailPurpose::VerifyEmail, code, now);
+    account.verified = true;
+    SaveAccount(database, account);
+    return account;
+  });
+}
+
+Account AccountService::AccountOfResetCode(std::string_view code, Timestamp now) {
+  return database.Read([&] { return outbox.AccountOfCode(MailPurpose::ResetPassword, code, now); });
+}
+
+Account AccountService::ResetPassword(std::string_view code, std::string_view password, Timestamp now) {
+  const std::string hash = hasher.Hash(password);
+  return database.Write([&] {
+    Account account = outbox.SpendCode(MailPurpose::ResetPassword, code, now);
+    ReplacePassword(account, hash);
+    account.verified = true;  // The code came by mail.
+    SaveAccount(database, account);
+    return account;
+  });
+}
+
+// With an id token, the address and password are linked to that account.
+Json AccountService::SignUp(const Json& request, Timestamp now) {
+  if (FindMember(request, "idToken")) return Update(request, now);
+  const bool anonymous = !FindMember(request, "email") && !FindMember(request, "password");
+  const std::string email = anonymous ? "" : EmailOf(request, "email");
+  Account account{.id = SecureRandomId(kAccountIdLength),
+                  .passwordHash = anonymous ? "" : hasher.Hash(PasswordOf(request))};
+  database.Write([&] {
+    if (!anonymous) GiveEmail(account, email);
+    SaveAccount(database, account);
+  });
+  return Session(account, now);
+}
+
+Json AccountService::SignInWithPassword(const Json& request, Timestamp now) {
+  const std::string email = EmailOf(request, "email");
+  const std::string password = PasswordOf(request);
+  const std::optional<Account> account = database.Read([&] { return FindAccountByEmail(database, email); });
+  if (!account) throw Refusal("EMAIL_NOT_FOUND");
+  if (!hasher.Matches(password, account->passwordHash)) throw Refusal("INVALID_PASSWORD");
+  return Session(*account, now);
+}
+
+Json AccountService::Lookup(const Json& request, Timestamp now) {
+  const Account account = database.Read([&] { return tokens.AccountOfIdToken(IdTokenOf(request), now); });
+  return {{"users", Json::array({Describe(account)})}};
+}
+
+Json AccountService::Update(const Json& request, Timestamp now) {
+  if (const auto code = OptionalTextMember(request, "oobCode")) return Describe(VerifyEmail(*code, now));
+  const std::string hash = FindMember(request, "password") ? hasher.Hash(PasswordOf(request)) : "";
+  return database.Write([&] {
+    Account account = tokens.AccountOfIdToken(IdTokenOf(request), now);
+    if (FindMember(request, "email")) GiveEmail(account, EmailOf(request, "email"));
+    if (!hash.empty()) ReplacePassword(account, hash);
+    if (account.email && account.passwordHash.empty()) throw Refusal("MISSING_PASSWORD");
+    if (!account.email && !hash.empty()) throw Refusal("MISSING_EMAIL");
+    UpdateProfile(account, request);
+    SaveAccount(database, account);
+    // A refresh token outlives the id token that asked, so only a new password earns one.
+    return hash.empty() ? Describe(account) : Session(account, now);
+  });
+}
+
+Json AccountService::SendCode(const Json& request, Timestamp now) {
+  const std::string type = TextMember(request, "requestType");
+  if (type != "VERIFY_EMAIL" && type != "PASSWORD_RESET") throw Refusal("INVALID_REQ_TYPE");
+  const bool verify = type == "VERIFY_EMAIL";
+  return database.Write([&]() -> Json {
+    const std::optional<Account> account = verify ? tokens.AccountOfIdToken(IdTokenOf(request), now)
+                                                  : FindAccountByEmail(database, EmailOf(request, "email"));
+    if (!account) throw Refusal("EMAIL_NOT_FOUND");
+    if (!account->email) throw Refusal("MISSING_EMAIL");
+    outbox.Send(verify ? MailPurpose::VerifyEmail : MailPurpose::ResetPassword, *account, now);
+    return {{"email", *account->email}};
+  });
+}
+
+// Without a new password, only checks the code.
+Json AccountService::UseResetCode(const Json& request, Timestamp now) {
+  const std::string code = TextMember(request, "oobCode");
+  const auto password = OptionalTextMember(request, "newPassword");
+  const Account account = password ? ResetPassword(code, *password, now) : AccountOfResetCode(code, now);
+  return {{"email", account.email.value()}, {"requestType", "PASSWORD_RESET"}};
+}
+
+Json AccountService::SignInMethods(const Json& request) {
+  const std::string email = EmailOf(request, "identifier");
+  const bool registered = database.Read([&] { return FindAccountByEmail(database, email).has_value(); });
+  const Json methods = registered ? Json::array({"password"}) : Json::array();
+  return {{"registered", registered}, {"signinMethods", methods}, {"allProviders", methods}};
+}
+
+void AccountService::GiveEmail(Account& account, const std::string& email) {
+  if (account.email) throw Refusal("PROVIDER_ALREADY_LINKED");
+  if (FindAccountByEmail(database, email)) throw Refusal("EMAIL_EXISTS");
+  account.email = email;
+}
+
+Json AccountService::Session(const Account& account, Timestamp now) const {
+  Json session = Describe(account);
+  session["idToken"] = tokens.MakeIdToken(account, now);
+  session["refreshToken"] = tokens.MakeRefreshToken(account);
+  session["expiresIn"] = std::to_string(kIdTokenLifetime.count());
+  return session;
+}
+
+}  // namespace backend

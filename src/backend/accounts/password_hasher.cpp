@@ -1,0 +1,42 @@
+#include "backend/accounts/password_hasher.h"
+
+#include <fmt/format.h>
+#include <sodium.h>
+
+#include <array>
+
+#include "backend/base/refusal.h"
+#include "backend/base/sodium_support.h"
+
+namespace backend {
+namespace {
+
+constexpr size_t kMinPasswordLength = 6;
+
+}  // namespace
+
+PasswordHasher::PasswordHasher(bool cheap) : cheap(cheap) { StartSodium(); }
+
+std::string PasswordHasher::Hash(std::string_view password) {
+  if (password.empty()) throw Refusal("MISSING_PASSWORD");
+  if (password.size() < kMinPasswordLength) {
+    throw Refusal(fmt::format("WEAK_PASSWORD : Password should be at least {} characters", kMinPasswordLength));
+  }
+  std::array<char, crypto_pwhash_STRBYTES> hash{};
+  places.acquire();
+  const int result = crypto_pwhash_str(hash.data(), password.data(), password.size(),
+                                       cheap ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                       cheap ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE);
+  places.release();
+  if (result != 0) throw std::runtime_error("Out of memory while hashing a password");
+  return hash.data();
+}
+
+bool PasswordHasher::Matches(std::string_view password, const std::string& hash) {
+  places.acquire();
+  const int result = crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size());
+  places.release();
+  return result == 0;
+}
+
+}  // namespace backend

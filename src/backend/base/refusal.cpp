@@ -1,0 +1,35 @@
+#include "backend/base/refusal.h"
+
+#include "backend/base/json.h"
+
+namespace backend {
+namespace {
+
+const char* WireName(Status status) {
+  switch (status) {
+    case Status::Unauthenticated:
+      return "UNAUTHENTICATED";
+    case Status::Forbidden:
+      return "PERMISSION_DENIED";
+    case Status::NotFound:
+      return "NOT_FOUND";
+    case Status::Conflict:
+      return "ALREADY_EXISTS";
+    case Status::Internal:
+      return "INTERNAL";
+    default:
+      return "INVALID_ARGUMENT";
+  }
+}
+
+}  // namespace
+
+HttpResponse Refusal::Response() const {
+  const int code = static_cast<int>(status);
+  HttpResponse response =
+      JsonResponse({{"error", {{"code", code}, {"message", what()}, {"status", WireName(status)}}}});
+  response.status = code;
+  return response;
+}
+
+}  // namespace backend

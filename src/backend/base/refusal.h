@@ -1,0 +1,34 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "backend/http.h"
+
+namespace backend {
+
+enum class Status {
+  BadRequest = 400,
+  Unauthenticated = 401,
+  Forbidden = 403,
+  NotFound = 404,
+  WrongMethod = 405,
+  Conflict = 409,
+  TooLarge = 413,
+  Internal = 500,
+};
+
+// Thrown to turn a request down. The reason goes to the caller.
+class Refusal : public std::runtime_error {
+ public:
+  explicit Refusal(const std::string& reason) : Refusal(Status::BadRequest, reason) {}
+  Refusal(Status status, const std::string& reason) : std::runtime_error(reason), status(status) {}
+
+  // {"error":{"code":400,"message":"...","status":"INVALID_ARGUMENT"}}
+  HttpResponse Response() const;
+
+ private:
+  Status status;
+};
+
+}  // namespace backend

@@ -1,0 +1,114 @@
+#include "backend/base/schema.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "backend/base/database.h"
+
+namespace backend {
+namespace {
+
+constexpr int kSchemaVersion = 1;
+
+// Times are microseconds since 1970, UTC. A column named "arrival" is the row id, which ends every index of its table:
+// that is how ties and listings come out in order of arrival without sorting.
+constexpr const char* kTables = R"sql(
+CREATE TABLE secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL);
+
+CREATE TABLE accounts (
+  id TEXT PRIMARY KEY,
+  email TEXT UNIQUE,
+  password_hash TEXT NOT NULL,
+  verified INTEGER NOT NULL,
+  display_name TEXT NOT NULL,
+  photo_url TEXT NOT NULL,
+  generation INTEGER NOT NULL
+) WITHOUT ROWID;
+
+CREATE TABLE mail_codes (
+  number INTEGER PRIMARY KEY AUTOINCREMENT,
+  code_hash TEXT NOT NULL UNIQUE,
+  purpose INTEGER NOT NULL,
+  account TEXT NOT NULL REFERENCES accounts,
+  expires INTEGER NOT NULL,
+  UNIQUE (account, purpose)
+);
+
+CREATE TABLE documents (
+  arrival INTEGER PRIMARY KEY,
+  collection TEXT NOT NULL,
+  id TEXT NOT NULL,
+  created INTEGER NOT NULL,
+  updated INTEGER NOT NULL,
+  -- Copies of the fields that queries order by.
+  elo INTEGER,
+  last_elo_update INTEGER,
+  -- Recorded matches only: what the opponent search goes by.
+  match_bucket INTEGER,
+  match_user TEXT,
+  fields TEXT NOT NULL,
+  UNIQUE (collection, id)
+);
+CREATE INDEX documents_by_arrival ON documents (collection);
+CREATE INDEX documents_by_elo ON documents (collection, elo DESC, last_elo_update) WHERE last_elo_update IS NOT NULL;
+CREATE INDEX documents_by_elo_update ON documents (collection, last_elo_update) WHERE last_elo_update IS NOT NULL;
+CREATE INDEX matches_by_bucket ON documents (match_bucket) WHERE match_bucket IS NOT NULL;
+
+CREATE TABLE deadlines (
+  account TEXT NOT NULL REFERENCES accounts,
+  id INTEGER NOT NULL,
+  due INTEGER NOT NULL,
+  PRIMARY KEY (account, id)
+) WITHOUT ROWID;
+
+-- One leaderboard in one period.
+CREATE TABLE rankings (
+  id INTEGER PRIMARY KEY,
+  board TEXT NOT NULL,
+  span INTEGER NOT NULL,
+  period INTEGER NOT NULL,
+  size INTEGER NOT NULL DEFAULT 0,
+  UNIQUE (board, span, period)
+);
+
+CREATE TABLE scores (
+  arrival INTEGER PRIMARY KEY,
+  ranking INTEGER NOT NULL REFERENCES rankings ON DELETE CASCADE,
+  user TEXT NOT NULL,
+  value INTEGER NOT NULL,
+  UNIQUE (ranking, user)
+);
+CREATE INDEX scores_by_rank ON scores (ranking, value DESC);
+
+CREATE TABLE board_players (
+  board TEXT NOT NULL,
+  user TEXT NOT NULL,
+  name TEXT NOT NULL DEFAULT '',
+  metadata TEXT NOT NULL DEFAULT '',
+  PRIMARY KEY (board, user)
+) WITHOUT ROWID;
+
+CREATE TABLE tracked_events (
+  arrival INTEGER PRIMARY KEY,
+  time INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  user TEXT NOT NULL,
+  form TEXT NOT NULL
+);
+)sql";
+
+}  // namespace
+
+void EnsureSchema(Database& database, const std::function<void()>& fill) {
+  database.Write([&] {
+    const std::int64_t version = database.Integer("PRAGMA user_version").value_or(0);
+    if (version > kSchemaVersion) throw std::runtime_error("The database was made by a newer version of Brontel");
+    if (version == kSchemaVersion) return;
+    database.RunScript(kTables);
+    fill();
+    database.RunScript(fmt::format("PRAGMA user_version = {}", kSchemaVersion).c_str());
+  });
+}
+
+}  // namespace backend

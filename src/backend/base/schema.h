@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+namespace backend {
+
+class Database;
+
+// Gives a new database its tables and then calls `fill`, all in one transaction. Leaves a made one alone.
+void EnsureSchema(Database& database, const std::function<void()>& fill);
+
+}  // namespace backend

@@ -1,0 +1,83 @@
+#include "backend/documents/document_table.h"
+
+#include <fmt/format.h>
+
+#include "backend/base/calendar.h"
+#include "backend/base/database.h"
+#include "backend/base/parse_integer.h"
+#include "backend/base/refusal.h"
+#include "backend/documents/typed_value.h"
+
+namespace backend {
+namespace {
+
+constexpr size_t kMaxDocumentBytes = 1 << 20;
+constexpr size_t kMaxOrderings = 2;
+
+const std::string kSelect = "SELECT id, fields, created, updated, arrival FROM documents WHERE collection = ? ";
+
+std::vector<Document> ReadDocuments(const Path& collection, Rows rows) {
+  std::vector<Document> documents;
+  while (rows.Next()) {
+    documents.push_back(
+        {collection.Child(rows.Text(0)), Json::parse(rows.Text(1)), rows.Time(2), rows.Time(3), rows.Integer(4)});
+  }
+  return documents;
+}
+
+std::string_view ColumnOf(std::string_view field) {
+  if (field == "Elo") return "elo";
+  if (field == "LastEloUpdate") return "last_elo_update";
+  throw Refusal(fmt::format("There is no index to order by \"{}\"", field));
+}
+
+std::string FieldText(const Json& fields, std::string_view name, std::string_view kind) {
+  const Json* content = FindField(fields, name, kind);
+  return content ? content->get<std::string>() : "";
+}
+
+}  // namespace
+
+std::optional<Document> FindDocument(Database& database, const Path& path) {
+  const Path collection = path.Parent();
+  std::vector<Document> found =
+      ReadDocuments(collection, database.Query(kSelect + "AND id = ?", collection.Text(), path.Id()));
+  return found.empty() ? std::nullopt : std::optional(std::move(found.front()));
+}
+
+void SaveDocument(Database& database, const Path& path, const Json& fields, Timestamp now) {
+  const std::string text = ToText(fields);
+  if (text.size() > kMaxDocumentBytes) throw Refusal("The document would be larger than 1 MiB");
+  const std::optional<int> bucket = path.Steps().front() == kMatchesCollection ? path.MatchBucket() : std::nullopt;
+  database.Run(
+      "INSERT INTO documents VALUES (NULL, ?1, ?2, ?3, ?3, ?4, ?5, ?6, ?7, ?8) ON CONFLICT (collection, id) DO UPDATE "
+      "SET "
+      "updated = ?3, elo = ?4, last_elo_update = ?5, match_user = ?7, fields = ?8",
+      path.Parent().Text(), path.Id(), now, ParseInteger<std::int64_t>(FieldText(fields, "Elo", "integerValue")),
+      ParseTimestamp(FieldText(fields, "LastEloUpdate", "timestampValue")), bucket,
+      bucket ? std::optional(FieldText(fields, "UserId", "stringValue")) : std::nullopt, text);
+}
+
+void DeleteDocument(Database& database, const Path& path) {
+  database.Run("DELETE FROM documents WHERE collection = ? AND id = ?", path.Parent().Text(), path.Id());
+}
+
+std::vector<Document> ListDocuments(Database& database, const Path& collection, std::int64_t afterArrival, int limit) {
+  return ReadDocuments(collection, database.Query(kSelect + "AND arrival > ? ORDER BY arrival LIMIT ?",
+                                                  collection.Text(), afterArrival, limit));
+}
+
+std::vector<Document> QueryDocuments(Database& database, const Path& collection, const std::vector<Ordering>& order,
+                                     int limit) {
+  if (order.size() > kMaxOrderings) throw Refusal("The query orders by too many fields");
+  std::string conditions;
+  std::string columns;
+  for (const auto& [field, descending] : order) {
+    conditions += fmt::format("AND {} IS NOT NULL ", ColumnOf(field));
+    columns += fmt::format("{} {}, ", ColumnOf(field), descending ? "DESC" : "ASC");
+  }
+  const std::string sql = fmt::format("{}{}ORDER BY {}arrival LIMIT ?", kSelect, conditions, columns);
+  return ReadDocuments(collection, database.Query(sql, collection.Text(), limit));
+}
+
+}  // namespace backend

@@ -1,0 +1,79 @@
+#include "backend/functions/opponent_search.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "backend/base/database.h"
+#include "backend/base/refusal.h"
+#include "backend/documents/typed_value.h"
+
+namespace backend {
+namespace {
+
+// A player who has won more than they lost meets slightly stronger records, and the other way round.
+constexpr double kEloPerNetWin = 3;
+constexpr double kMaxEloShift = 30;
+
+constexpr int kCandidatesPerSide = 3;
+// How much farther than the nearest record another may lie and still be picked.
+constexpr std::int64_t kEloSlack = 60;
+
+struct Candidate {
+  std::int64_t arrival;
+  std::int64_t distance;
+};
+
+std::int64_t TargetElo(const Json& request) {
+  const Json* delta = FindMember(request, "delta");
+  if (!delta || !delta->is_number()) throw Refusal("\"delta\" must be a number");
+  const double shift = IntMember(request, "winStreak") * kEloPerNetWin * delta->get<double>();
+  return IntMember(request, "elo") + static_cast<std::int64_t>(std::clamp(shift, -kMaxEloShift, kMaxEloShift));
+}
+
+std::string ExceptedUsers(const Json& request) {
+  Json users = Json::array();
+  for (const Json& user : ArrayMember(request, "excepts")) users.push_back(AsText(user, "excepts"));
+  return ToText(users);
+}
+
+// Walks the index away from the target in both directions. Downwards it meets the newest records of an Elo first.
+std::vector<Candidate> Nearest(Database& database, std::int64_t target, const std::string& excepted) {
+  constexpr std::string_view kDownwards =
+      "SELECT arrival, ?1 - match_bucket FROM documents WHERE match_bucket <= ?1 "
+      "AND match_user NOT IN (SELECT value FROM json_each(?2)) ORDER BY match_bucket DESC, arrival DESC LIMIT ?3";
+  constexpr std::string_view kUpwards =
+      "SELECT arrival, match_bucket - ?1 FROM documents WHERE match_bucket > ?1 "
+      "AND match_user NOT IN (SELECT value FROM json_each(?2)) ORDER BY match_bucket, arrival LIMIT ?3";
+  std::vector<Candidate> candidates;
+  for (const std::string_view sql : {kDownwards, kUpwards}) {
+    Rows rows = database.Query(sql, target, excepted, kCandidatesPerSide);
+    while (rows.Next()) candidates.push_back({rows.Integer(0), rows.Integer(1)});
+  }
+  if (candidates.empty()) return candidates;
+  const std::int64_t reach = std::ranges::min(candidates, {}, &Candidate::distance).distance + kEloSlack;
+  std::erase_if(candidates, [&](const Candidate& candidate) { return candidate.distance > reach; });
+  return candidates;
+}
+
+Json ReadRecord(Database& database, std::int64_t arrival) {
+  Rows rows = database.Query("SELECT fields, id, match_bucket FROM documents WHERE arrival = ?", arrival);
+  rows.Next();
+  Json record = PlainFields(Json::parse(rows.Text(0)));
+  record["id"] = rows.Text(1);
+  record["Elo"] = rows.Integer(2);  // The game builds the record's path from it.
+  return record;
+}
+
+}  // namespace
+
+std::optional<Json> OpponentSearch::Find(const Json& request) {
+  const std::int64_t target = TargetElo(request);
+  const std::string excepted = ExceptedUsers(request);
+  return database.Read([&]() -> std::optional<Json> {
+    const std::vector<Candidate> candidates = Nearest(database, target, excepted);
+    if (candidates.empty()) return std::nullopt;
+    return ReadRecord(database, candidates[random() % candidates.size()].arrival);
+  });
+}
+
+}  // namespace backend

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "backend/router.h"
+
+namespace backend::test {
+
+using Json = nlohmann::json;
+
+inline const std::string kDocuments = "/v1/projects/brontel/databases/(default)/documents";
+inline const std::string kNames = "projects/brontel/databases/(default)/documents/";
+
+struct Reply {
+  int status = 0;
+  std::string body;
+
+  Json Parsed() const { return Json::parse(body); }
+  std::string Reason() const { return status < 400 ? "" : Parsed()["error"]["message"]; }
+};
+
+struct User {
+  std::string id;
+  std::string token;
+  std::string refreshToken;
+};
+
+// Speaks the wire format to a router, directly or over a socket.
+class Client {
+ public:
+  explicit Client(std::function<HttpResponse(const HttpRequest&)> send) : send(std::move(send)) {}
+  static Client OverSocket(const std::string& url);
+
+  Reply Send(const HttpRequest& request) const;
+  Reply Get(const std::string& target, const User& user = {}) const;
+  Reply Post(const std::string& target, const std::string& body, const User& user = {}) const;
+
+  Reply Accounts(const std::string& action, const Json& request) const;
+  User SignUp(const Json& request = Json::object()) const;
+  Reply Commit(const User& user, const std::vector<Json>& writes) const;
+  Reply Call(const User& user, const std::string& function, const Json& data) const;
+  Reply Board(const std::string& action, const Json& fields, std::string_view key = kDefaultLeaderboardKey) const;
+  Reply Report(const std::string& user, std::uint64_t score, bool overrides = true) const;
+  // A page of the board that Report writes to.
+  Json Page(const std::string& action, const std::string& query) const;
+
+ private:
+  std::function<HttpResponse(const HttpRequest&)> send;
+};
+
+Json Integer(std::int64_t number);
+Json Text(const std::string& text);
+Json Map(const Json& fields);
+Json Set(const std::string& path, const Json& fields);
+Json Delete(const std::string& path);
+
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+
+  const std::filesystem::path path;
+};
+
+// An empty back end whose clock stands at noon on Saturday, 31 January 2026.
+class BackendTest : public testing::Test {
+ protected:
+  BackendTest();
+
+  void Restart() {
+    router.reset();
+    router.emplace(settings);
+  }
+
+  TemporaryFolder folder;
+  Timestamp now;
+  Settings settings;
+  std::optional<Router> router;
+  Client client{[this](const HttpRequest& request) { return router->Handle(request); }};
+};
+
+}  // namespace backend::test

@@ -1,0 +1,230 @@
+#include <fstream>
+
+#include "backend/fixture.h"
+#include "backend/rivals/roster.h"
+#include "engine/data/assets.h"
+
+namespace backend::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+using testing::UnorderedElementsAre;
+
+constexpr double kHour = 3600;
+constexpr double kDay = 24 * kHour;
+
+class Functions : public BackendTest {
+ protected:
+  Json Result(const std::string& function, const Json& data) const {
+    const Json result = client.Call(ann, function, data).Parsed().at("result");
+    return result.is_null() ? result : Json::parse(result.get<std::string>());
+  }
+
+  Json Deadline(const std::string& action, Json data = Json::object()) const {
+    data["key"] = ann.id;
+    return Result("syncdate-" + action, data);
+  }
+
+  Json Opponent(int elo, const std::vector<std::string>& excepts = {}) const {
+    return Result("zarovuvod-findopponent", {{"elo", elo}, {"delta", 1.0}, {"winStreak", 0}, {"excepts", excepts}});
+  }
+
+  void Record(const std::string& user, int elo) const {
+    client.Commit(ann, {Set(fmt::format("Actions-Battle/{}/list/of-{}", elo, user),
+                            {{"UserId", Text(user)}, {"Elo", Integer(-1)}})});
+  }
+
+  void SeedRivals() {
+    router.reset();
+    std::filesystem::remove_all(folder.path);
+    settings.rivalsFile = engine::Assets::Root() / "backend/rivals.yaml";
+    Restart();
+    ann = client.SignUp();
+  }
+
+  User ann = client.SignUp();
+};
+
+TEST_F(Functions, DeadlinesCountFromNowOrFromMidnight) {
+  settings.utcOffset = 2h;
+  Restart();
+  EXPECT_EQ(Deadline("pushseconds", {{"ids", {1, 2}}, {"values", {90, -5}}}),
+            Json::parse(R"([{"id":1,"seconds":90},{"id":2,"seconds":-5}])"));
+  EXPECT_EQ(Deadline("pushdays", {{"ids", {2}}, {"values", {1}}})[0]["seconds"], 10 * kHour);
+  EXPECT_EQ(Deadline("pushweek", {{"id", 3}, {"week", 1}})["seconds"], 6 * kDay + 10 * kHour);
+  EXPECT_EQ(Deadline("pushmonth", {{"id", 3}, {"month", 1}})["seconds"], 27 * kDay + 10 * kHour);  // 28 February.
+
+  now += 100s;
+  EXPECT_EQ(Deadline("get", {{"id", 1}})["seconds"], -10);
+  EXPECT_EQ(Deadline("get", {{"id", 4}}), Json::object());
+  EXPECT_EQ(client.Call(client.SignUp(), "syncdate-delete", {{"key", ann.id}}).status, 403);
+  EXPECT_EQ(Deadline("gets").size(), 3);
+  Deadline("delete");
+  EXPECT_EQ(Deadline("gets"), Json::object());
+}
+
+TEST_F(Functions, ASeasonIsACalendarMonth) {
+  EXPECT_EQ(Result("arena-get", nullptr), (Json{{"season", 13}, {"seconds", 12 * kHour}}));
+  now += 12h;
+  ann = client.SignUp();
+  EXPECT_EQ(Result("arena-get", nullptr), (Json{{"season", 14}, {"seconds", 28 * kDay}}));
+}
+
+TEST_F(Functions, TheSearchPicksAmongNearRecordsOfOtherUsers) {
+  EXPECT_EQ(Opponent(500), nullptr);
+  for (const auto& [user, elo] : {std::pair("me", 500), {"below", 490}, {"above", 520}, {"far", 900}})
+    Record(user, elo);
+
+  std::set<std::string> met;
+  for (int i = 0; i < 30; ++i) met.insert(Opponent(500, {"me"})["UserId"]);
+  EXPECT_THAT(met, UnorderedElementsAre("below", "above"));
+  EXPECT_EQ(Opponent(500, {"me", "below", "above"}), (Json{{"UserId", "far"}, {"Elo", 900}, {"id", "of-far"}}));
+
+  client.Commit(ann, {Delete("Actions-Battle/900/list/of-far")});
+  EXPECT_EQ(Opponent(500, {"me", "below", "above"}), nullptr);
+}
+
+TEST_F(Functions, TheSameSeedMeetsTheSameRivals) {
+  const auto meet = [&](std::uint64_t seed) {
+    settings.seed = seed;
+    Restart();
+    std::string met;
+    for (int i = 0; i < 10; ++i) met += Opponent(100)["UserId"];
+    return met;
+  };
+  SeedRivals();
+  EXPECT_EQ(meet(1), meet(1));
+  EXPECT_NE(meet(1), meet(2));
+}
+
+TEST_F(Functions, ALonePlayerMeetsNearRivalsThatGrowStronger) {
+  SeedRivals();
+  const Roster roster = ReadRoster(settings.rivalsFile);
+  std::vector<std::string> recent(10);
+  std::vector<int> powers;
+  for (int elo = 0; elo <= roster.rivals.back().elo; elo += 50) {
+    const Json record = Opponent(elo, recent);
+    recent[powers.size() % recent.size()] = record["UserId"];
+    powers.push_back(record["DeckPower"]);
+    EXPECT_NEAR(record["Elo"].get<int>(), elo, 100 + elo / 5);
+    EXPECT_GE(record["Actions"].size(), 21);
+    const Json profile = client.Get(kDocuments + "/User-Profiles/" + record["UserId"].get<std::string>(), ann).Parsed();
+    EXPECT_EQ(profile["fields"]["UserName"], Text(record["UserName"]));
+  }
+  EXPECT_LT(powers.front(), powers[powers.size() / 2]);
+  EXPECT_LT(powers[powers.size() / 2], powers.back());
+
+  Restart();
+  const Json top = client.Page("top", "id=" + roster.leaderboard);
+  EXPECT_EQ(top["maxRange"], roster.rivals.size());
+  EXPECT_EQ(top["scores"][0]["metadata"], fmt::format(R"({{"IconId":{}}})", roster.rivals.back().icon));
+}
+
+TEST_F(Functions, AMistakeInTheRivalsNamesItsLineAndLeavesNothingHalfSeeded) {
+  const std::filesystem::path file = folder.path / "rivals.yaml";
+  std::ofstream(file) << "leaderboard: g:b\ntroops:\nplans:\n  p: [[PLUS A], [DOUBLE A]]\nrivals:\n";
+  Settings fresh{.dataFolder = folder.path / "fresh", .rivalsFile = file};
+  EXPECT_THAT([&] { Router{fresh}; },
+              ThrowsMessage<std::runtime_error>(HasSubstr("rivals.yaml:4: 'DOUBLE' is not one of")));
+  fresh.rivalsFile.clear();
+  EXPECT_NO_THROW(Router{fresh});
+}
+
+class Leaderboard : public BackendTest {
+ protected:
+  std::vector<std::string> Rows(const std::string& action, const std::string& query = "") const {
+    std::vector<std::string> rows;
+    const Json page = client.Page(action, query);
+    for (const Json& row : page.at("scores")) {
+      rows.push_back(
+          fmt::format("{}:{}:{}", row["rank"].dump(), row["userId"].get<std::string>(), row["value"].dump()));
+    }
+    return rows;
+  }
+};
+
+TEST_F(Leaderboard, RanksAreDistinctAndTiesGoToWhoeverGotThereFirst) {
+  for (const char* user : {"z", "a", "m"}) client.Report(user, 10);
+  client.Report("max", UINT64_MAX);
+  client.Report("z", 10);
+  client.Report("a", 5, false);
+  EXPECT_THAT(Rows("top"), ElementsAre("1:max:18446744073709551615", "2:z:10", "3:a:10", "4:m:10"));
+  client.Report("max", 10);
+  EXPECT_THAT(Rows("center", "userId=m&maxRow=3"), ElementsAre("2:a:10", "3:m:10", "4:max:10"));
+}
+
+TEST_F(Leaderboard, PagesCoverTheBoard) {
+  for (int i = 1; i <= 30; ++i) client.Report(fmt::format("u{}", i), 100 - i);
+  const Json top = client.Page("top", "userId=u2");
+  EXPECT_EQ(top["maxRange"], 30);
+  EXPECT_EQ(top["playerScore"], top["scores"][1]);
+  EXPECT_THAT(Rows("more", "fromRow=28"), ElementsAre("29:u29:71", "30:u30:70"));
+  EXPECT_THAT(Rows("scores", "fromRow=3&maxRow=1"), ElementsAre("4:u4:96"));
+  EXPECT_THAT(Rows("center", "userId=u1&maxRow=3"), ElementsAre("1:u1:99", "2:u2:98", "3:u3:97"));
+  EXPECT_THAT(Rows("center", "userId=u30&maxRow=3"), ElementsAre("28:u28:72", "29:u29:71", "30:u30:70"));
+  EXPECT_THAT(Rows("center", "userId=nobody"), IsEmpty());
+  EXPECT_THAT(Rows("range-scores", "minScore=80&maxScore=82&fromRow=1"), ElementsAre("19:u19:81", "20:u20:80"));
+}
+
+TEST_F(Leaderboard, WeeksAndMonthsRollOver) {
+  client.Report("ann", 7);
+  now += 24h;  // Sunday, 1 February.
+  EXPECT_THAT(Rows("top", "timeSpan=1"), IsEmpty());
+  EXPECT_THAT(Rows("top", "timeSpan=2"), ElementsAre("1:ann:7"));
+  now += 24h;
+  client.Report("bob", 3);
+  for (const std::string span : {"timeSpan=1", "timeSpan=2"}) {
+    EXPECT_THAT(Rows("top", span), ElementsAre("1:bob:3"));
+    EXPECT_THAT(Rows("top", span + "&timeForm=1"), ElementsAre("1:ann:7"));
+  }
+  EXPECT_THAT(Rows("top"), ElementsAre("1:ann:7", "2:bob:3"));
+}
+
+TEST_F(Leaderboard, NamesAndIconsOutliveReports) {
+  const auto described = [&] {
+    const Json row = client.Page("top", "")["scores"][0];
+    return row["userName"].get<std::string>() + " " + row["metadata"].get<std::string>();
+  };
+  client.Board("update-names",
+               {{"ids", R"(["g:other","g:b"])"}, {"userId", "u"}, {"userName", "A'); DROP TABLE scores;"}});
+  client.Board("update-metas", {{"ids", {"g:b"}}, {"userId", "u"}, {"metadata", "icon3"}});
+  client.Report("u", 1);
+  EXPECT_EQ(described(), "A'); DROP TABLE scores; icon3");
+
+  client.Board(
+      "update",
+      {{"id", "g:b"}, {"userId", "u"}, {"data", R"({"userName":"B","value":0,"rank":-1,"metadata":"icon4"})"}});
+  EXPECT_EQ(described(), "B icon4");
+  EXPECT_EQ(client.Board("report-v3", {{"id", "g:b"}, {"userId", "u"}, {"score", "9"}}, "another key").status, 403);
+  EXPECT_THAT(Rows("top"), ElementsAre("1:u:1"));
+}
+
+using HostedServices = BackendTest;
+
+TEST_F(HostedServices, TrackingIssuesAnIdOnlyToThoseWithoutOne) {
+  EXPECT_NE(client.Post("/tracking/openApp/?", "gameId=g&userID=0").Parsed()["userID"], "0");
+  EXPECT_EQ(client.Post("/tracking/openApp/?", "gameId=g&userID=ann").Parsed()["userID"], "ann");
+  EXPECT_EQ(client.Post("/tracking/level_up?", "level=2&gameId=g&userID=ann").status, 200);
+}
+
+TEST_F(HostedServices, ConfigurationAndPromotionsComeFromTheDataFolder) {
+  EXPECT_EQ(client.Get("/config").body, R"({"entries":{}})");
+  EXPECT_EQ(client.Get("/igp/game-selections?").Parsed()["data"], Json::array());
+
+  std::filesystem::create_directory(folder.path / "promotions");
+  std::ofstream(folder.path / "remote_config.yaml") << "gap: 30\n";
+  std::ofstream(folder.path / "promotions/games.json") << R"([{"Id":"a"}])";
+  std::ofstream(folder.path / "promotions/a.png") << "pixels";
+  std::ofstream(folder.path / "private.png") << "pixels";
+  EXPECT_EQ(client.Get("/config").body, R"({"entries":{"gap":"30"}})");
+  EXPECT_EQ(client.Get("/igp/game-selections?").Parsed()["data"][0]["Id"], "a");
+  EXPECT_EQ(client.Get("/igp/pictures/a.png").body, "pixels");
+  EXPECT_EQ(client.Get("/igp/pictures/..%2Fprivate.png").status, 404);
+}
+
+}  // namespace
+}  // namespace backend::test

@@ -1,0 +1,143 @@
+#include <httplib.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "backend/fixture.h"
+#include "backend/socket_server.h"
+#include "support/server_process.h"
+
+namespace backend::test {
+namespace {
+
+using namespace std::chrono_literals;
+using support::ServerProcess;
+
+std::string Repeated(std::string_view text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
+class BadInput : public BackendTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(BadInput, IsRefusedWithAReasonAndChangesNothing) {
+  const SocketServer server(*router);
+  const Client sender = GetParam() ? Client::OverSocket(server.Url()) : client;
+  const User user = sender.SignUp();
+  const std::string commit = kDocuments + ":commit";
+  const std::string write = Json{{"writes", {Set("Users/" + user.id, Json::object())}}}.dump();
+  const std::string page = "/leaderboard/top?id=g:b&timeForm=0";
+  const std::string function = "/brontel/us-central1/";
+  const std::tuple<std::string, std::string, std::string, int> cases[] = {
+      {"POST", commit, write.substr(0, write.size() - 1), 400},
+      {"POST", commit, write + std::string(kMaxBodyBytes, ' '), 413},
+      {"POST", commit, "{\"writes\":" + Repeated("[", 400'000) + Repeated("]", 400'000) + "}", 400},
+      {"POST", commit, "{\"writes\":[\"\xFF\"]}", 400},
+      {"POST", commit, R"({"writes":[[],7,null]})", 400},
+      {"POST", commit, R"({"writes":{}})", 400},
+      {"POST", commit, "", 400},
+      {"DELETE", commit, "", 405},
+      {"POST", kDocuments + ":runQuery",
+       R"({"structuredQuery":{"from":[{"collectionId":"User-Profiles"}],"where":{}}})", 400},
+      {"POST", kDocuments + ":runQuery",
+       R"({"structuredQuery":{"from":[{"collectionId":"User-Profiles"}],"orderBy":[{"field":{"fieldPath":"1;--"}}]}})",
+       400},
+      {"GET", kDocuments + "/User-Profiles//x", "", 400},
+      {"GET", kDocuments + "/User-Profiles/%00%FF", "", 400},
+      {"GET", kDocuments, "", 404},
+      {"GET", "/../../etc/passwd", "", 404},
+      {"POST", "/%0A", "x", 404},
+      {"GET", page + "&timeSpan=9&maxRow=1", "", 400},
+      {"GET", page + "&timeSpan=3&maxRow=-1", "", 400},
+      {"POST", "/leaderboard/report-v3", "data=%%%", 403},
+      {"POST", function + "zarovuvod-findopponent", R"({"data":{"elo":1e99,"delta":1,"winStreak":0}})", 400},
+      {"POST", function + "syncdate-pushmonth",
+       Json{{"data", {{"key", user.id}, {"id", 1}, {"month", INT32_MAX}}}}.dump(), 400},
+      {"POST", function + "unknown", "{}", 404},
+      {"POST", "/identitytoolkit.googleapis.com/v1/accounts:signUp", R"({"email":[]})", 400},
+  };
+  for (const auto& [method, target, body, status] : cases) {
+    const Reply reply = sender.Send({method, target, {{"Authorization", "Bearer " + user.token}}, body});
+    EXPECT_EQ(reply.status, status) << target << ' ' << body.substr(0, 100);
+    EXPECT_NE(reply.Reason(), "") << target;
+  }
+  EXPECT_EQ(sender.Get(kDocuments + "/Users/" + user.id, user).status, 404);
+  EXPECT_EQ(sender.Post(commit, write, user).status, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BadInput, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Socket" : "Embedded"; });
+
+using Socket = BackendTest;
+
+TEST_F(Socket, ACompressedBodyIsMeasuredAsItUnpacks) {
+  const SocketServer server(*router);
+  httplib::Client connection(server.Url());
+  connection.set_compress(true);
+  const httplib::Result result = connection.Post("/probe", std::string(2 * kMaxBodyBytes, ' '), "application/json");
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->status, 413);
+}
+
+TEST_F(Socket, APortInUseIsReported) {
+  const SocketServer first(*router);
+  EXPECT_THROW(SocketServer(*router, "127.0.0.1", first.Port()), std::runtime_error);
+}
+
+TEST(ServerProgram, AcknowledgedWritesSurviveAKill) {
+  const TemporaryFolder folder;
+  ServerProcess server(folder.path);
+  const Client client = Client::OverSocket(server.Url());
+  const User user = client.SignUp();
+  const std::string path = "Users/" + user.id;
+  std::atomic<int> acknowledged = 0;
+  std::atomic<bool> refused = false;
+  std::thread writer([&] {
+    while (client.Commit(user, {Set(path, {{"n", Integer(acknowledged + 1)}})}).status == 200) ++acknowledged;
+    refused = true;
+  });
+  while (acknowledged < 25 && !refused) std::this_thread::sleep_for(1ms);
+  server.Stop(SIGKILL);
+  writer.join();
+  ASSERT_GE(acknowledged, 25);
+
+  ServerProcess restarted(folder.path);
+  const Json stored = Client::OverSocket(restarted.Url()).Get(kDocuments + "/" + path, user).Parsed()["fields"]["n"];
+  // The write under way at the kill may have landed without its answer.
+  EXPECT_THAT(stored, testing::AnyOf(Integer(acknowledged), Integer(acknowledged + 1)));
+  EXPECT_EQ(restarted.Stop(SIGTERM), 0);
+}
+
+TEST(ServerProgram, SixtyFourClientsAtOnceLoseNothing) {
+  constexpr int kClients = 64;
+  constexpr int kRounds = 5;
+  const TemporaryFolder folder;
+  const ServerProcess server(folder.path);
+  const Client client = Client::OverSocket(server.Url());
+  const auto play = [&] {
+    const User user = client.SignUp();
+    for (int round = 1; round <= kRounds; ++round) {
+      // All merge into one document, so that a lost update would show.
+      const std::string field = fmt::format("f{}{}", user.id, round);
+      Json merge = Set("User-Profiles/shared", {{field, Integer(round)}});
+      merge["updateMask"]["fieldPaths"] = Json::array({field});
+      EXPECT_EQ(client.Commit(user, {merge}).status, 200);
+      EXPECT_EQ(client.Report(user.id, round).status, 200);
+      EXPECT_EQ(client.Page("center", "userId=" + user.id)["playerScore"]["value"], round);
+      EXPECT_EQ(client.Call(user, "zarovuvod-findopponent", {{"elo", round}, {"delta", 1}, {"winStreak", 0}}).status,
+                200);
+    }
+  };
+  std::vector<std::jthread> players;
+  for (int i = 0; i < kClients; ++i) players.emplace_back(play);
+  players.clear();
+
+  EXPECT_EQ(client.Get(kDocuments + "/User-Profiles/shared", client.SignUp()).Parsed()["fields"].size(),
+            kClients * kRounds);
+  EXPECT_EQ(client.Page("top", "")["maxRange"], kClients);
+}
+
+}  // namespace
+}  // namespace backend::test

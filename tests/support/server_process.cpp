@@ -1,0 +1,57 @@
+#include "support/server_process.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <stdexcept>
+#include <utility>
+
+namespace support {
+namespace {
+
+std::string ReadLine(int descriptor) {
+  std::string line;
+  for (char c = 0; read(descriptor, &c, 1) == 1 && c != '\n';) line += c;
+  return line;
+}
+
+}  // namespace
+
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder) {
+  // Test programs are built one folder below the tools.
+  const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../brontel-server";
+  int output[2];
+  if (pipe2(output, O_CLOEXEC) != 0 || (process = fork()) < 0) throw std::runtime_error("Cannot start a process");
+  if (process == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no server behind.
+    dup2(output[1], STDOUT_FILENO);
+    execl(program.c_str(), program.c_str(), "--data", dataFolder.c_str(), "--listen", "127.0.0.1:0", nullptr);
+    _exit(EXIT_FAILURE);
+  }
+  close(output[1]);
+  const std::string line = ReadLine(output[0]);
+  close(output[0]);
+
+  constexpr std::string_view kReady = "listening on ";
+  if (!line.starts_with(kReady)) {
+    Stop(SIGKILL);
+    throw std::runtime_error("brontel-server did not start");
+  }
+  url = line.substr(kReady.size());
+}
+
+ServerProcess::~ServerProcess() {
+  if (process != 0) Stop(SIGKILL);
+}
+
+int ServerProcess::Stop(int signal) {
+  int status = 0;
+  kill(process, signal);
+  waitpid(std::exchange(process, 0), &status, 0);
+  return status;
+}
+
+}  // namespace support

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+namespace support {
+
+// The real brontel-server on a free loopback port, ready when the constructor returns.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const std::filesystem::path& dataFolder);
+  ServerProcess(const ServerProcess&) = delete;
+  ~ServerProcess();
+
+  const std::string& Url() const { return url; }
+  // Sends the signal and waits for the end. Gives the wait status, which is 0 for a clean exit.
+  int Stop(int signal);
+
+ private:
+  pid_t process = 0;
+  std::string url;
+};
+
+}  // namespace support

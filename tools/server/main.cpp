@@ -1,0 +1,78 @@
+// The back end behind a socket, so that players meet each other's matches. See docs/hosting.md.
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+#include <random>
+
+#include "backend/base/parse_integer.h"
+#include "backend/router.h"
+#include "backend/socket_server.h"
+#include "engine/data/assets.h"
+
+namespace {
+
+struct Address {
+  std::string host;
+  std::uint16_t port;
+};
+
+// "127.0.0.1:8890" or "[::1]:8890"
+Address ParseAddress(std::string_view text) {
+  const size_t colon = text.rfind(':');
+  const auto port = backend::ParseInteger<std::uint16_t>(text.substr(colon + 1));
+  if (colon == std::string_view::npos || colon == 0 || !port) throw std::runtime_error("--listen takes HOST:PORT");
+  std::string_view host = text.substr(0, colon);
+  if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+  return {std::string(host), *port};
+}
+
+// Threads started afterwards inherit the block, so the signals reach only whoever waits for them.
+sigset_t BlockStopSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  return signals;
+}
+
+void Serve(backend::Settings settings, const Address& address, const std::string& publicUrl) {
+  const sigset_t stopSignals = BlockStopSignals();
+  backend::Router router(std::move(settings));
+  const backend::SocketServer server(router, address.host, address.port);
+  if (!publicUrl.empty()) router.SetPublicUrl(publicUrl);
+  fmt::print("listening on {}\n", server.Url());
+  std::fflush(stdout);
+  int signal = 0;
+  sigwait(&stopSignals, &signal);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  backend::Settings settings{.seed = std::random_device()()};
+  std::string listen = "127.0.0.1:8890";
+  std::string publicUrl;
+
+  CLI::App options("Serves Brontel's accounts, documents, functions and leaderboard.");
+  options.add_option("--data", settings.dataFolder, "Folder of the database and the outbox; made if missing")
+      ->required();
+  options.add_option("--listen", listen, "HOST:PORT; port 0 picks a free one")->capture_default_str();
+  options.add_option("--public-url", publicUrl, "What the links in mails start with, if not the listening address");
+  options.add_option("--rivals", settings.rivalsFile,
+                     "What a new database starts with, if not assets/backend/rivals.yaml");
+  CLI11_PARSE(options, argc, argv);
+  // Not an option, because any user of the machine can read a command line.
+  if (const char* key = std::getenv("BRONTEL_LEADERBOARD_KEY")) settings.leaderboardKey = key;
+
+  try {
+    if (settings.rivalsFile.empty()) settings.rivalsFile = engine::Assets::Root() / "backend/rivals.yaml";
+    Serve(std::move(settings), ParseAddress(listen), publicUrl);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "brontel-server: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}

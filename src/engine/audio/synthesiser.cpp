@@ -1,0 +1,182 @@
+#include "engine/audio/synthesiser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <random>
+
+namespace engine {
+namespace {
+
+using Samples = std::vector<float>;
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kTurn = 2 * kPi;
+constexpr float kSampleTime = 1.0f / kSampleRate;
+constexpr float kHighestFrequency = 0.45f * kSampleRate;
+constexpr float kDecaySteepness = 4.6f;  // Leaves 1% of the fall at the end of the decay.
+constexpr float kPulseWidth = 0.25f;
+
+size_t SampleCount(float seconds) { return static_cast<size_t>(std::lround(double{seconds} * kSampleRate)); }
+
+// Rounds off the jump at phase 0, whose overtones would otherwise fold back as a whistle.
+float EdgeCorrection(float phase, float advance) {
+  if (phase < advance) return -(1 - phase / advance) * (1 - phase / advance);
+  if (phase > 1 - advance) return (1 + (phase - 1) / advance) * (1 + (phase - 1) / advance);
+  return 0;
+}
+
+float Saw(float phase, float advance) {
+  phase -= std::floor(phase);
+  return 2 * phase - 1 - EdgeCorrection(phase, advance);
+}
+
+class Oscillator {
+ public:
+  explicit Oscillator(const SoundLayer& layer) : layer(layer) {}
+
+  float Next(float frequency, float level) {
+    const float advance = std::min(frequency, kHighestFrequency) * kSampleTime;
+    const float bend = layer.ring > 0 ? layer.ring * level * std::sin(kTurn * ringPhase) / kTurn : 0;
+    const float value = Shape(phase + bend, advance);
+    phase = std::fmod(phase + advance, 1.0f);
+    ringPhase = std::fmod(ringPhase + advance * layer.ringRatio, 1.0f);
+    return value;
+  }
+
+ private:
+  float Shape(float at, float advance) {
+    switch (layer.wave) {
+      case Wave::Sine:
+        return std::sin(kTurn * at);
+      case Wave::Triangle:
+        return std::asin(std::sin(kTurn * at)) * 2 / kPi;
+      case Wave::Square:
+        return Saw(at, advance) - Saw(at + 0.5f, advance);
+      case Wave::Pulse:
+        return Saw(at, advance) - Saw(at + kPulseWidth, advance);
+      case Wave::Saw:
+        return Saw(at, advance);
+      case Wave::Noise:
+        return 2 * static_cast<float>(noise()) / static_cast<float>(std::mt19937::max()) - 1;
+    }
+    return 0;
+  }
+
+  const SoundLayer& layer;
+  float phase = 0;
+  float ringPhase = 0;
+  std::mt19937 noise;
+};
+
+// A state-variable filter of the trapezoidal kind, which stays stable while its cut-off moves.
+class Filter {
+ public:
+  Filter(float cutOff, float resonance) : damping(std::numbers::sqrt2_v<float> * (1 - 0.9f * resonance)) {
+    Tune(cutOff);
+  }
+
+  void Tune(float cutOff) { slope = std::tan(kPi * std::min(cutOff, kHighestFrequency) * kSampleTime); }
+  float LowPass(float input) { return Split(input).low; }
+  float HighPass(float input) { return Split(input).high; }
+
+ private:
+  struct Bands {
+    float low;
+    float high;
+  };
+
+  Bands Split(float input) {
+    const float high = (input - (damping + slope) * bandState - lowState) / (1 + slope * (damping + slope));
+    const float band = slope * high + bandState;
+    const float low = slope * band + lowState;
+    bandState = band + slope * high;
+    lowState = low + slope * band;
+    return {low, high};
+  }
+
+  float damping;
+  float slope = 0;
+  float bandState = 0;
+  float lowState = 0;
+};
+
+float Envelope(const SoundLayer& layer, float time, float held) {
+  float level = std::min(time / layer.attack, 1.0f);
+  if (layer.decay > 0 && time > layer.attack) {
+    level = std::lerp(layer.sustain, 1.0f, std::exp(-kDecaySteepness * (time - layer.attack) / layer.decay));
+  }
+  return level * std::clamp(1 - (time - held) / layer.release, 0.0f, 1.0f);
+}
+
+Samples RenderNote(const SoundLayer& layer, float pitch, float held) {
+  const float duration = held + layer.release;
+  const float sweepTime = layer.sweepTime > 0 ? layer.sweepTime : duration;
+  Oscillator oscillator(layer);
+  Filter lowPass(layer.lowPass, layer.resonance);
+  Filter highPass(layer.highPass, 0);
+  Samples samples(SampleCount(duration));
+  for (size_t i = 0; i < samples.size(); ++i) {
+    const float time = i * kSampleTime;
+    const float wobble = std::sin(kTurn * layer.wobbleRate * time);
+    const float semitones = layer.sweep * std::min(time / sweepTime, 1.0f) + layer.vibrato * wobble;
+    const float level = Envelope(layer, time, held);
+    float value = oscillator.Next(pitch * std::exp2(semitones / 12), level);
+    if (layer.lowPassTo > 0) lowPass.Tune(layer.lowPass * std::pow(layer.lowPassTo / layer.lowPass, time / duration));
+    if (layer.lowPass > 0) value = lowPass.LowPass(value);
+    if (layer.highPass > 0) value = highPass.HighPass(value);
+    samples[i] = value * level * (1 - layer.tremolo * (1 - wobble) / 2);
+  }
+  return samples;
+}
+
+// What does not fit wraps round to the start; only a loop has any such tail.
+void MixInto(Samples& mix, const Samples& part, float start, float gain) {
+  size_t at = SampleCount(start) % mix.size();
+  for (const float sample : part) {
+    mix[at] += sample * gain;
+    if (++at == mix.size()) at = 0;
+  }
+}
+
+void MixLayer(Samples& mix, const SoundLayer& layer) {
+  if (layer.notes.steps == 0) {
+    MixInto(mix, RenderNote(layer, layer.pitch, layer.length), layer.start, layer.gain);
+    return;
+  }
+  std::map<std::pair<float, int>, Samples> rendered;  // A tune has few different notes.
+  for (const Note& note : layer.notes.notes) {
+    Samples& samples = rendered[{note.pitch, note.steps}];
+    if (samples.empty()) samples = RenderNote(layer, note.pitch > 0 ? note.pitch : layer.pitch, layer.HeldFor(note));
+    for (int round = 0; round < layer.repeat; ++round) {
+      MixInto(mix, samples, layer.start + (round * layer.notes.steps + note.step) * layer.step, layer.gain);
+    }
+  }
+}
+
+void AddEchoes(Samples& mix, const SoundRecipe& recipe) {
+  const Samples dry = mix;
+  for (int echo = 1; echo <= SoundRecipe::kEchoes; ++echo) {
+    MixInto(mix, dry, echo * recipe.echoDelay, std::pow(recipe.echo, static_cast<float>(echo)));
+  }
+}
+
+void Normalise(Samples& mix, float peak) {
+  float loudest = 0;
+  for (const float sample : mix) loudest = std::max(loudest, std::abs(sample));
+  if (loudest == 0) return;
+  for (float& sample : mix) sample *= peak / loudest;
+}
+
+}  // namespace
+
+std::vector<float> Synthesise(const SoundRecipe& recipe) {
+  Samples mix(std::max<size_t>(SampleCount(recipe.Length()), 1));
+  for (const SoundLayer& layer : recipe.layers) MixLayer(mix, layer);
+  if (recipe.echo > 0) AddEchoes(mix, recipe);
+  Normalise(mix, recipe.peak);
+  return mix;
+}
+
+}  // namespace engine

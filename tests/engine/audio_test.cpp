@@ -1,0 +1,188 @@
+#include "engine/audio/audio.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <numeric>
+
+#include "engine/audio/playback.h"
+#include "engine/audio/synthesiser.h"
+#include "engine/base/errors.h"
+#include "engine/data/assets.h"
+#include "engine/world.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+float Peak(std::span<const float> samples) {
+  float peak = 0;
+  for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+  return peak;
+}
+
+float LargestJump(std::span<const float> samples) {
+  float jump = 0;
+  for (size_t i = 1; i < samples.size(); ++i) jump = std::max(jump, std::abs(samples[i] - samples[i - 1]));
+  return jump;
+}
+
+class AudioTest : public testing::Test {
+ protected:
+  AudioTest() {
+    Assets::Override("sounds/Test.yaml", R"(
+group: ingame-sfx
+sounds:
+  Beep: {layers: [{length: 0.4, release: 0.1}]}
+  Tune: {loop: true, layers: [{notes: A4 - A5 ., step: 0.25}]}
+)");
+  }
+
+  void Run(double seconds) {
+    for (; seconds > 0; seconds -= kFrameSeconds) world.Step();
+  }
+
+  World world;
+};
+
+TEST_F(AudioTest, AVoiceLivesForItsLengthInRealTimeAndCallsBackOnce) {
+  world.clock.timeScale = 0;
+  int stops = 0;
+  const Voice beep = Audio::Play("Test", "Beep");
+  const Voice tune = Audio::Play("Test", "Tune");
+  beep.SetStopCallback([] { FAIL() << "A replaced callback ran"; });
+  beep.SetStopCallback([&] { ++stops; });
+  tune.SetStopCallback([&] { stops += 10; });
+
+  Run(0.45);
+  Audio::SetPaused(true);
+  Run(1);
+  EXPECT_TRUE(beep);
+  Audio::SetPaused(false);
+  Run(0.1);
+  EXPECT_FALSE(beep);
+  EXPECT_EQ(stops, 1);
+
+  Run(3);
+  EXPECT_TRUE(tune);
+  tune.Stop();
+  tune.Stop();
+  EXPECT_FALSE(tune);
+  EXPECT_EQ(stops, 11);
+}
+
+TEST_F(AudioTest, EntriesPlayByNameOrByClip) {
+  const auto entry = [](const char* yaml) { return FromTree<SoundEntry>(ParseYaml(yaml, "entry")); };
+  const ClipSettings settings{.volume = 0.25f, .pitch = 2};
+  const Voice named = Audio::Play(entry("Test/Beep"), settings);
+  const Voice clip = Audio::Play(entry("{source: Clip, audioClip: Test/Beep}"), settings);
+  EXPECT_EQ(named.Volume(), 1);
+  EXPECT_EQ(clip.Volume(), 0.25f);
+  Run(0.3);
+  EXPECT_TRUE(named);
+  EXPECT_FALSE(clip);
+
+  EXPECT_FALSE(Audio::Play(SoundEntry()));
+  EXPECT_FALSE(Audio::Play("Nowhere", "Beep"));
+  EXPECT_THAT([&] { entry("Test/Boop"); }, ThrowsMessage<DataError>(HasSubstr("entry:1: there is no sound")));
+}
+
+TEST_F(AudioTest, TheEffectsVolumeAlsoGovernsTheBattlesEffects) {
+  Mixer::SetVolume("ingame-sfx", -6.0206f);
+  Mixer::SetVolume("sfx", -20);
+  EXPECT_NEAR(Mixer::Gain("ingame-sfx"), 0.05f, 1e-5f);
+  Mixer::SetVolume("sfx", -80);
+  EXPECT_EQ(Mixer::Gain("ingame-sfx"), 0);
+  EXPECT_EQ(Mixer::Gain("music"), 1);
+}
+
+TEST_F(AudioTest, NotesSoundAtTheirPitchAndTime) {
+  const std::vector<float> samples = Synthesise(*AudioClip::Find("Test", "Tune").Recipe());
+  ASSERT_EQ(samples.size(), size_t{kSampleRate});
+  const auto frequency = [&](float from, float to) {
+    int rises = 0;
+    for (auto i = static_cast<size_t>(from * kSampleRate); i < to * kSampleRate; ++i) {
+      rises += samples[i] <= 0 && samples[i + 1] > 0;
+    }
+    return rises / (to - from);
+  };
+  EXPECT_NEAR(frequency(0.05f, 0.5f), 440, 3);
+  EXPECT_NEAR(frequency(0.55f, 0.75f), 880, 6);
+  EXPECT_EQ(frequency(0.8f, 0.99f), 0);
+}
+
+TEST_F(AudioTest, MistakesInARecipeNameTheirLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"{notes: C4 H4}", "'H4' is not a note"}, {"{notes: C4 D4 | E4}", "bar 2"},
+      {"{pitch: 100}", "needs a length"},       {"{length: 1, start: -1}", "start cannot be negative"},
+      {"{length: 1, colour: 1}", "colour"},
+  };
+  for (const auto& [layer, problem] : cases) {
+    Assets::Override("sounds/Bad.yaml", "group: sfx\nsounds:\n  A: {layers: [" + layer + "]}");
+    EXPECT_THAT([] { AudioClip::Find("Bad", "A"); },
+                ThrowsMessage<DataError>(testing::AllOf(HasSubstr("Bad.yaml:3: "), HasSubstr(problem))));
+  }
+}
+
+TEST_F(AudioTest, EveryAuthoredSoundIsAudibleAndFreeOfClicks) {
+  for (const AudioClip& clip : AudioClip::All()) {
+    SCOPED_TRACE(clip.Name());
+    const std::vector<float> samples = Synthesise(*clip.Recipe());
+    EXPECT_NEAR(Peak(samples), clip.Recipe()->peak, 1e-4f);
+    EXPECT_NEAR(std::reduce(samples.begin(), samples.end(), 0.0) / samples.size(), 0, 0.01);
+    if (clip.Loops()) {
+      EXPECT_LE(std::abs(samples.front() - samples.back()), LargestJump(samples));
+    } else {
+      EXPECT_LT(std::max(std::abs(samples.front()), std::abs(samples.back())), 0.002f);
+    }
+  }
+}
+
+TEST_F(AudioTest, PlaysOnADeviceAndWithoutOne) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  EXPECT_FALSE(Audio::OpenDevice());
+  EXPECT_TRUE(Audio::Play("Test", "Beep"));
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_TRUE(Audio::OpenDevice());
+  const Voice beep = Audio::Play("Test", "Beep");
+  EXPECT_TRUE(beep);
+  Run(0.6);
+  EXPECT_FALSE(beep);
+}
+
+TEST(PlaybackTest, WaitsForItsWaveformAndNeitherClipsNorClicks) {
+  const auto waveform = std::make_shared<Waveform>();
+  Playback playback;
+  std::vector<std::shared_ptr<Channel>> channels;
+  for (int i = 0; i < 4; ++i) {
+    const auto channel = channels.emplace_back(std::make_shared<Channel>());
+    channel->waveform = waveform;
+    channel->loop = true;
+    playback.Add(channel);
+  }
+  std::vector<float> heard;
+  const auto listen = [&] {
+    std::vector<float> buffer(2048);
+    playback.Fill(buffer);
+    heard.insert(heard.end(), buffer.begin(), buffer.end());
+    return buffer.back();
+  };
+
+  EXPECT_EQ(listen(), 0);
+  waveform->samples.assign(100, 0.8f);
+  waveform->ready = true;
+  EXPECT_GT(listen(), 0.9f);
+  playback.SetPaused(true);
+  EXPECT_EQ(listen(), 0);
+  playback.SetPaused(false);
+  EXPECT_GT(listen(), 0.9f);
+  for (const auto& channel : channels) channel->stopped = true;
+  EXPECT_EQ(listen(), 0);
+  EXPECT_LT(Peak(heard), 1);
+  EXPECT_LT(LargestJump(heard), 0.01f);
+}
+
+}  // namespace
+}  // namespace engine

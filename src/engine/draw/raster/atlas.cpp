@@ -1,0 +1,143 @@
+#include "engine/draw/raster/atlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr int kLargestShared = 600;  // a longer side gets a texture of its own
+constexpr int kShelfStep = 8;
+constexpr std::int64_t kLeastBudget = 6 * kPageSide * kPageSide;
+constexpr std::int64_t kScreensOfBudget = 8;
+
+// Small things are rasterised at twice their size: the filter then averages four texels to a pixel, which
+// keeps them crisp wherever they stand between pixels. Big things cannot afford it.
+constexpr float kOversampling = 2;
+constexpr float kOversampledSide = 400;
+constexpr float kSmallestSide = 16, kLargestSide = 3000;
+
+// How far a raster's scale may be from the ideal before another is made.
+constexpr float kCoarsest = 0.72f, kFinest = 1.25f;
+
+float IdealScale(Vec2 extent, float pixelsPerUnit) {
+  const float affordable = kOversampledSide / std::sqrt(extent.x * extent.y);
+  const float longSide = std::max(extent.x, extent.y);
+  return std::clamp(std::clamp(affordable, pixelsPerUnit, pixelsPerUnit * kOversampling), kSmallestSide / longSide,
+                    kLargestSide / longSide);
+}
+
+// Repeats the outermost pixels once, so that the filter never reads a neighbour on the page.
+Picture WithGutter(const Picture& picture) {
+  Picture padded(picture.width + 2, picture.height + 2);
+  for (int y = 0; y < padded.height; ++y) {
+    const Pixel* from = &picture.At(0, std::clamp(y - 1, 0, picture.height - 1));
+    Pixel* to = &padded.At(0, y);
+    std::copy_n(from, picture.width, to + 1);
+    to[0] = from[0];
+    to[picture.width + 1] = from[picture.width - 1];
+  }
+  return padded;
+}
+
+void Whiten(Picture& picture) {
+  for (Pixel& pixel : picture.pixels) pixel.r = pixel.g = pixel.b = pixel.a;
+}
+
+}  // namespace
+
+// A texture filled in shelves: rows of pictures of about the same height.
+struct Atlas::Page {
+  struct Shelf {
+    int y, height, filled;
+  };
+
+  std::optional<PixelBox> Take(int boxWidth, int boxHeight) {
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) {
+      return s.filled + boxWidth <= width && s.height >= boxHeight && s.height <= boxHeight * 3 / 2 + kShelfStep;
+    });
+    if (shelf == shelves.end()) {
+      const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+      if (y + boxHeight > height || boxWidth > width) return std::nullopt;
+      shelf = shelves.insert(shelf, {y, std::min((boxHeight / kShelfStep + 1) * kShelfStep, height - y), 0});
+    }
+    return PixelBox{std::exchange(shelf->filled, shelf->filled + boxWidth), shelf->y, boxWidth, boxHeight};
+  }
+
+  std::unique_ptr<Texture> texture;
+  int width = 0, height = 0;
+  std::vector<Shelf> shelves;
+  std::int64_t lastDrawn = 0;
+};
+
+Atlas::Atlas(Device& device, std::optional<std::chrono::milliseconds> patience) : device(device), patience(patience) {}
+
+Atlas::~Atlas() = default;
+
+void Atlas::BeginFrame(int screenPixels) {
+  ++frame;
+  spentThisFrame = {};
+  if (pagePixels > std::max(kLeastBudget, screenPixels * kScreensOfBudget)) DropStalestPage();
+}
+
+AtlasRegion Atlas::Find(const RasterSource& source, float pixelsPerUnit, Look look) {
+  const float ideal = source.Scalable() ? IdealScale(source.Extent(), pixelsPerUnit) : 1;
+  const float coarsest = std::max(ideal * kCoarsest, std::min(ideal, pixelsPerUnit) * 0.95f);
+  std::vector<Entry>& made = entries[source.Id() * 2 + (look == Look::Silhouette)];
+
+  const Entry* entry = nullptr;
+  for (const Entry& candidate : made) {
+    if (candidate.scale >= coarsest && candidate.scale <= ideal * kFinest) entry = &candidate;
+  }
+  if (!entry && !made.empty() && patience && spentThisFrame > *patience) {
+    entry = &*std::ranges::min_element(made, {}, [&](const Entry& e) { return std::abs(e.scale - ideal); });
+  }
+  if (!entry) entry = &made.emplace_back(Add(source, ideal, look));
+  if (entry->page) entry->page->lastDrawn = frame;
+  return entry->region;
+}
+
+Atlas::Entry Atlas::Add(const RasterSource& source, float scale, Look look) {
+  const auto start = std::chrono::steady_clock::now();
+  Raster raster = source.Rasterise(scale);
+  if (raster.picture.pixels.empty()) return {scale};
+  if (look == Look::Silhouette) Whiten(raster.picture);
+
+  const Picture padded = WithGutter(raster.picture);
+  const auto [page, box] = Allocate(padded.width, padded.height);
+  page->texture->Write(box.x, box.y, padded);
+  spentThisFrame += std::chrono::steady_clock::now() - start;
+
+  const Vec2 pageSize(page->width, page->height);
+  return {scale, page,
+          {page->texture.get(), raster.bounds, Vec2(box.x + 1, box.y + box.height - 1) / pageSize,
+           Vec2(box.x + box.width - 1, box.y + 1) / pageSize}};
+}
+
+std::pair<Atlas::Page*, PixelBox> Atlas::Allocate(int width, int height) {
+  const bool shared = std::max(width, height) <= kLargestShared;
+  if (shared) {
+    // Newest first: what is made together is drawn together, and in one batch if it shares a page.
+    for (auto page = pages.rbegin(); page != pages.rend(); ++page) {
+      if (const auto box = (*page)->Take(width, height)) return {page->get(), *box};
+    }
+  }
+  Page& page = shared ? AddPage(kPageSide, kPageSide) : AddPage(width, height);
+  return {&page, *page.Take(width, height)};
+}
+
+Atlas::Page& Atlas::AddPage(int width, int height) {
+  pagePixels += width * height;
+  return *pages.emplace_back(new Page{device.CreateTexture(width, height), width, height});
+}
+
+void Atlas::DropStalestPage() {
+  const auto stalest = std::ranges::min_element(pages, {}, [](const auto& page) { return page->lastDrawn; });
+  for (auto& [id, made] : entries) std::erase_if(made, [&](const Entry& entry) { return entry.page == stalest->get(); });
+  std::erase_if(entries, [](const auto& item) { return item.second.empty(); });
+  pagePixels -= (*stalest)->width * (*stalest)->height;
+  pages.erase(stalest);
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/draw/raster/device.h"
+#include "engine/draw/raster/raster_source.h"
+
+namespace engine {
+
+// Where a source's pixels lie on a texture.
+struct AtlasRegion {
+  const Texture* texture = nullptr;  // none when the source has no ink
+  Rect bounds;                       // in the source's units, y up
+  Vec2 uvAtMin, uvAtMax;             // at the bottom left and the top right of the bounds
+};
+
+// Rasterises sources at the scale they are drawn at, and keeps the results on shared textures.
+class Atlas {
+ public:
+  enum class Look { Plain, Silhouette };
+
+  // After `patience` of rasterising in one frame, a source that is there at any scale is used as it is.
+  Atlas(Device& device, std::optional<std::chrono::milliseconds> patience);
+  ~Atlas();
+
+  // Frees the textures that were drawn longest ago when there are too many for a screen of that size.
+  void BeginFrame(int screenPixels);
+  // Valid until the next BeginFrame.
+  AtlasRegion Find(const RasterSource& source, float pixelsPerUnit, Look look = Look::Plain);
+
+ private:
+  struct Page;
+  struct Entry {
+    float scale = 0;
+    Page* page = nullptr;
+    AtlasRegion region;
+  };
+
+  Entry Add(const RasterSource& source, float scale, Look look);
+  std::pair<Page*, PixelBox> Allocate(int width, int height);
+  Page& AddPage(int width, int height);
+  void DropStalestPage();
+
+  Device& device;
+  std::optional<std::chrono::milliseconds> patience;
+  std::chrono::steady_clock::duration spentThisFrame{};
+  std::vector<std::unique_ptr<Page>> pages;
+  std::unordered_map<std::uint64_t, std::vector<Entry>> entries;
+  std::int64_t pagePixels = 0;
+  std::int64_t frame = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/window/window_device.h"
+
+#include "engine/draw/raster/picture_device.h"
+#include "engine/draw/raster/surface.h"
+
+namespace engine {
+namespace {
+
+SDL_Rect ToSdl(const PixelBox& box) { return {box.x, box.y, box.width, box.height}; }
+
+struct DriverTexture : Texture {
+  DriverTexture(SDL_Renderer* renderer, int width, int height)
+      : handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
+               SDL_DestroyTexture) {
+    SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(handle.get(),
+                            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+  }
+
+  void Write(int x, int y, const Picture& picture) override {
+    const SDL_Rect box{x, y, picture.width, picture.height};
+    SDL_UpdateTexture(handle.get(), &box, picture.pixels.data(), picture.width * sizeof(Pixel));
+  }
+
+  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> handle;
+};
+
+class DriverDevice : public WindowDevice, Device {
+ public:
+  explicit DriverDevice(SDL_Renderer* renderer) : renderer(renderer, SDL_DestroyRenderer) {}
+
+  Device& Target() override { return *this; }
+
+  PixelBox BeginFrame() override {
+    PixelBox all;
+    SDL_GetRendererOutputSize(renderer.get(), &all.width, &all.height);
+    return all;
+  }
+
+  void Present() override { SDL_RenderPresent(renderer.get()); }
+
+ private:
+  std::unique_ptr<Texture> CreateTexture(int width, int height) override {
+    return std::make_unique<DriverTexture>(renderer.get(), width, height);
+  }
+
+  void Fill(const PixelBox& box, Pixel color) override {
+    SDL_SetRenderDrawColor(renderer.get(), color.r, color.g, color.b, color.a);
+    const SDL_Rect rect = ToSdl(box);
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_RenderFillRect(renderer.get(), &rect);
+  }
+
+  void Draw(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices,
+            const PixelBox& clip) override {
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+    const SDL_Rect box = ToSdl(clip);
+    SDL_RenderSetClipRect(renderer.get(), &box);
+    SDL_RenderGeometry(renderer.get(), static_cast<const DriverTexture&>(texture).handle.get(),
+                       reinterpret_cast<const SDL_Vertex*>(vertices.data()), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+  }
+
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer;
+};
+
+class ProcessorDevice : public WindowDevice {
+ public:
+  explicit ProcessorDevice(SDL_Window* window) : window(window) {}
+
+  Device& Target() override { return device; }
+
+  PixelBox BeginFrame() override {
+    const SDL_Surface* surface = SDL_GetWindowSurface(window);
+    const PixelBox all{0, 0, surface ? surface->w : 1, surface ? surface->h : 1};
+    device.Resize(all.width, all.height);
+    return all;
+  }
+
+  void Present() override {
+    const Surface picture = ViewAsSurface(device.Result());
+    SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(picture.get(), nullptr, SDL_GetWindowSurface(window), nullptr);
+    SDL_UpdateWindowSurface(window);
+  }
+
+ private:
+  SDL_Window* window;
+  PictureDevice device;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowDevice> WindowDevice::Create(SDL_Window* window) {
+  if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED)) {
+      return std::make_unique<DriverDevice>(renderer);
+    }
+    SDL_DestroyRenderer(renderer);
+  }
+  return std::make_unique<ProcessorDevice>(window);
+}
+
+}  // namespace engine

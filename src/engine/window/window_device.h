@@ -1,0 +1,24 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/draw/raster/device.h"
+
+namespace engine {
+
+// What a window draws with.
+class WindowDevice {
+ public:
+  // The graphics driver where there is one; else the processor.
+  static std::unique_ptr<WindowDevice> Create(SDL_Window* window);
+  virtual ~WindowDevice() = default;
+
+  virtual Device& Target() = 0;
+  // Returns all of the window's pixels.
+  virtual PixelBox BeginFrame() = 0;
+  virtual void Present() = 0;
+};
+
+}  // namespace engine

@@ -92,7 +92,12 @@ void FieldList::Read(const DataTree& tree, void* record, const ReadContext& cont
     if (member.key != detail::kClassKey)
       member.value.Fail(fmt::format("{} has no field '{}'", TypeName(*type), member.key));
   }
-  if (afterRead) afterRead(record);
+  try {
+    if (afterRead) afterRead(record);
+  } catch (const std::invalid_argument& error) {
+    if (tree.IsAuthored()) tree.Fail(error.what());
+    throw;
+  }
 }
 
 DataTree FieldList::Write(const void* record) const {

@@ -7,6 +7,7 @@
 
 #include "engine/base/curve.h"
 #include "engine/base/ordered_map.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene_event.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/draw/painter.h"
 #include "engine/draw/text/font.h"
@@ -55,6 +56,10 @@ struct Label::Cache {
 Label::Label() : cache(std::make_unique<Cache>()) { hitTest = false; }
 
 Label::~Label() = default;
+
+void Label::OnAfterDeserialize() const {
+  if (!term.empty() && !Localization::HasTerm(term)) throw std::invalid_argument("unknown term '" + term + "'");
+}
 
 const std::string& Label::Text() const {
   if (term.empty()) return text;

@@ -47,6 +47,7 @@ class Label : public Graphic {
   // One link at a time has a colour of its own; -1 for none.
   void TintLink(int link, Color tint);
 
+  void OnAfterDeserialize() const;
   void Draw(Painter& painter) const override;
   float PreferredWidth() const override;
   float PreferredHeight(float width) const override;

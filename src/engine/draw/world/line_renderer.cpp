@@ -6,7 +6,7 @@ namespace engine {
 
 void LineRenderer::Draw(Painter& painter) const {
   std::vector<RibbonPoint> ribbon;
-  for (const Vec2 point : points) ribbon.push_back({point, width});
+  for (const Vec2& point : points) ribbon.push_back({point, width});
   if (worldSpace) painter.UseWorldSpace();
   painter.DrawRibbon(ribbon);
 }

@@ -1,7 +1,13 @@
 // Headers that nearly every file needs and that never change. Files still include what they use.
+
+// libstdc++ 12 builds std::stable_sort on a function that it has itself deprecated, and clang reports that.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+#include <algorithm>
+#pragma clang diagnostic pop
+
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <any>
 #include <array>
 #include <boost/describe/bases.hpp>

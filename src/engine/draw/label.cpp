@@ -8,7 +8,6 @@
 #include "engine/draw/text/font.h"
 #include "engine/draw/text/text_layout.h"
 #include "engine/scene/node.h"
-#include "engine/text/localization.h"
 
 namespace engine {
 namespace {
@@ -57,18 +56,9 @@ Label::Label() : cache(std::make_unique<Cache>()) { hitTest = false; }
 
 Label::~Label() = default;
 
-void Label::OnAfterDeserialize() const {
-  if (!term.empty() && !Localization::HasTerm(term)) throw std::invalid_argument("unknown term '" + term + "'");
-}
+void Label::OnAfterDeserialize() const {}
 
-const std::string& Label::Text() const {
-  if (term.empty()) return text;
-  return cache->translation.Get(std::tie(term, Localization::CurrentLanguage(), parameters), [&] {
-    std::string translated = Localization::HasTerm(term) ? Localization::Translate(term) : term;
-    for (const auto& [name, value] : parameters) translated = Localization::ApplyParameter(translated, name, value);
-    return translated;
-  });
-}
+const std::string& Label::Text() const { return term.empty() ? text : term; }
 
 void Label::SetText(std::string newText) {
   text = std::move(newText);
@@ -105,7 +95,8 @@ float Label::CaretX(std::size_t byteOffset) const {
 int Label::LinkAt(Vec2 local) const {
   const TextLayout& layout = Layout();
   const Vec2 point = local - GetNode().LocalRect().min;
-  const auto under = std::ranges::find_if(layout.letters, [&](const auto& letter) { return layout.CellOf(letter).Contains(point); });
+  const auto under =
+      std::ranges::find_if(layout.letters, [&](const auto& letter) { return layout.CellOf(letter).Contains(point); });
   return under == layout.letters.end() ? kNoLink : under->link;
 }
 
@@ -119,13 +110,15 @@ void Label::TintLink(int link, Color tint) {
 float Label::PreferredWidth() const {
   const StyledText& styled = Styled();
   const TextFormat format = Format();
-  return cache->width.Get(std::tie(cache->styled.version, format), [&] { return TextLayout::Measure(styled, format, kUnlimited).x; });
+  return cache->width.Get(std::tie(cache->styled.version, format),
+                          [&] { return TextLayout::Measure(styled, format, kUnlimited).x; });
 }
 
 float Label::PreferredHeight(float width) const {
   const StyledText& styled = Styled();
   const TextFormat format = Format();
-  return cache->height.Get(std::tie(cache->styled.version, format, width), [&] { return TextLayout::Measure(styled, format, width).y; });
+  return cache->height.Get(std::tie(cache->styled.version, format, width),
+                           [&] { return TextLayout::Measure(styled, format, width).y; });
 }
 
 void Label::Draw(Painter& painter) const {
@@ -143,7 +136,8 @@ void Label::Draw(Painter& painter) const {
     const Vec2 pen = corner + letter.pen;
     painter.DrawGlyph(Font::Glyph(letter.letter, 0), pen, em, ColorOf(letter));
     if (!letter.underlined) continue;
-    painter.FillRect({pen + Vec2(0, kUnderlineBottom) * em, pen + Vec2(letter.advance, kUnderlineTop) * em}, ColorOf(letter));
+    painter.FillRect({pen + Vec2(0, kUnderlineBottom) * em, pen + Vec2(letter.advance, kUnderlineTop) * em},
+                     ColorOf(letter));
   }
 }
 
@@ -164,7 +158,8 @@ const TextLayout& Label::Layout() const {
   const StyledText& styled = Styled();
   const TextFormat format = Format();
   const Vec2 box = GetNode().LocalRect().Size();
-  return cache->layout.Get(std::tie(cache->styled.version, format, box), [&] { return TextLayout::Fit(styled, format, box); });
+  return cache->layout.Get(std::tie(cache->styled.version, format, box),
+                           [&] { return TextLayout::Fit(styled, format, box); });
 }
 
 Color Label::ColorOf(const StyledLetter& letter) const {

@@ -18,7 +18,7 @@ class Accounts : public BackendTest {
   }
 
   std::string FromMail(int number, const std::string& pattern) const {
-    const std::string mail = engine::ReadFile(folder.path / "outbox" / fmt::format("{:06}.txt", number)).value();
+    const std::string mail = engine::ReadFile(folder.Path() / "outbox" / fmt::format("{:06}.txt", number)).value();
     std::smatch match;
     EXPECT_TRUE(std::regex_search(mail, match, std::regex(pattern))) << mail;
     return match[1];
@@ -48,7 +48,7 @@ TEST_F(Accounts, ForgedTokensAreRefused) {
   const User ann = client.SignUp();
   const User bob = client.SignUp();
   const TemporaryFolder otherFolder;
-  Router other({.dataFolder = otherFolder.path});
+  Router other({.dataFolder = otherFolder.Path()});
   const User stranger = Client([&](const HttpRequest& request) { return other.Handle(request); }).SignUp();
   const std::string unsignedPart = ann.token.substr(0, ann.token.rfind('.') + 1);
 
@@ -129,7 +129,7 @@ TEST_F(Accounts, TheDatabaseIsPrivateAndHoldsNoPasswordOrCode) {
   router.reset();
 
   using std::filesystem::perms;
-  const std::filesystem::path file = folder.path / "backend.sqlite";
+  const std::filesystem::path file = folder.Path() / "backend.sqlite";
   EXPECT_EQ(status(file).permissions(), perms::owner_read | perms::owner_write);
   const std::string stored = engine::ReadFile(file).value();
   EXPECT_TRUE(stored.find("$argon2id$v=19$m=65536") != std::string::npos);

@@ -88,13 +88,9 @@ Json Set(const std::string& path, const Json& fields) {
 
 Json Delete(const std::string& path) { return {{"delete", kNames + path}}; }
 
-TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / ("brontel-" + SecureRandomId(12))) {}
-
-TemporaryFolder::~TemporaryFolder() { std::filesystem::remove_all(path); }
-
 BackendTest::BackendTest()
     : now(sys_days(2026y / January / 31) + 12h),
-      settings{.dataFolder = folder.path,
+      settings{.dataFolder = folder.Path(),
                .clock = [this] { return now; },
                .cheapPasswordHashes = true,
                .logError = [](std::string_view line) { ADD_FAILURE() << line; }},

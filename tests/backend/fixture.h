@@ -10,10 +10,12 @@
 #include <string>
 
 #include "backend/router.h"
+#include "support/world_test.h"
 
 namespace backend::test {
 
 using Json = nlohmann::json;
+using support::TemporaryFolder;
 
 inline const std::string kDocuments = "/v1/projects/brontel/databases/(default)/documents";
 inline const std::string kNames = "projects/brontel/databases/(default)/documents/";
@@ -60,14 +62,6 @@ Json Text(const std::string& text);
 Json Map(const Json& fields);
 Json Set(const std::string& path, const Json& fields);
 Json Delete(const std::string& path);
-
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-
-  const std::filesystem::path path;
-};
 
 // An empty back end whose clock stands at noon on Saturday, 31 January 2026.
 class BackendTest : public testing::Test {

@@ -40,7 +40,7 @@ class Functions : public BackendTest {
 
   void SeedRivals() {
     router.reset();
-    std::filesystem::remove_all(folder.path);
+    std::filesystem::remove_all(folder.Path());
     settings.rivalsFile = engine::Assets::Root() / "backend/rivals.yaml";
     Restart();
     ann = client.SignUp();
@@ -125,9 +125,9 @@ TEST_F(Functions, ALonePlayerMeetsNearRivalsThatGrowStronger) {
 }
 
 TEST_F(Functions, AMistakeInTheRivalsNamesItsLineAndLeavesNothingHalfSeeded) {
-  const std::filesystem::path file = folder.path / "rivals.yaml";
+  const std::filesystem::path file = folder.Path() / "rivals.yaml";
   std::ofstream(file) << "leaderboard: g:b\ntroops:\nplans:\n  p: [[PLUS A], [DOUBLE A]]\nrivals:\n";
-  Settings fresh{.dataFolder = folder.path / "fresh", .rivalsFile = file};
+  Settings fresh{.dataFolder = folder.Path() / "fresh", .rivalsFile = file};
   EXPECT_THAT([&] { Router{fresh}; },
               ThrowsMessage<std::runtime_error>(HasSubstr("rivals.yaml:4: 'DOUBLE' is not one of")));
   fresh.rivalsFile.clear();
@@ -215,11 +215,11 @@ TEST_F(HostedServices, ConfigurationAndPromotionsComeFromTheDataFolder) {
   EXPECT_EQ(client.Get("/config").body, R"({"entries":{}})");
   EXPECT_EQ(client.Get("/igp/game-selections?").Parsed()["data"], Json::array());
 
-  std::filesystem::create_directory(folder.path / "promotions");
-  std::ofstream(folder.path / "remote_config.yaml") << "gap: 30\n";
-  std::ofstream(folder.path / "promotions/games.json") << R"([{"Id":"a"}])";
-  std::ofstream(folder.path / "promotions/a.png") << "pixels";
-  std::ofstream(folder.path / "private.png") << "pixels";
+  std::filesystem::create_directory(folder.Path() / "promotions");
+  std::ofstream(folder.Path() / "remote_config.yaml") << "gap: 30\n";
+  std::ofstream(folder.Path() / "promotions/games.json") << R"([{"Id":"a"}])";
+  std::ofstream(folder.Path() / "promotions/a.png") << "pixels";
+  std::ofstream(folder.Path() / "private.png") << "pixels";
   EXPECT_EQ(client.Get("/config").body, R"({"entries":{"gap":"30"}})");
   EXPECT_EQ(client.Get("/igp/game-selections?").Parsed()["data"][0]["Id"], "a");
   EXPECT_EQ(client.Get("/igp/pictures/a.png").body, "pixels");

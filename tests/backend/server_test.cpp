@@ -88,7 +88,7 @@ TEST_F(Socket, APortInUseIsReported) {
 
 TEST(ServerProgram, AcknowledgedWritesSurviveAKill) {
   const TemporaryFolder folder;
-  ServerProcess server(folder.path);
+  ServerProcess server(folder.Path());
   const Client client = Client::OverSocket(server.Url());
   const User user = client.SignUp();
   const std::string path = "Users/" + user.id;
@@ -103,7 +103,7 @@ TEST(ServerProgram, AcknowledgedWritesSurviveAKill) {
   writer.join();
   ASSERT_GE(acknowledged, 25);
 
-  ServerProcess restarted(folder.path);
+  ServerProcess restarted(folder.Path());
   const Json stored = Client::OverSocket(restarted.Url()).Get(kDocuments + "/" + path, user).Parsed()["fields"]["n"];
   // The write under way at the kill may have landed without its answer.
   EXPECT_THAT(stored, testing::AnyOf(Integer(acknowledged), Integer(acknowledged + 1)));
@@ -114,7 +114,7 @@ TEST(ServerProgram, SixtyFourClientsAtOnceLoseNothing) {
   constexpr int kClients = 64;
   constexpr int kRounds = 5;
   const TemporaryFolder folder;
-  const ServerProcess server(folder.path);
+  const ServerProcess server(folder.Path());
   const Client client = Client::OverSocket(server.Url());
   const auto play = [&] {
     const User user = client.SignUp();

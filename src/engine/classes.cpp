@@ -1,11 +1,19 @@
 #include "engine/classes.h"
 
 #include "engine/draw/classes.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene_event.h"
 
 namespace engine {
 
 void RegisterEngineClasses() { RegisterNodeOperations();
   RegisterDrawClasses(); }
+void RegisterEngineClasses() {
+  RegisterNodeOperations();
+  RegisterClass<Body>("Body");
+  RegisterClass<BoxCollider>("BoxCollider");
+  RegisterClass<CircleCollider>("CircleCollider");
+}
 
 }  // namespace engine

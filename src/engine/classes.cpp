@@ -7,10 +7,9 @@
 
 namespace engine {
 
-void RegisterEngineClasses() { RegisterNodeOperations();
-  RegisterDrawClasses(); }
 void RegisterEngineClasses() {
   RegisterNodeOperations();
+  RegisterDrawClasses();
   RegisterClass<Body>("Body");
   RegisterClass<BoxCollider>("BoxCollider");
   RegisterClass<CircleCollider>("CircleCollider");

@@ -1,5 +1,7 @@
 #include "support/world_test.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -10,7 +12,11 @@ namespace support {
 using namespace engine;
 
 TemporaryFolder::TemporaryFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / "brontel-test-XXXXXX";
+  // In memory where the system offers that, so that no test waits for a disk.
+  const std::filesystem::path memory = "/dev/shm";
+  const std::filesystem::path parent =
+      access(memory.c_str(), W_OK) == 0 ? memory : std::filesystem::temp_directory_path();
+  std::string pattern = parent / "brontel-test-XXXXXX";
   if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary folder");
   path = pattern;
 }

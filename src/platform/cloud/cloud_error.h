@@ -1,0 +1,30 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/data/data_tree.h"
+#include "platform/http/http_message.h"
+
+namespace platform {
+
+// How a call to the cloud's accounts, documents, functions or configuration failed.
+class CloudError : public std::runtime_error {
+ public:
+  enum class Kind {
+    Unavailable,  // No network, no server or no valid session: the same call may work later.
+    Refused,      // The server understood, and will not do it.
+  };
+
+  CloudError(Kind kind, const std::string& message) : std::runtime_error(message), kind(kind) {}
+
+  bool IsUnavailable() const { return kind == Kind::Unavailable; }
+
+ private:
+  Kind kind;
+};
+
+// The JSON of a successful answer. Throws CloudError for any other; a refusal's text is the server's reason.
+engine::DataTree ReadAnswer(const HttpResult& result);
+
+}  // namespace platform

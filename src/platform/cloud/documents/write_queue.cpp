@@ -1,0 +1,128 @@
+#include "platform/cloud/documents/write_queue.h"
+
+#include <algorithm>
+
+#include "engine/world.h"
+#include "platform/cloud/cloud_error.h"
+#include "platform/cloud/documents/document_cache.h"
+#include "platform/cloud/documents/wire_format.h"
+#include "platform/cloud/sessions.h"
+#include "platform/save/save_store.h"
+
+namespace platform {
+namespace {
+
+using engine::DataTree;
+using engine::Task;
+
+std::string Prefix() { return CloudIdentifier("write:"); }
+
+Task<DataTree> Commit(const DocumentWrite& write) {
+  DataTree request;
+  request.Set("writes", DataTree::MakeList()).Push(write.ToWire());
+  return Sessions::Ins().Post(DocumentsUrl("", ":commit"), engine::ToJson(request));
+}
+
+void ApplyToCache(const std::string& caller, const DocumentWrite& write) {
+  const DocumentCache cache(caller);
+  DocumentState document = cache.FindDocument(write.Path());
+  write.ApplyTo(document);
+  cache.KeepDocument(write.Path(), document);
+}
+
+// A write that cannot be kept is still worth sending, and one that cannot be forgotten is only sent again.
+void TryStore(const std::function<void(SaveStore&)>& work) {
+  engine::Guarded("The queue of cloud writes", [&] { work(SaveStore::Ins()); });
+}
+
+}  // namespace
+
+WriteQueue& WriteQueue::Ins() { return engine::Local<WriteQueue>(); }
+
+WriteQueue::WriteQueue() {
+  for (const std::string& identifier : SaveStore::Ins().Identifiers(Prefix())) Restore(identifier);
+  engine::World::Current().On(engine::Phase::Late).Add(this, &WriteQueue::RetryWhenDue);
+}
+
+void WriteQueue::Restore(const std::string& identifier) {
+  try {
+    nextNumber = std::stoll(identifier.substr(Prefix().size())) + 1;
+    const DataTree stored = engine::ParseJson(SaveStore::Ins().Load(identifier));
+    entries.push_back({identifier, stored.At("caller").AsText(), DocumentWrite::FromStored(stored)});
+  } catch (const std::exception& error) {
+    engine::LogWarning("A queued cloud write cannot be read: {}", error.what());
+    TryStore([&](SaveStore& store) { store.SetAside(identifier); });
+  }
+}
+
+Task<> WriteQueue::Add(DocumentWrite write) {
+  const std::string identifier = Prefix() + std::to_string(nextNumber++);
+  const std::string caller = Sessions::Ins().Caller();
+  DataTree stored = write.ToStored();
+  stored.Set("caller", caller);
+  TryStore([&](SaveStore& store) { store.Save(identifier, engine::ToJson(stored)); });
+
+  const engine::TaskSource<> waiter;
+  entries.push_back({identifier, caller, std::move(write), waiter});
+  Flush();
+  return waiter.GetTask();
+}
+
+void WriteQueue::Flush() {
+  if (!draining) Drain();
+}
+
+std::vector<const DocumentWrite*> WriteQueue::Pending(const std::string& caller) const {
+  std::vector<const DocumentWrite*> writes;
+  for (const Entry& entry : entries) {
+    if (entry.caller == caller) writes.push_back(&entry.write);
+  }
+  return writes;
+}
+
+void WriteQueue::RetryWhenDue() {
+  if (!entries.empty() && engine::RealTime() >= retryTime) Flush();
+}
+
+Task<> WriteQueue::Drain() {
+  draining = true;
+  for (bool reachable = true; reachable;) {
+    const auto next = std::ranges::find(entries, Sessions::Ins().Caller(), &Entry::caller);
+    if (next == entries.end()) break;
+    reachable = co_await Deliver(next);
+  }
+  retryTime = engine::RealTime() + kRetrySeconds;
+  draining = false;
+  ReleaseWaiters();
+}
+
+Task<bool> WriteQueue::Deliver(std::list<Entry>::iterator entry) {
+  std::exception_ptr refusal;
+  try {
+    co_await Commit(entry->write);
+    ApplyToCache(entry->caller, entry->write);
+  } catch (const CloudError& error) {
+    if (error.IsUnavailable()) co_return false;
+    engine::LogWarning("The write to {} was refused: {}", entry->write.Path(), error.what());
+    refusal = std::current_exception();
+  } catch (const std::exception& error) {
+    engine::LogWarning("The write to {} has to wait: {}", entry->write.Path(), error.what());
+    co_return false;
+  }
+  TryStore([&](SaveStore& store) { store.Delete(entry->identifier); });
+  const std::optional<engine::TaskSource<>> waiter = std::move(entry->waiter);
+  entries.erase(entry);
+  if (waiter) refusal ? waiter->SetError(refusal) : waiter->SetResult();
+  co_return true;
+}
+
+void WriteQueue::ReleaseWaiters() {
+  // Gathered first, because a waiter may go on to write again.
+  std::vector<engine::TaskSource<>> waiters;
+  for (Entry& entry : entries) {
+    if (entry.waiter) waiters.push_back(*std::exchange(entry.waiter, std::nullopt));
+  }
+  for (const auto& waiter : waiters) waiter.SetResult();
+}
+
+}  // namespace platform

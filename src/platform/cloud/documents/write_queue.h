@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/async/task.h"
+#include "platform/cloud/documents/document_write.h"
+
+namespace platform {
+
+// The writes that the server has not yet acknowledged, kept in the save store and sent one at a time, in order. Those
+// of an account that has signed out wait for it to sign in again.
+class WriteQueue : public engine::Object {
+ public:
+  static constexpr double kRetrySeconds = 2;
+
+  static WriteQueue& Ins();
+
+  WriteQueue();
+
+  engine::Task<> Add(DocumentWrite write);
+  // Starts sending now, unless that is under way.
+  void Flush();
+
+  // The writes of that caller, oldest first.
+  std::vector<const DocumentWrite*> Pending(const std::string& caller) const;
+
+ private:
+  struct Entry {
+    std::string identifier;
+    std::string caller;
+    DocumentWrite write;
+    std::optional<engine::TaskSource<>> waiter;
+  };
+
+  void Restore(const std::string& identifier);
+  void RetryWhenDue();
+  engine::Task<> Drain();
+  // False if the server is out of reach.
+  engine::Task<bool> Deliver(std::list<Entry>::iterator entry);
+  void ReleaseWaiters();
+
+  std::list<Entry> entries;
+  std::int64_t nextNumber = 0;
+  bool draining = false;
+  double retryTime = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,122 @@
+#include "platform/cloud/sessions.h"
+
+#include "engine/data/codec.h"
+#include "engine/world_local.h"
+#include "platform/cloud/cloud_error.h"
+#include "platform/http/transport.h"
+#include "platform/save/save_store.h"
+#include "platform/settings.h"
+
+namespace platform {
+namespace {
+
+using engine::DataTree;
+using engine::Task;
+
+constexpr std::string_view kSignedInEntry = "session";
+constexpr std::string_view kHiddenEntry = "hidden-session";
+constexpr int kUnauthorized = 401;
+
+std::optional<Session> LoadSession(std::string_view entry) {
+  const std::string identifier = CloudIdentifier(entry);
+  if (!SaveStore::Ins().Exists(identifier)) return std::nullopt;
+  try {
+    return engine::FromTree<Session>(engine::ParseJson(SaveStore::Ins().Load(identifier)));
+  } catch (const std::runtime_error& error) {
+    engine::LogWarning("The stored sign-in cannot be read: {}", error.what());
+    SaveStore::Ins().SetAside(identifier);
+    return std::nullopt;
+  }
+}
+
+void StoreSession(std::string_view entry, const std::optional<Session>& session) {
+  if (session) {
+    SaveStore::Ins().Save(CloudIdentifier(entry), engine::ToJson(engine::ToTree(*session)));
+  } else {
+    SaveStore::Ins().Delete(CloudIdentifier(entry));
+  }
+}
+
+std::string WithKey(const std::string& url) { return url + "?key=" + backend::PercentEncode(Settings::Ins().apiKey); }
+
+}  // namespace
+
+std::string CloudIdentifier(std::string_view name) {
+  return fmt::format("cloud:{}:{}", Settings::Ins().backendUrl.empty() ? "embedded" : "server", name);
+}
+
+Session Session::Of(const DataTree& answer) {
+  return {{.userId = answer.At("localId").AsText()}, answer.At("idToken").AsText(), answer.At("refreshToken").AsText()};
+}
+
+Sessions& Sessions::Ins() { return engine::Local<Sessions>(); }
+
+Sessions::Sessions() : signedIn(LoadSession(kSignedInEntry)), hidden(LoadSession(kHiddenEntry)) {}
+
+void Sessions::SetSignedIn(std::optional<Session> session) {
+  StoreSession(kSignedInEntry, session);
+  signedIn = std::move(session);
+}
+
+Task<DataTree> Sessions::Post(std::string url, std::string json) {
+  const std::string caller = Caller();
+  const HttpRequest request = HttpRequest::Json(std::move(url), std::move(json));
+  const HttpResult result = co_await Send(caller, request);
+  if (result.status != kUnauthorized) co_return ReadAnswer(result);
+  try {
+    co_await Renew(caller);
+  } catch (const CloudError& error) {
+    // The user's writes must outlast an ended session: they can be made after the next sign-in.
+    if (error.IsUnavailable() || !caller.empty()) throw CloudError(CloudError::Kind::Unavailable, error.what());
+    hidden.reset();
+  }
+  co_return ReadAnswer(co_await Send(caller, request));
+}
+
+Task<DataTree> Sessions::CallAccounts(std::string operation, DataTree request) {
+  const std::string url = WithKey(Settings::Ins().accountsUrl + "/v1/accounts:" + operation);
+  co_return ReadAnswer(co_await Transport::Ins().Send(HttpRequest::Json(url, engine::ToJson(request))));
+}
+
+std::optional<Session>& Sessions::SessionOf(const std::string& caller) {
+  if (caller.empty()) return hidden;
+  if (caller != Caller()) throw CloudError(CloudError::Kind::Unavailable, "The user has signed out");
+  return signedIn;
+}
+
+void Sessions::Store(const std::string& caller) {
+  StoreSession(caller.empty() ? kHiddenEntry : kSignedInEntry, SessionOf(caller));
+}
+
+Task<HttpResult> Sessions::Send(std::string caller, HttpRequest request) {
+  if (!SessionOf(caller)) {
+    if (creatingHidden.IsDone()) creatingHidden = CreateHidden();
+    co_await Task<>(creatingHidden);
+  }
+  request.headers.emplace_back("Authorization", "Bearer " + SessionOf(caller).value().idToken);
+  co_return co_await Transport::Ins().Send(std::move(request));
+}
+
+Task<> Sessions::Renew(std::string caller) {
+  if (!SessionOf(caller)) co_return;
+  const HttpFields form{{"grant_type", "refresh_token"}, {"refresh_token", SessionOf(caller)->refreshToken}};
+  const DataTree answer = ReadAnswer(
+      co_await Transport::Ins().Send(HttpRequest::Form(WithKey(Settings::Ins().tokenUrl + "/v1/token"), form)));
+  if (std::optional<Session>& session = SessionOf(caller)) {
+    session->idToken = answer.At("id_token").AsText();
+    session->refreshToken = answer.At("refresh_token").AsText();
+    Store(caller);
+  }
+}
+
+Task<> Sessions::CreateHidden() {
+  try {
+    hidden = Session::Of(co_await CallAccounts("signUp", DataTree::MakeMap({{"returnSecureToken", true}})));
+  } catch (const CloudError& error) {
+    // It is not the call waiting for this account that was refused.
+    throw CloudError(CloudError::Kind::Unavailable, error.what());
+  }
+  Store("");
+}
+
+}  // namespace platform

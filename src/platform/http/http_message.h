@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "backend/http.h"
+
+namespace platform {
+
+using backend::HttpFields;
+
+struct HttpRequest {
+  static constexpr float kDefaultTimeoutSeconds = 10;
+
+  // A POST of a URL-encoded form.
+  static HttpRequest Form(std::string url, const HttpFields& fields);
+  // A POST of JSON text.
+  static HttpRequest Json(std::string url, std::string json);
+
+  std::string method = "GET";
+  std::string url;
+  HttpFields headers;
+  std::string body;
+  // Real seconds from the call to its end, waiting in line included. 0 or less stands for the default.
+  float timeoutSeconds = 0;
+};
+
+enum class HttpOutcome {
+  Success,              // A status below 400.
+  ProtocolError,        // A status of 400 or above.
+  ConnectionError,      // No answer.
+  DataProcessingError,  // An answer that is too large or cannot be decoded.
+};
+
+struct HttpResult {
+  static HttpResult Answered(int status, std::string body);
+  static HttpResult Unanswered(std::string error);
+
+  bool Succeeded() const { return outcome == HttpOutcome::Success; }
+
+  HttpOutcome outcome = HttpOutcome::ConnectionError;
+  int status = 0;
+  std::string body;
+  // Empty on success.
+  std::string error;
+};
+
+}  // namespace platform

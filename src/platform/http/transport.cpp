@@ -1,0 +1,90 @@
+#include "platform/http/transport.h"
+
+#include "engine/data/assets.h"
+#include "engine/world.h"
+#include "platform/http/embedded_carrier.h"
+#include "platform/http/socket_carrier.h"
+#include "platform/settings.h"
+
+namespace platform {
+namespace {
+
+using engine::World;
+
+std::future<HttpResult> Ready(HttpResult result) {
+  std::promise<HttpResult> promise;
+  promise.set_value(std::move(result));
+  return promise.get_future();
+}
+
+bool IsHome(std::string_view url) {
+  return url.starts_with(kHomeUrl) && (url.size() == kHomeUrl.size() || url[kHomeUrl.size()] == '/');
+}
+
+std::string_view WithoutLastSlash(std::string_view url) { return url.substr(0, url.find_last_not_of('/') + 1); }
+
+backend::Settings EmbeddedSettings() {
+  const Settings& settings = Settings::Ins();
+  return {.dataFolder = settings.backendFolder,
+          .rivalsFile = settings.seedRivals ? engine::Assets::Root() / "backend/rivals.yaml" : "",
+          .leaderboardKey = settings.leaderboardKey,
+          .utcOffset = std::chrono::round<std::chrono::minutes>(engine::LocalNow() - engine::UtcNow()),
+          .seed = World::Current().options.seed,
+          .cheapPasswordHashes = settings.cheapPasswordHashes};
+}
+
+}  // namespace
+
+Transport& Transport::Ins() { return engine::Local<Transport>(); }
+
+Transport::Transport() { World::Current().On(engine::Phase::Animation).Add(this, &Transport::DeliverAnswers); }
+
+Transport::~Transport() = default;
+
+engine::Task<HttpResult> Transport::Send(HttpRequest request) {
+  onSent(request);
+  calls.push_back({Start(std::move(request)), engine::FrameCount()});
+  return calls.back().caller.GetTask();
+}
+
+std::future<HttpResult> Transport::Start(HttpRequest request) {
+  if (!networkUp) return Ready(HttpResult::Unanswered("The network is down"));
+  if (const auto scripted = intercept ? intercept(request) : std::nullopt) return Ready(*scripted);
+  if (IsHome(request.url)) {
+    const std::string& backendUrl = Settings::Ins().backendUrl;
+    if (backendUrl.empty()) return StartEmbedded(std::move(request));
+    request.url.replace(0, kHomeUrl.size(), WithoutLastSlash(backendUrl));
+  }
+  if (!sockets) sockets = std::make_unique<SocketCarrier>();
+  return sockets->Send(std::move(request));
+}
+
+std::future<HttpResult> Transport::StartEmbedded(HttpRequest request) {
+  if (Settings::Ins().backendFolder.empty()) return Ready(HttpResult::Unanswered("The back end has no folder"));
+  if (!embedded) embedded = std::make_unique<EmbeddedCarrier>(EmbeddedSettings());
+  return embedded->Send({std::move(request.method), request.url.substr(kHomeUrl.size()), std::move(request.headers),
+                         std::move(request.body)},
+                        backend::Timestamp(engine::UtcNow().SinceUnixEpoch()));
+}
+
+void Transport::DeliverAnswers() {
+  if (calls.empty()) return;
+  const bool lockstep = World::Current().options.deterministic;
+  // Looking from the last call back: once an answer is seen, so are those that its lane gave before it.
+  std::list<Call> answered;
+  for (auto after = calls.end(); after != calls.begin();) {
+    const auto call = std::prev(after);
+    const bool due = call->frame < engine::FrameCount() &&
+                     (lockstep || call->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+    if (due) {
+      answered.splice(answered.begin(), calls, call);
+    } else {
+      --after;
+    }
+  }
+  for (Call& call : answered) call.caller.SetResult(call.result.get());
+  if (!embedded) return;
+  for (const std::string& fault : embedded->TakeFaults()) engine::LogError("{}", fault);
+}
+
+}  // namespace platform

@@ -1,0 +1,144 @@
+#include "platform/save/save_store.h"
+
+#include <sqlite3.h>
+
+#include <optional>
+
+#include "backend/base/database.h"
+#include "engine/base/files.h"
+#include "engine/world.h"
+#include "platform/save/background_sync.h"
+#include "platform/save/folder_lock.h"
+#include "platform/save/sealer.h"
+#include "platform/settings.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using backend::Database;
+
+constexpr const char* kFileName = "saves.sqlite";
+
+// A commit only appends to the write-ahead log, which BackgroundSync then forces to the disk.
+constexpr const char* kSchema =
+    "PRAGMA synchronous = NORMAL;"
+    "CREATE TABLE IF NOT EXISTS entries (identifier TEXT PRIMARY KEY, sealed BLOB NOT NULL);";
+
+bool ReportsDamage(std::string_view error) {
+  return error.ends_with(sqlite3_errstr(SQLITE_NOTADB)) || error.ends_with(sqlite3_errstr(SQLITE_CORRUPT));
+}
+
+std::unique_ptr<Database> Open(const fs::path& path) {
+  auto database = std::make_unique<Database>(path);
+  database->RunScript(kSchema);
+  if (database->Integer("SELECT quick_check = 'ok' FROM pragma_quick_check") != 1)
+    throw std::runtime_error(sqlite3_errstr(SQLITE_CORRUPT));
+  return database;
+}
+
+std::unique_ptr<Database> OpenOrReplace(const fs::path& path) {
+  try {
+    return Open(path);
+  } catch (const std::runtime_error& error) {
+    if (!ReportsDamage(error.what())) throw;
+  }
+  engine::LogWarning("The saves are damaged; they are kept as {}", engine::SetAside(path).string());
+  return Open(path);
+}
+
+template <class Work>
+auto Attempt(std::string_view action, std::string_view identifier, Work work) {
+  try {
+    return work();
+  } catch (const std::runtime_error& error) {
+    throw SaveError(fmt::format("Cannot {} \"{}\": {}", action, identifier, error.what()));
+  }
+}
+
+struct WorldStore {
+  SaveStore store{engine::World::Current().options.dataFolder, Settings::Ins().storePassword};
+};
+
+}  // namespace
+
+struct SaveStore::File {
+  // SQLite takes an empty path for a file that it throws away.
+  File(const fs::path& folder, std::string_view password)
+      : sealer(password),
+        lock(folder.empty() ? nullptr : std::make_unique<FolderLock>(folder)),
+        database(OpenOrReplace(lock ? folder / kFileName : fs::path())),
+        sync(lock ? std::make_unique<BackgroundSync>((folder / kFileName).concat("-wal")) : nullptr) {}
+
+  template <class... Parameters>
+  void Write(std::string_view sql, const Parameters&... parameters) const {
+    database->Write([&] { database->Run(sql, parameters...); });
+    if (sync) sync->Request();
+  }
+
+  std::optional<std::string> Sealed(std::string_view identifier) const {
+    return database->Read([&] {
+      backend::Rows rows = database->Query("SELECT sealed FROM entries WHERE identifier = ?", identifier);
+      return rows.Next() ? std::optional(rows.Text(0)) : std::nullopt;
+    });
+  }
+
+  Sealer sealer;
+  std::unique_ptr<FolderLock> lock;
+  std::unique_ptr<Database> database;
+  std::unique_ptr<BackgroundSync> sync;
+};
+
+SaveStore& SaveStore::Ins() { return engine::Local<WorldStore>().store; }
+
+SaveStore::SaveStore(const fs::path& folder, std::string_view password)
+    : file(std::make_unique<File>(folder, password)) {}
+
+SaveStore::~SaveStore() = default;
+
+bool SaveStore::Exists(std::string_view identifier) const {
+  return Attempt("look for", identifier, [&] { return file->Sealed(identifier).has_value(); });
+}
+
+std::string SaveStore::Load(std::string_view identifier) const {
+  return Attempt("load", identifier, [&] {
+    const std::optional<std::string> sealed = file->Sealed(identifier);
+    if (!sealed) throw SaveError("there is no such entry");
+    std::optional<std::string> text = file->sealer.Open(identifier, *sealed);
+    if (!text) throw SaveError("it is damaged, or was saved under another password");
+    return *std::move(text);
+  });
+}
+
+void SaveStore::Save(std::string_view identifier, std::string_view text) {
+  Attempt("save", identifier, [&] {
+    file->Write("REPLACE INTO entries VALUES (?, CAST(? AS BLOB))", identifier, file->sealer.Seal(identifier, text));
+  });
+}
+
+void SaveStore::Delete(std::string_view identifier) {
+  Attempt("delete", identifier, [&] { file->Write("DELETE FROM entries WHERE identifier = ?", identifier); });
+}
+
+void SaveStore::SetAside(std::string_view identifier) {
+  Attempt("set aside", identifier, [&] {
+    std::string aside;
+    for (int number = 1; aside.empty() || Exists(aside); ++number)
+      aside = fmt::format("aside:{}:{}", number, identifier);
+    file->Write("UPDATE entries SET identifier = ? WHERE identifier = ?", aside, identifier);
+  });
+}
+
+std::vector<std::string> SaveStore::Identifiers(std::string_view prefix) const {
+  return Attempt("list", prefix, [&] {
+    return file->database->Read([&] {
+      std::vector<std::string> identifiers;
+      backend::Rows rows = file->database->Query(
+          "SELECT identifier FROM entries WHERE substr(identifier, 1, length(?1)) = ?1 ORDER BY rowid", prefix);
+      while (rows.Next()) identifiers.push_back(rows.Text(0));
+      return identifiers;
+    });
+  });
+}
+
+}  // namespace platform

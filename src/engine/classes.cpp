@@ -3,6 +3,7 @@
 #include "engine/draw/classes.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/ray_queries.h"
 #include "engine/scene/scene_event.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ void RegisterEngineClasses() {
   RegisterDrawClasses();
   RegisterClass<Body>("Body");
   RegisterClass<BoxCollider>("BoxCollider");
+  RegisterClass<BoxCollider3D>("BoxCollider3D");
   RegisterClass<CircleCollider>("CircleCollider");
 }
 

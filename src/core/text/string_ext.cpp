@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <random>
-#include <vector>
 
 #include "core/text/ascii.h"
 #include "core/text/unicode.h"
+#include "engine/text/utf8.h"
 
 namespace korvel::StringExt {
 namespace {
@@ -13,28 +13,28 @@ namespace {
 constexpr std::string_view kTextChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr std::string_view kFullChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-bool IsAsciiLetter(wchar_t c) { return c <= L'z' && ascii::IsLetter(static_cast<char>(c)); }
-bool IsWordCharacter(wchar_t c) { return unicode::IsLetter(c) || IsDigit(c) || c == L'_'; }
-bool IsLabelCharacter(wchar_t c) { return IsWordCharacter(c) || c == L'-'; }
-bool IsLocalCharacter(wchar_t c) {
-  return IsWordCharacter(c) || std::wstring_view(L"!#$%&'*+-/=?^`{|}~").find(c) != std::wstring_view::npos;
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsAsciiLetter(char32_t c) { return c <= U'z' && ascii::IsLetter(static_cast<char>(c)); }
+bool IsWordCharacter(char32_t c) { return unicode::IsLetter(c) || IsDigit(c) || c == U'_'; }
+bool IsLabelCharacter(char32_t c) { return IsWordCharacter(c) || c == U'-'; }
+bool IsLocalCharacter(char32_t c) {
+  return IsWordCharacter(c) || std::u32string_view(U"!#$%&'*+-/=?^`{|}~").find(c) != std::u32string_view::npos;
 }
 
 // Whether the text is runs of allowed characters, none of them empty or too long, with single dots between.
-bool IsDotted(std::wstring_view text, bool (*allowed)(wchar_t), size_t longestRun = std::wstring_view::npos) {
+bool IsDotted(std::u32string_view text, bool (*allowed)(char32_t), size_t longestRun = std::u32string_view::npos) {
   size_t run = 0;
-  for (const wchar_t c : text) {
-    if (c == L'.' ? run == 0 : !allowed(c) || run == longestRun) return false;
-    run = c == L'.' ? 0 : run + 1;
+  for (const char32_t c : text) {
+    if (c == U'.' ? run == 0 : !allowed(c) || run == longestRun) return false;
+    run = c == U'.' ? 0 : run + 1;
   }
   return run > 0;
 }
 
-bool IsDomain(std::wstring_view domain) {
-  const auto dots = std::ranges::count(domain, L'.');
+bool IsDomain(std::u32string_view domain) {
+  const auto dots = std::ranges::count(domain, U'.');
   if (dots == 3 && IsDotted(domain, IsDigit, 3)) return true;
-  const std::wstring_view last = domain.substr(domain.rfind(L'.') + 1);
+  const std::u32string_view last = domain.substr(domain.rfind(U'.') + 1);
   return dots > 0 && IsDotted(domain, IsLabelCharacter) && last.size() >= 2 && IsDotted(last, IsAsciiLetter, 4);
 }
 
@@ -50,22 +50,21 @@ std::string RandomText(std::string_view alphabet, int length) {
 }  // namespace
 
 bool ValidateEmail(std::string_view email) {
-  const std::wstring text = unicode::Decode(email).value_or(L"");
-  const size_t at = text.find(L'@');
-  return at != std::wstring::npos && IsDotted(text.substr(0, at), IsLocalCharacter) && IsDomain(text.substr(at + 1));
+  const std::u32string text = unicode::Decode(email);
+  const size_t at = text.find(U'@');
+  return at != std::u32string::npos && IsDotted(text.substr(0, at), IsLocalCharacter) && IsDomain(text.substr(at + 1));
 }
 
 std::string ToTitleCase(std::string_view input) {
-  std::optional<std::wstring> text = unicode::Decode(input);
-  if (!text) return std::string(input);
-  const auto continuesWord = [](wchar_t c) { return unicode::IsLetter(c) || IsDigit(c) || c == L'\''; };
-  for (auto word = text->begin(); (word = std::find_if(word, text->end(), unicode::IsLetter)) != text->end();) {
-    const auto end = std::find_if_not(word, text->end(), continuesWord);
+  std::u32string text = unicode::Decode(input);
+  const auto continuesWord = [](char32_t c) { return unicode::IsLetter(c) || IsDigit(c) || c == U'\''; };
+  for (auto word = text.begin(); (word = std::find_if(word, text.end(), unicode::IsLetter)) != text.end();) {
+    const auto end = std::find_if_not(word, text.end(), continuesWord);
     if (std::any_of(word, end, unicode::IsLower)) std::transform(word, end, word, unicode::ToLower);
     *word = unicode::ToUpper(*word);
     word = end;
   }
-  return unicode::Encode(*text);
+  return engine::EncodeUtf8(text);
 }
 
 std::string SplitTitleCase(std::string_view input) {

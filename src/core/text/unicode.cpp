@@ -2,10 +2,10 @@
 
 #include <locale>
 
+#include "engine/text/utf8.h"
+
 namespace korvel::unicode {
 namespace {
-
-using Converter = std::codecvt<wchar_t, char, std::mbstate_t>;
 
 const std::locale& Utf8Locale() {
   static const std::locale locale("C.UTF-8");
@@ -14,36 +14,18 @@ const std::locale& Utf8Locale() {
 
 }  // namespace
 
-std::optional<std::wstring> Decode(std::string_view utf8) {
-  std::wstring text(utf8.size(), L'\0');
-  std::mbstate_t state{};
-  const char* read = nullptr;
-  wchar_t* written = nullptr;
-  const auto outcome =
-      std::use_facet<Converter>(Utf8Locale())
-          .in(state, utf8.data(), utf8.data() + utf8.size(), read, text.data(), text.data() + text.size(), written);
-  if (outcome != Converter::ok || std::mbsinit(&state) == 0) return std::nullopt;
-  text.resize(written - text.data());
+std::u32string Decode(std::string_view utf8) {
+  std::u32string text;
+  for (size_t offset = 0; offset < utf8.size();) text += engine::DecodeUtf8(utf8, offset);
   return text;
 }
 
-std::string Encode(std::wstring_view text) {
-  const Converter& converter = std::use_facet<Converter>(Utf8Locale());
-  std::string utf8(text.size() * converter.max_length(), '\0');
-  std::mbstate_t state{};
-  const wchar_t* read = nullptr;
-  char* written = nullptr;
-  converter.out(state, text.data(), text.data() + text.size(), read, utf8.data(), utf8.data() + utf8.size(), written);
-  utf8.resize(written - utf8.data());
-  return utf8;
-}
+bool IsLetter(char32_t character) { return std::isalpha(static_cast<wchar_t>(character), Utf8Locale()); }
 
-bool IsLetter(wchar_t character) { return std::isalpha(character, Utf8Locale()); }
+bool IsLower(char32_t character) { return std::islower(static_cast<wchar_t>(character), Utf8Locale()); }
 
-bool IsLower(wchar_t character) { return std::islower(character, Utf8Locale()); }
+char32_t ToUpper(char32_t character) { return std::toupper(static_cast<wchar_t>(character), Utf8Locale()); }
 
-wchar_t ToUpper(wchar_t character) { return std::toupper(character, Utf8Locale()); }
-
-wchar_t ToLower(wchar_t character) { return std::tolower(character, Utf8Locale()); }
+char32_t ToLower(char32_t character) { return std::tolower(static_cast<wchar_t>(character), Utf8Locale()); }
 
 }  // namespace korvel::unicode

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 // Letters of every script, whatever locale the player has set.
 namespace korvel::unicode {
 
-// None when the bytes are not UTF-8.
-std::optional<std::wstring> Decode(std::string_view utf8);
-std::string Encode(std::wstring_view text);
+// A malformed byte becomes the replacement character, which is no letter.
+std::u32string Decode(std::string_view utf8);
 
-bool IsLetter(wchar_t character);
-bool IsLower(wchar_t character);
-wchar_t ToUpper(wchar_t character);
-wchar_t ToLower(wchar_t character);
+bool IsLetter(char32_t character);
+bool IsLower(char32_t character);
+char32_t ToUpper(char32_t character);
+char32_t ToLower(char32_t character);
 
 }  // namespace korvel::unicode

@@ -1,6 +1,9 @@
 #include "engine/classes.h"
 
+#include "engine/controls/classes.h"
 #include "engine/draw/classes.h"
+#include "engine/flow/classes.h"
+#include "engine/layout/classes.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/ray_queries.h"
@@ -11,6 +14,9 @@ namespace engine {
 void RegisterEngineClasses() {
   RegisterNodeOperations();
   RegisterDrawClasses();
+  RegisterLayoutClasses();
+  RegisterControlClasses();
+  RegisterFlowClasses();
   RegisterClass<Body>("Body");
   RegisterClass<BoxCollider>("BoxCollider");
   RegisterClass<BoxCollider3D>("BoxCollider3D");

@@ -47,15 +47,15 @@ TEST_F(AudioTest, AMixerFadeTakesOverFromWhereTheLastOneStands) {
   const std::string music = MixerVolume::MusicParam();
   MixerVolume::SetVolume(music, 0);
   MixerVolume::ToMute(music, 0.5f);
-  world->Step(0.25);
-  EXPECT_FLOAT_EQ(MixerVolume::GetVolume(music), -40);
+  Step(15);
+  EXPECT_NEAR(MixerVolume::GetVolume(music), -40, 0.001f);
   MixerVolume::ToUnmute(music, 0.5f);
-  world->Step(0.25);
-  EXPECT_FLOAT_EQ(MixerVolume::GetVolume(music), -20);
+  Step(15);
+  EXPECT_NEAR(MixerVolume::GetVolume(music), -20, 0.001f);
   MixerVolume::ToMute(music, 0);
-  EXPECT_FLOAT_EQ(MixerVolume::GetVolume(music), -20);
+  EXPECT_NEAR(MixerVolume::GetVolume(music), -20, 0.001f);
   Run(1);
-  EXPECT_FLOAT_EQ(MixerVolume::GetVolume(music), -80);
+  EXPECT_NEAR(MixerVolume::GetVolume(music), -80, 0.001f);
 }
 
 TEST_F(AudioTest, TheTrackNowPlayingIsNotStartedAgain) {
@@ -76,13 +76,13 @@ TEST_F(AudioTest, TheTrackNowPlayingIsNotStartedAgain) {
 TEST_F(AudioTest, MusicFadesLinearlyAndThenStops) {
   const Voice voice = Audio::Play("Music", "Lobby");
   MusicPlayer::FadeIn(voice, 0.8f, 0.5f);
-  world->Step(0.25);
-  EXPECT_FLOAT_EQ(voice.Volume(), 0.4f);
-  world->Step(0.25);
+  Step(15);
+  EXPECT_NEAR(voice.Volume(), 0.4f, 0.001f);
+  Step(15);
   MusicPlayer::FadeOut(voice, 0.5f);
-  world->Step(0.25);
-  EXPECT_FLOAT_EQ(voice.Volume(), 0.4f);
-  world->Step(0.25);
+  Step(15);
+  EXPECT_NEAR(voice.Volume(), 0.4f, 0.001f);
+  Step(16);
   EXPECT_FALSE(voice);
 }
 

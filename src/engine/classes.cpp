@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/ray_queries.h"
 #include "engine/scene/scene_event.h"
+#include "engine/skeleton/skeleton.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ void RegisterEngineClasses() {
   RegisterClass<BoxCollider>("BoxCollider");
   RegisterClass<BoxCollider3D>("BoxCollider3D");
   RegisterClass<CircleCollider>("CircleCollider");
+  RegisterClass<Skeleton>("Skeleton");
 }
 
 }  // namespace engine

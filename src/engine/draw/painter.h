@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/draw/sprite.h"
-#include "engine/base/geometry.h"
 #include "engine/base/color.h"
+#include "engine/base/geometry.h"
+#include "engine/draw/sprite.h"
 
 namespace engine {
 
@@ -49,6 +49,7 @@ class Painter {
   void UseWorldSpace();
   // From here on, only the alpha of the tint applies.
   void DropTint();
+  void SetFlashAmount(float amount) { paint.flashAmount = amount; }
   // From here on, sprites are drawn only inside all of these.
   void CutTo(std::span<const HalfPlane> planes);
 

@@ -6,6 +6,8 @@
 #include "core/main_thread_dispatcher.h"
 #include "core/pool_system.h"
 #include "core/tick_interval.h"
+#include "core/touch/touch_handler.h"
+#include "core/touch/touch_plane.h"
 #include "engine/classes.h"
 
 namespace korvel {
@@ -15,6 +17,8 @@ void RegisterCoreClasses() {
   RegisterClass<MainThreadDispatcher>("MainThreadDispatcher");
   RegisterClass<PoolSystem>("PoolSystem");
   RegisterClass<TickInterval>("TickInterval");
+  RegisterClass<TouchHandler>("TouchHandler");
+  RegisterClass<TouchPlane>("TouchPlane");
 
   RegisterClass<HapticSource>("HapticSource").Operation("Play", &HapticSource::Play);
   constexpr void (SoundPlayer::*kPlay)() = &SoundPlayer::Play;

@@ -5,11 +5,13 @@
 
 #include "core/text/ascii.h"
 #include "core/text/unicode.h"
+#include "engine/text/localization.h"
 #include "engine/text/utf8.h"
 
 namespace korvel::StringExt {
 namespace {
 
+constexpr std::string_view kTermPrefix = "TXT_";
 constexpr std::string_view kTextChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr std::string_view kFullChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
@@ -48,6 +50,13 @@ std::string RandomText(std::string_view alphabet, int length) {
 }
 
 }  // namespace
+
+// None of the game's languages runs from right to left, so there is nothing to fix.
+std::string ToLocalized(std::string_view keyStr, bool /*fixForRTL*/, std::string_view overrideLanguage) {
+  if (!keyStr.starts_with(kTermPrefix)) return std::string(keyStr);
+  const std::string translation = engine::Localization::Translate(keyStr, overrideLanguage);
+  return translation.empty() ? std::string(keyStr) : translation;
+}
 
 bool ValidateEmail(std::string_view email) {
   const std::u32string text = unicode::Decode(email);

@@ -8,6 +8,7 @@
 #include "engine/draw/text/font.h"
 #include "engine/draw/text/text_layout.h"
 #include "engine/scene/node.h"
+#include "engine/text/localization.h"
 
 namespace engine {
 namespace {
@@ -56,9 +57,18 @@ Label::Label() : cache(std::make_unique<Cache>()) { hitTest = false; }
 
 Label::~Label() = default;
 
-void Label::OnAfterDeserialize() const {}
+void Label::OnAfterDeserialize() const {
+  if (!term.empty() && !Localization::HasTerm(term)) throw std::invalid_argument("unknown term '" + term + "'");
+}
 
-const std::string& Label::Text() const { return term.empty() ? text : term; }
+const std::string& Label::Text() const {
+  if (term.empty()) return text;
+  return cache->translation.Get(std::tie(term, Localization::CurrentLanguage(), parameters), [&] {
+    std::string translated = Localization::HasTerm(term) ? Localization::Translate(term) : term;
+    for (const auto& [name, value] : parameters) translated = Localization::ApplyParameter(translated, name, value);
+    return translated;
+  });
+}
 
 void Label::SetText(std::string newText) {
   text = std::move(newText);

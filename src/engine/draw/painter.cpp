@@ -31,7 +31,7 @@ const RasterSource& Solid() {
 // White, fading out at its top and bottom.
 const RasterSource& SoftBand() {
   static const auto band = [] {
-    Picture picture(1, 10, kWhitePixel);
+    Picture picture(1, 6, kWhitePixel);
     picture.pixels.front() = picture.pixels.back() = {};
     return SpriteSource::FromPicture(std::move(picture));
   }();
@@ -113,7 +113,8 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& target, float scale) 
   if (left + right > 0) rim = std::min(rim, target.Width() / (left + right));
   if (top + bottom > 0) rim = std::min(rim, target.Height() / (top + bottom));
 
-  const auto fromX = Slices(bounds.min.x, bounds.max.x, left, right), fromY = Slices(bounds.min.y, bounds.max.y, bottom, top);
+  const auto fromX = Slices(bounds.min.x, bounds.max.x, left, right),
+             fromY = Slices(bounds.min.y, bounds.max.y, bottom, top);
   const auto toX = Slices(target.min.x, target.max.x, left * rim, right * rim);
   const auto toY = Slices(target.min.y, target.max.y, bottom * rim, top * rim);
   std::array<Patch, 9> patches;
@@ -173,7 +174,9 @@ void Painter::SetSpace(const Affine& toPixels) {
 void Painter::DrawPatches(const RasterSource& source, float localPerUnit, std::span<const Patch> patches, Color color) {
   color = color * paint.tint;
   const float scale = pixelsPerLocal * localPerUnit;
-  const auto shows = [&](const Patch& patch) { return !localToPixels.Bounds(patch.to).Intersection(pixelClip).IsEmpty(); };
+  const auto shows = [&](const Patch& patch) {
+    return !localToPixels.Bounds(patch.to).Intersection(pixelClip).IsEmpty();
+  };
   if (color.a < kInvisible || !std::isnormal(scale) || std::ranges::none_of(patches, shows)) return;
 
   const AtlasRegion region = atlas.Find(source, scale);
@@ -190,7 +193,9 @@ void Painter::DrawPatch(const AtlasRegion& region, const Patch& patch, Color col
   const Rect ink = patch.from.Intersection(region.bounds);
   if (!region.texture || ink.IsEmpty()) return;
 
-  const auto place = [&](Vec2 art) { return patch.to.min + (art - patch.from.min) / patch.from.Size() * patch.to.Size(); };
+  const auto place = [&](Vec2 art) {
+    return patch.to.min + (art - patch.from.min) / patch.from.Size() * patch.to.Size();
+  };
   const auto uv = [&](Vec2 art) {
     return glm::mix(region.uvAtMin, region.uvAtMax, (art - region.bounds.min) / region.bounds.Size());
   };

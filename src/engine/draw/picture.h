@@ -11,7 +11,7 @@
 
 namespace engine {
 
-struct Pixel {
+struct alignas(4) Pixel {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
   bool operator==(const Pixel&) const = default;
 };

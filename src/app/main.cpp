@@ -1,0 +1,35 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+
+#include "app/game.h"
+#include "engine/audio/audio.h"
+#include "engine/window/window.h"
+
+namespace {
+
+std::filesystem::path DataFolder() {
+  const std::filesystem::path dataHome = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+  if (dataHome.is_absolute()) return dataHome / "brontel";
+  const char* home = std::getenv("HOME");
+  if (!home) throw std::runtime_error("set HOME or XDG_DATA_HOME, so that there is a place for the saves");
+  return std::filesystem::path(home) / ".local/share/brontel";
+}
+
+}  // namespace
+
+int main() {
+  try {
+    engine::Window window("Brontel");
+    const auto world = korvel::StartGame({.world = {.seed = std::random_device()(), .dataFolder = DataFolder()}});
+    engine::Audio::OpenDevice();
+    window.Run(*world);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "brontel: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/driver/driver.h"
+#include "support/world_test.h"
+
+namespace play {
+
+// Plays the whole game through the driver, from an empty save folder. The test fails if the game logs an error.
+// A wait that runs out of game time throws, saying what was on the screen, which ends the test.
+class PlayTest : public testing::Test {
+ protected:
+  static constexpr double kUsualPatience = 30;
+
+  PlayTest();
+  ~PlayTest() override;
+
+  // Starts the game with `options` on first use.
+  korvel::Driver& Game();
+  // Quits, and starts again on the same saves that much later.
+  void Restart(double secondsLater = 0);
+
+  void WaitUntil(const std::string& what, const std::function<bool()>& condition, double seconds = kUsualPatience);
+  void WaitForView(const std::string& name, double seconds = kUsualPatience);
+  // Waits until the control can be hit.
+  void Tap(const std::string& name, double seconds = kUsualPatience);
+
+  bool CanTap(const std::string& name);
+  bool ShowsView(const std::string& name);
+  // Whether a visible label contains it.
+  bool ShowsText(const std::string& part);
+  void ExpectNoOverflow();
+  // The error lines so far, which then no longer fail the test.
+  std::vector<std::string> TakeErrors();
+
+  support::TemporaryFolder folder;
+  korvel::DriverOptions options;
+
+ private:
+  std::vector<std::string> errors;
+  std::optional<korvel::Driver> driver;
+};
+
+}  // namespace play

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+
+#include "online/leaderboard/leaderboard_ids.h"
+#include "online/leaderboard/leaderboard_score.h"
+
+namespace korvel {
+
+// The reply to every read. A request that failed gives code -1 and no list.
+struct LeaderboardDataInternal {
+  int code = 0;
+  ScoreListPtr scores;
+  ScorePtr playerScore;
+  // How many rows the board holds.
+  int maxRange = -1;
+
+  FIELDS(LeaderboardDataInternal, (), code, scores, playerScore, maxRange)
+};
+
+struct GameIdResult {
+  int code = 0;
+  std::string appId;
+
+  FIELDS(GameIdResult, (), code, appId)
+};
+
+enum class PageDirection { Forward = 1, Backward = 2 };
+
+struct ScorePageToken {
+  std::string leaderboardId;
+  LeaderboardTimespan timespan = LeaderboardTimespan::AllTime;
+  PageDirection direction = PageDirection::Forward;
+  // The index of the next row to ask for.
+  int markedRow = 0;
+};
+
+// The leaderboard service's wire format. Callers pass plain leaderboard ids. No task here ever fails.
+namespace LeaderboardRestAPI {
+
+using PageTask = Task<LeaderboardDataInternal>;
+
+PageTask LoadTopScores(std::string userId, std::string leaderboardId, LeaderboardTimespan timeSpan,
+                       LeaderboardTimeForm timeForm, int maxRow);
+PageTask LoadCenterScores(std::string userId, std::string leaderboardId, LeaderboardTimespan timeSpan,
+                          LeaderboardTimeForm timeForm, int maxRow);
+PageTask LoadMoreScore(std::string userId, const ScorePageToken& nextPageToken, LeaderboardTimeForm timeForm,
+                       int maxRow);
+PageTask LoadScores(std::string leaderboardId, LeaderboardTimespan timeSpan, int fromRow, int maxRow);
+PageTask LoadScoresByRange(std::string leaderboardId, std::uint64_t minScore, std::uint64_t maxScore, int fromRow,
+                           int maxRow);
+
+Task<> ReportScoreAsync(std::string userId, const LeaderboardIds& boards, std::uint64_t score, std::string metadata,
+                        bool isOverride);
+Task<> UpdateDataAsync(std::string userId, const LeaderboardIds& boards, std::string userName, std::string metadata);
+Task<> UpdateMetadataAsync(std::string userId, const LeaderboardIds& boards, std::string metadata);
+Task<> UpdateNameAsync(std::string userId, const LeaderboardIds& boards, std::string userName);
+Task<std::optional<GameIdResult>> RegisterGameID(std::string gameId, std::string applicationId);
+
+// The address is taken from the selected profile at the first request, and again only by UpdateURL.
+std::string GetRequestUrl(std::string_view action);
+void UpdateURL();
+std::string ToServerId(std::string_view leaderboardId);
+
+}  // namespace LeaderboardRestAPI
+}  // namespace korvel

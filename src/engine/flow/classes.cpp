@@ -23,7 +23,8 @@ ClassEntry<T> RegisterShowable(const std::string& name) {
 void RegisterFlowClasses() {
   RegisterShowable<View>("View");
   RegisterShowable<Drawer>("Drawer");
-  RegisterShowable<Popup>("Popup").Operation("Dismiss", &Popup::Dismiss);
+  RegisterShowable<Popup>("Popup");
+  RegisterClass<PopupShade>("PopupShade");
   RegisterClass<ScreenFlow>("ScreenFlow");
   RegisterFunction("Messages.Send", static_cast<void (*)(const std::string&)>(&Messages::Send));
   RegisterFunction("GameEvents.Send", &GameEvents::Send);

@@ -1,15 +1,8 @@
 #include "engine/flow/drawer.h"
 
-#include "engine/scene/scene.h"
-
 namespace engine {
 
-Ref<Drawer> Drawer::Find(std::string_view name) {
-  for (const Ref<Drawer>& drawer : FindAllInScene<Drawer>(Inactive::Include)) {
-    if (drawer->Name() == name) return drawer;
-  }
-  return nullptr;
-}
+Ref<Drawer> Drawer::Find(std::string_view name) { return FindNamed(name, typeid(Drawer)).As<Drawer>(); }
 
 void Drawer::OnFirstFrame() {
   if (IsHidden()) InstantHide();

@@ -5,7 +5,7 @@
 namespace engine {
 
 // A panel of the scene that slides in from an edge, named after its node. Showing is opening.
-class Drawer : public Showable {
+class Drawer final : public Showable {
  public:
   // Closed ones too.
   static Ref<Drawer> Find(std::string_view name);

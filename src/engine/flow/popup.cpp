@@ -1,5 +1,6 @@
 #include "engine/flow/popup.h"
 
+#include "engine/audio/audio.h"
 #include "engine/controls/button.h"
 #include "engine/draw/canvas.h"
 #include "engine/scene/scene.h"
@@ -45,7 +46,9 @@ void Popup::HideAfter(float realSeconds) {
 }
 
 void Popup::Appear(bool instant) {
-  if (!IsShown()) GetNode().SetAsLastSibling();
+  if (IsShown()) return;
+  GetNode().SetAsLastSibling();
+  if (showSound) Audio::Play(*showSound);
   Showable::Appear(instant);
 }
 

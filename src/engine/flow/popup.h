@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/audio/sound_entry.h"
 #include "engine/flow/showable.h"
+#include "engine/input/pointer_handlers.h"
 
 namespace engine {
 
@@ -19,6 +23,7 @@ class Popup : public Showable {
   bool destroyAfterHide = false;
   // Zero for never.
   float autoHideDelay = 0;
+  std::optional<SoundEntry> showSound;
 
  protected:
   void Appear(bool instant) override;
@@ -29,7 +34,16 @@ class Popup : public Showable {
  private:
   Tween autoHide;
 
-  FIELDS(Popup, (Showable), destroyAfterHide, autoHideDelay)
+  FIELDS(Popup, (Showable), destroyAfterHide, autoHideDelay, showSound)
+};
+
+// The dimmed screen behind a popup: pressing it dismisses the popup.
+class PopupShade : public Component, public PressHandler {
+ public:
+  void OnPointerDown(const PointerEvent&) override { GetNode().GetInParent<Popup>()->Dismiss(); }
+  void OnPointerUp(const PointerEvent&) override {}
+
+  FIELDS(PopupShade, (Component))
 };
 
 namespace Popups {

@@ -12,6 +12,13 @@ std::vector<std::string> Showable::ShowingNames() {
   return names;
 }
 
+Ref<Showable> Showable::FindNamed(std::string_view name, const std::type_info& kind) {
+  for (Showable* showable : FindAllInScene<Showable>(Inactive::Include)) {
+    if (showable->Name() == name && typeid(*showable) == kind) return showable;
+  }
+  return nullptr;
+}
+
 void Showable::AddRequiredComponents(Node& node) { node.GetOrAdd<CanvasGroup>(); }
 
 // Every hook and handler on the way may show or hide this again, hence the looks at `state`.

@@ -54,6 +54,8 @@ class Showable : public Component {
   SceneEvent<> onHideFinished;
 
  protected:
+  static Ref<Showable> FindNamed(std::string_view name, const std::type_info& kind);
+
   virtual void Appear(bool instant);
   virtual void Disappear(bool instant);
   virtual void FinishShowing();

@@ -1,15 +1,8 @@
 #include "engine/flow/view.h"
 
-#include "engine/scene/scene.h"
-
 namespace engine {
 
-Ref<View> View::Find(std::string_view name) {
-  for (const Ref<View>& view : FindAllInScene<View>(Inactive::Include)) {
-    if (view->Name() == name) return view;
-  }
-  return nullptr;
-}
+Ref<View> View::Find(std::string_view name) { return FindNamed(name, typeid(View)).As<View>(); }
 
 void View::OnFirstFrame() {
   if (IsHidden()) startsHidden ? InstantHide() : InstantShow();

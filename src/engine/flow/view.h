@@ -6,7 +6,7 @@ namespace engine {
 
 // A screen or a part of one, named after its node. Author it with `active: false` to have it wait unattached for
 // its first showing.
-class View : public Showable {
+class View final : public Showable {
  public:
   // Hidden ones too.
   static Ref<View> Find(std::string_view name);

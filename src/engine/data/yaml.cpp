@@ -75,7 +75,9 @@ class Converter {
 
 DataTree ParseYaml(std::string_view text, std::string file) {
   try {
-    return Converter(file).Convert(YAML::Load(std::string(text)), 1, 0);
+    DataTree tree = Converter(file).Convert(YAML::Load(std::string(text)), 1, 0);
+    if (tree.Has("anchors")) tree.Erase("anchors");  // A place to define them, and no part of the data.
+    return tree;
   } catch (const YAML::Exception& error) {
     throw DataError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
   }

@@ -1,0 +1,312 @@
+#include <fstream>
+
+#include "backend/router.h"
+#include "backend/socket_server.h"
+#include "engine/base/files.h"
+#include "platform/cloud/auth.h"
+#include "platform/cloud/cloud_error.h"
+#include "platform/cloud/cloud_services.h"
+#include "platform/cloud/documents.h"
+#include "platform/cloud/functions.h"
+#include "platform/cloud/remote_values.h"
+#include "platform/http/transport.h"
+#include "support/device_test.h"
+
+namespace platform {
+namespace {
+
+using engine::DataTree;
+using engine::ParseJson;
+using engine::Task;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+enum class Reach { Embedded, Socket };
+
+// Every test runs against the embedded back end, and against the same one behind a socket.
+class CloudTest : public support::DeviceTest, public testing::WithParamInterface<Reach> {
+ protected:
+  CloudTest() {
+    if (GetParam() == Reach::Embedded) return;
+    router.emplace(backend::Settings{
+        .dataFolder = BackendFolder(), .clock = [this] { return serverTime.load(); }, .cheapPasswordHashes = true});
+    server.emplace(*router);
+    Configure([this](Settings& settings) { settings.backendUrl = server->Url(); });
+  }
+  ~CloudTest() override { world.reset(); }
+
+  void RestartHoursLater(int hours) {
+    serverTime = serverTime.load() + std::chrono::hours(hours);
+    Restart(hours * 3600.0);
+  }
+
+  template <class T>
+  std::optional<AuthError> AuthErrorOf(Task<T> task) {
+    try {
+      Await(task);
+      return std::nullopt;
+    } catch (const AuthException& error) {
+      return error.code;
+    }
+  }
+
+  template <class T>
+  std::string FailureOf(Task<T> task) {
+    try {
+      Await(task);
+      return "none";
+    } catch (const CloudError& error) {
+      return error.IsUnavailable() ? "unavailable" : "refused";
+    }
+  }
+
+  DataTree Read(const std::string& path) { return Await(Documents::Get(path)).value(); }
+
+  std::vector<std::string> Ids(Task<std::vector<Document>> listing) {
+    std::vector<std::string> ids;
+    for (const Document& document : Await(listing)) ids.push_back(document.id);
+    return ids;
+  }
+
+  void FollowLinkInMail(const char* mail) {
+    const std::string text = engine::ReadFile(BackendFolder() / "outbox" / mail).value();
+    const size_t start = text.find("/action?");
+    const std::string link = text.substr(start, text.find('\n', start) - start);
+    ASSERT_TRUE(Await(Transport::Ins().Send({.url = std::string(kHomeUrl) + link})).Succeeded());
+  }
+
+  const std::string profile = "User-Profiles/ABC";
+  std::atomic<backend::Timestamp> serverTime{backend::Timestamp(engine::UtcNow().SinceUnixEpoch())};
+  std::optional<backend::Router> router;
+  std::optional<backend::SocketServer> server;
+};
+
+INSTANTIATE_TEST_SUITE_P(, CloudTest, testing::Values(Reach::Embedded, Reach::Socket),
+                         [](const auto& info) { return info.param == Reach::Embedded ? "Embedded" : "Socket"; });
+
+TEST_P(CloudTest, TheUserSurvivesARestartAndAnExpiredToken) {
+  EXPECT_FALSE(Auth::CurrentUser());
+  const std::string id = SignIn();
+  EXPECT_EQ(SignIn(), id);
+  Await(Documents::Set("Users/" + id, ParseJson(R"({"LoginDay":1})")));
+
+  SetNetworkUp(false);
+  RestartHoursLater(5);
+  Await(Auth::Reload());
+  EXPECT_EQ(Auth::CurrentUser().value().userId, id);
+  EXPECT_TRUE(Auth::CurrentUser()->IsAnonymous());
+
+  SetNetworkUp(true);
+  EXPECT_EQ(Read("Users/" + id)["LoginDay"].AsInt(), 1);
+  EXPECT_EQ(RequestsTo(":batchGet").size(), 2u) << "once with the old token, once with a new one";
+
+  Auth::SignOut();
+  Restart();
+  EXPECT_FALSE(Auth::CurrentUser());
+  EXPECT_EQ(FailureOf(Documents::Get("Users/" + id)), "refused");
+}
+
+TEST_P(CloudTest, AnEmailAccountIsVerifiedAndUsedOnASecondDevice) {
+  const std::string id = Await(Auth::CreateUser("ann@example.org", "secret-1")).userId;
+  Await(Auth::SendEmailVerification());
+  EXPECT_FALSE(Auth::CurrentUser()->emailVerified);
+  FollowLinkInMail("000001.txt");
+  Await(Auth::UpdateProfile("Ann", ""));
+  Await(Auth::Reauthenticate(Credential::Email("ann@example.org", "secret-1")));
+  Await(Auth::UpdatePassword("secret-2"));
+  Await(Documents::Set("Users/" + id, ParseJson(R"({"LoginDay":7})")));
+
+  SwitchDevice("tablet");
+  const CloudUser user = Await(Auth::SignIn(Credential::Email("ann@example.org", "secret-2")));
+  EXPECT_EQ(user.userId, id);
+  EXPECT_EQ(user.displayName, "Ann");
+  EXPECT_TRUE(user.emailVerified);
+  EXPECT_EQ(user.providers.at(0).providerId, "password");
+  EXPECT_EQ(Read("Users/" + id)["LoginDay"].AsInt(), 7);
+  EXPECT_THAT(Await(Auth::FetchSignInMethods("ann@example.org")), ElementsAre("password"));
+}
+
+TEST_P(CloudTest, AccountErrorsCarryTheirCodes) {
+  using enum AuthError;
+  EXPECT_EQ(AuthErrorOf(Auth::UpdatePassword("secret-1")), NoSignedInUser);
+  Await(Auth::CreateUser("bob@example.org", "secret-1"));
+  Await(Auth::CreateUser("ann@example.org", "secret-1"));
+  EXPECT_EQ(AuthErrorOf(Auth::CreateUser("ann@example.org", "secret-1")), EmailAlreadyInUse);
+  EXPECT_EQ(AuthErrorOf(Auth::CreateUser("ann", "secret-1")), InvalidEmail);
+  EXPECT_EQ(AuthErrorOf(Auth::CreateUser("eve@example.org", "1")), WeakPassword);
+  EXPECT_EQ(AuthErrorOf(Auth::SignIn(Credential::Email("ann@example.org", "guess"))), WrongPassword);
+  EXPECT_EQ(AuthErrorOf(Auth::SendPasswordResetEmail("eve@example.org")), UserNotFound);
+  EXPECT_EQ(AuthErrorOf(Auth::SignIn(Credential::Google("token"))), OperationNotAllowed);
+  EXPECT_EQ(AuthErrorOf(Auth::Reauthenticate(Credential::Email("bob@example.org", "secret-1"))), UserMismatch);
+  SetNetworkUp(false);
+  EXPECT_EQ(AuthErrorOf(Auth::SignInAnonymously()), NetworkRequestFailed);
+  EXPECT_EQ(Auth::CurrentUser()->email, "ann@example.org");
+}
+
+TEST_P(CloudTest, WritesOutlastAnEndedSession) {
+  const std::string id = SignIn();
+  EXPECT_EQ(Await(Auth::Link(Credential::Email("ann@example.org", "secret-1"))).userId, id);
+  SwitchDevice("tablet");
+  Await(Auth::SignIn(Credential::Email("ann@example.org", "secret-1")));
+  Await(Auth::UpdatePassword("secret-2"));
+
+  SwitchDevice("phone");
+  Await(Documents::Set("Users/" + id, ParseJson(R"({"LoginDay":3})")));
+  Await(Auth::Reload());
+  EXPECT_FALSE(Auth::CurrentUser());
+  Run(5);
+  Await(Auth::SignIn(Credential::Email("ann@example.org", "secret-2")));
+  Run(5);
+
+  SwitchDevice("tablet");
+  EXPECT_EQ(Read("Users/" + id)["LoginDay"].AsInt(), 3);
+}
+
+TEST_P(CloudTest, DocumentsKeepTheKindsOfTheirValues) {
+  DataTree fields = ParseJson(
+      R"({"int":-9007199254740993,"real":5.0,"text":"é\"","no":null,"yes":true,"list":[{"a":[]},1],"map":{}})");
+  fields.Set("earliest", engine::DateTime());
+  fields.Set("time", engine::UtcNow().AddSeconds(0.25));
+  fields.Set("endless", -std::numeric_limits<double>::infinity());
+
+  EXPECT_FALSE(Await(Documents::Get(profile)));
+  Await(Documents::Set(profile, fields));
+  EXPECT_FALSE(Auth::CurrentUser()) << "the hidden account is nobody's";
+  SwitchDevice("tablet");
+  EXPECT_EQ(Read(profile), fields);
+  Await(Documents::Delete(profile));
+  EXPECT_FALSE(Await(Documents::Get(profile)));
+}
+
+TEST_P(CloudTest, PendingWritesReadAsTheServerWillApplyThem) {
+  const struct {
+    Task<> (*write)(std::string, DataTree);
+    const char* change;
+    const char* expected;
+  } cases[] = {
+      {Documents::Set, R"({"x":1})", R"({"x":1})"},
+      {Documents::Merge, R"({"a":{"b":[3]},"c.d":1})", R"({"a":{"b":[3],"k":1},"n":null,"c.d":1})"},
+      {Documents::Update, R"({"n.-5.x":2,"new.y`\\":null})",
+       R"({"a":{"b":[1,2],"k":1},"n":{"-5":{"x":2}},"new":{"y`\\":null}})"},
+      {Documents::Update, R"({"a":{"z":1},"a.k":2})", R"({"a":{"z":1,"k":2},"n":null})"},
+      {Documents::Update, R"({"a.k":2,"a":{"z":1}})", R"({"a":{"z":1},"n":null})"},
+  };
+  for (const auto& [write, change, expected] : cases) {
+    SCOPED_TRACE(change);
+    Await(Documents::Set(profile, ParseJson(R"({"a":{"b":[1,2],"k":1},"n":null})")));
+    SetNetworkUp(false);
+    Await(write(profile, ParseJson(change)));
+    EXPECT_EQ(Read(profile), ParseJson(expected));
+    SetNetworkUp(true);
+    Run(3);
+    EXPECT_EQ(Read(profile), ParseJson(expected));
+  }
+  EXPECT_THAT(warnings, IsEmpty());
+}
+
+TEST_P(CloudTest, WritesMadeOfflineArriveInOrderAfterACrash) {
+  const std::string bucket = "Actions-Battle/100/list";
+  std::vector<std::string> added;
+  SetNetworkUp(false);
+  Documents::Set(profile, ParseJson(R"({"Elo":0})"));
+  for (int elo = 1; elo <= 12; ++elo) {
+    Documents::Update(profile, DataTree::MakeMap({{"Elo", elo}}));
+    added.push_back(Await(Documents::Add(bucket, DataTree::MakeMap({{"Elo", 100}}))));
+    if (elo == 6) Crash();
+  }
+  Crash();
+  SetNetworkUp(true);
+  Await(CloudServices::Ins().CheckDependencies());
+  Run(1);
+
+  SwitchDevice("tablet");
+  EXPECT_EQ(Read(profile)["Elo"].AsInt(), 12);
+  EXPECT_EQ(Ids(Documents::List(bucket)), added);
+  SwitchDevice("phone");
+  Await(CloudServices::Ins().CheckDependencies());
+  EXPECT_THAT(RequestsTo(":commit"), IsEmpty());
+}
+
+TEST_P(CloudTest, AnOutageIsNeverAbsenceAndLosesNoWrite) {
+  const HttpResult outages[] = {
+      HttpResult::Unanswered("timed out"), HttpResult::Answered(503, R"({"error":{"message":"busy"}})"),
+      HttpResult::Answered(200, "<html>Sign in to the hotel</html>"), HttpResult::Answered(404, "Not Found")};
+  Await(Documents::Set(profile, ParseJson(R"({"Elo":0})")));
+  EXPECT_FALSE(Await(Documents::Get("User-Profiles/WASABSENT")));
+  int elo = 0;
+  for (const HttpResult& outage : outages) {
+    Restart();
+    AnswerWith("/documents", outage);
+    EXPECT_EQ(Read(profile)["Elo"].AsInt(), elo);
+    EXPECT_EQ(FailureOf(Documents::Get("User-Profiles/UNSEEN")), "unavailable");
+    EXPECT_EQ(FailureOf(Documents::Get("User-Profiles/WASABSENT")), "unavailable");
+    EXPECT_EQ(FailureOf(Documents::List("User-Profiles")), "unavailable");
+    Await(Documents::Merge(profile, DataTree::MakeMap({{"Elo", ++elo}})));
+    ClearAnswer();
+    Run(3);
+  }
+  SwitchDevice("tablet");
+  EXPECT_EQ(Read(profile)["Elo"].AsInt(), elo);
+}
+
+TEST_P(CloudTest, ARefusedWriteIsLoggedAndBlocksNothing) {
+  const Task<> refused = Documents::Set("Users/someone-else", ParseJson("{}"));
+  const Task<> ofNothing = Documents::Update("User-Profiles/NONE", ParseJson(R"({"Elo":1})"));
+  Await(Documents::Set(profile, ParseJson(R"({"Elo":1})")));
+  EXPECT_EQ(FailureOf(refused), "refused");
+  EXPECT_EQ(FailureOf(ofNothing), "refused");
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("Users/someone-else"), HasSubstr("NONE")));
+  SwitchDevice("tablet");
+  EXPECT_THAT(Ids(Documents::List("User-Profiles")), ElementsAre("ABC"));
+}
+
+TEST_P(CloudTest, ListsAreOrderedLimitedAndSeePendingWrites) {
+  const auto put = [](const std::string& id, int elo) {
+    return Documents::Set("User-Profiles/" + id, DataTree::MakeMap({{"Elo", elo}}));
+  };
+  const auto best = [this] { return Ids(Documents::List("User-Profiles", {{"Elo", true}}, 3)); };
+  put("D", 5), put("C", 9), put("B", 5);
+  Await(put("A", 1));
+  EXPECT_THAT(best(), ElementsAre("C", "D", "B"));
+
+  SetNetworkUp(false);
+  put("E", 7);
+  Documents::Delete("User-Profiles/D");
+  Documents::Merge("User-Profiles/A", DataTree::MakeMap({{"Elo", 20}}));
+  EXPECT_THAT(best(), ElementsAre("A", "C", "E"));
+}
+
+TEST_P(CloudTest, FunctionsAnswerWithJsonText) {
+  const std::string id = SignIn();
+  const auto push = [](const std::string& key) {
+    DataTree data = ParseJson(R"({"ids":[4],"values":[60]})");
+    data.Set("key", key);
+    return Functions::Call("syncdate-pushseconds", data);
+  };
+  EXPECT_EQ(ParseJson(Await(push(id)).AsText()).Items().at(0)["seconds"].AsDouble(), 60);
+  EXPECT_EQ(FailureOf(push("someone-else")), "refused");
+  SetNetworkUp(false);
+  EXPECT_EQ(FailureOf(Functions::Call("arena-get")), "unavailable");
+}
+
+TEST_P(CloudTest, RemoteValuesAreKeptAcrossLaunches) {
+  std::filesystem::create_directories(BackendFolder());
+  std::ofstream(BackendFolder() / "remote_config.yaml") << "gap: 45\nshown: Yes\nrate: 1.5\n";
+  RemoteValues::SetDefault("gap", "60");
+  EXPECT_EQ(RemoteValues::GetInt64("gap"), 60);
+  EXPECT_TRUE(Await(RemoteValues::FetchAndActivate()));
+  EXPECT_EQ(RemoteValues::GetInt64("gap"), 45);
+  EXPECT_FALSE(Await(RemoteValues::FetchAndActivate()));
+
+  SetNetworkUp(false);
+  Restart();
+  EXPECT_EQ(FailureOf(RemoteValues::FetchAndActivate()), "unavailable");
+  EXPECT_TRUE(RemoteValues::GetBool("shown"));
+  EXPECT_EQ(RemoteValues::GetDouble("rate"), 1.5);
+  EXPECT_THROW(RemoteValues::GetInt64("rate"), engine::DataError);
+  EXPECT_THROW(RemoteValues::GetInt64("absent"), engine::DataError);
+}
+
+}  // namespace
+}  // namespace platform

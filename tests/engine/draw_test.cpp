@@ -182,6 +182,15 @@ TEST_F(DrawTest, TheAtlasRasterisesOncePerScaleAndForgetsWhatIsNotDrawn) {
   atlas.Find(pulsing, 3);
   EXPECT_EQ(pulsing.count, 2);
 
+  Counting hurried;
+  Atlas impatient(device, std::chrono::milliseconds(0));
+  impatient.Find(Counting(), 1);
+  for (int i = 0; i < 2; ++i) impatient.Find(hurried, 5);
+  EXPECT_EQ(hurried.count, 1);
+  impatient.BeginFrame(0);
+  impatient.Find(hurried, 5);
+  EXPECT_EQ(hurried.count, 2) << "a draft is replaced when there is time";
+
   atlas.Find(forgotten, 10);
   for (const Counting& big : std::array<Counting, 8>()) {
     atlas.BeginFrame(0);

@@ -56,7 +56,7 @@ void DrawLoadingScreenCold(benchmark::State& state) {
   Template("boot/loading_screen").Instantiate();
   PictureDevice device;
   device.Resize(kWidth, kHeight);
-  for (auto _ : state) WorldView(device, std::nullopt).Draw(kWidth, kHeight);
+  for (auto _ : state) WorldView(device, WorldView::kWindowPatience).Draw(kWidth, kHeight);
 }
 BENCHMARK(DrawLoadingScreenCold)->Unit(benchmark::kMillisecond);
 

@@ -23,7 +23,6 @@ using Duration = std::chrono::duration<double>;
 constexpr int kUsualHeight = 960, kLeastHeight = 384;
 constexpr float kMostOfDesktop = 0.9f;
 constexpr auto kFramePeriod = std::chrono::duration_cast<SteadyClock::duration>(Duration(kFrameSeconds));
-constexpr std::chrono::milliseconds kRasterPatience(6);
 constexpr int kMinimisedPollMs = 250;
 
 int WidthFor(int height) { return static_cast<int>(height * kScreenWidth / kScreenHeight); }
@@ -66,7 +65,7 @@ class Window::Impl {
   explicit Impl(const std::string& title)
       : window(OpenWindow(title), SDL_DestroyWindow),
         device(WindowDevice::Create(window.get())),
-        view(device->Target(), kRasterPatience) {}
+        view(device->Target(), WorldView::kWindowPatience) {}
 
   void Run(World& world) {
     SDL_ShowWindow(window.get());

@@ -1,5 +1,9 @@
 #include "engine/window/window_device.h"
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
 #include "engine/draw/raster/picture_device.h"
 #include "engine/draw/raster/surface.h"
 
@@ -53,14 +57,15 @@ class DriverDevice : public WindowDevice, Device {
     SDL_RenderFillRect(renderer.get(), &rect);
   }
 
-  void Draw(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices,
-            const PixelBox& clip) override {
+  void Draw(std::span<const Batch> batches) override {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
-    const SDL_Rect box = ToSdl(clip);
-    SDL_RenderSetClipRect(renderer.get(), &box);
-    SDL_RenderGeometry(renderer.get(), static_cast<const DriverTexture&>(texture).handle.get(),
-                       reinterpret_cast<const SDL_Vertex*>(vertices.data()), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    for (const Batch& batch : batches) {
+      const SDL_Rect clip = ToSdl(batch.clip);
+      SDL_RenderSetClipRect(renderer.get(), &clip);
+      SDL_RenderGeometry(renderer.get(), static_cast<const DriverTexture*>(batch.texture)->handle.get(),
+                         reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()), static_cast<int>(batch.vertices.size()),
+                         batch.indices.data(), static_cast<int>(batch.indices.size()));
+    }
   }
 
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer;
@@ -91,16 +96,30 @@ class ProcessorDevice : public WindowDevice {
   PictureDevice device;
 };
 
+// Asked before any driver is loaded: with no card, the one that imitates it costs 90 MB and is no faster than we are.
+bool HasGraphicsCard() {
+  return std::ranges::any_of(std::array{"/dev/dri/renderD128", "/dev/nvidiactl", "/dev/dxg"}, [](const char* file) {
+    std::error_code ignored;
+    return std::filesystem::exists(file, ignored);
+  });
+}
+
+SDL_Renderer* CreateAcceleratedRenderer(SDL_Window* window) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  SDL_RendererInfo info;
+  if (!renderer || (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED))) return renderer;
+  SDL_DestroyRenderer(renderer);
+  return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<WindowDevice> WindowDevice::Create(SDL_Window* window) {
-  if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED)) {
-      return std::make_unique<DriverDevice>(renderer);
-    }
-    SDL_DestroyRenderer(renderer);
+  const bool takesPlainPixels = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+  if (HasGraphicsCard() || !takesPlainPixels || SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+    if (SDL_Renderer* renderer = CreateAcceleratedRenderer(window)) return std::make_unique<DriverDevice>(renderer);
   }
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return std::make_unique<ProcessorDevice>(window);
 }
 

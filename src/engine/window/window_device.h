@@ -11,7 +11,7 @@ namespace engine {
 // What a window draws with.
 class WindowDevice {
  public:
-  // The graphics driver where there is one; else the processor.
+  // The graphics card where there is one, or where SDL_RENDER_DRIVER names a driver; else the processor.
   static std::unique_ptr<WindowDevice> Create(SDL_Window* window);
   virtual ~WindowDevice() = default;
 

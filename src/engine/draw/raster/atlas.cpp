@@ -16,6 +16,7 @@ constexpr std::int64_t kScreensOfBudget = 8;
 // keeps them crisp wherever they stand between pixels. Big things cannot afford it.
 constexpr float kOversampling = 2;
 constexpr float kOversampledSide = 400;
+constexpr float kDraftSide = 128;
 constexpr float kSmallestSide = 16, kLargestSide = 3000;
 
 // How far a raster's scale may be from the ideal before another is made.
@@ -27,6 +28,8 @@ float IdealScale(Vec2 extent, float pixelsPerUnit) {
   return std::clamp(std::clamp(affordable, pixelsPerUnit, pixelsPerUnit * kOversampling), kSmallestSide / longSide,
                     kLargestSide / longSide);
 }
+
+float DraftScale(Vec2 extent, float ideal) { return std::min(ideal, kDraftSide / std::sqrt(extent.x * extent.y)); }
 
 // Repeats the outermost pixels once, so that the filter never reads a neighbour on the page.
 Picture WithGutter(const Picture& picture) {
@@ -90,7 +93,8 @@ AtlasRegion Atlas::Find(const RasterSource& source, float pixelsPerUnit, Look lo
   for (const Entry& candidate : made) {
     if (candidate.scale >= coarsest && candidate.scale <= ideal * kFinest) entry = &candidate;
   }
-  if (!entry && !made.empty() && patience && spentThisFrame > *patience) {
+  if (!entry && patience && spentThisFrame > *patience) {
+    if (made.empty()) made.push_back(Add(source, source.Scalable() ? DraftScale(source.Extent(), ideal) : ideal, look));
     entry = &*std::ranges::min_element(made, {}, [&](const Entry& e) { return std::abs(e.scale - ideal); });
   }
   if (!entry) entry = &made.emplace_back(Add(source, ideal, look));

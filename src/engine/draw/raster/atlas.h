@@ -24,7 +24,8 @@ class Atlas {
  public:
   enum class Look { Plain, Silhouette };
 
-  // After `patience` of rasterising in one frame, a source that is there at any scale is used as it is.
+  // After `patience` of rasterising in one frame, a source makes do with the scale that it has, or with a rough
+  // draft, until a later frame.
   Atlas(Device& device, std::optional<std::chrono::milliseconds> patience);
   ~Atlas();
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/draw/picture.h"
 
@@ -25,6 +26,14 @@ class Texture {
   virtual void Write(int x, int y, const Picture& picture) = 0;
 };
 
+// Triangles that share a texture and a clip.
+struct Batch {
+  const Texture* texture = nullptr;
+  PixelBox clip;
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+};
+
 // Fills textured triangles. All colours here are premultiplied by their alpha, so edges filter without a
 // dark fringe, and a colour with no alpha adds light in the same batch as the rest.
 class Device {
@@ -32,8 +41,7 @@ class Device {
   virtual ~Device() = default;
   virtual std::unique_ptr<Texture> CreateTexture(int width, int height) = 0;
   virtual void Fill(const PixelBox& box, Pixel color) = 0;
-  virtual void Draw(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                    const PixelBox& clip) = 0;
+  virtual void Draw(std::span<const Batch> batches) = 0;
 };
 
 }  // namespace engine

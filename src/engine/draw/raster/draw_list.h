@@ -16,15 +16,8 @@ class DrawList {
   void Flush(Device& device);
 
  private:
-  struct Batch {
-    const Texture* texture;
-    PixelBox clip;
-    std::size_t firstVertex, firstIndex;
-  };
-
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;  // counted from their batch's first vertex
-  std::vector<Batch> batches;
+  std::vector<Batch> batches;  // kept from frame to frame for their memory
+  std::size_t used = 0;
 };
 
 }  // namespace engine

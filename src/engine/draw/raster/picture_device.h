@@ -13,8 +13,7 @@ class PictureDevice : public Device {
 
   std::unique_ptr<Texture> CreateTexture(int width, int height) override;
   void Fill(const PixelBox& box, Pixel color) override;
-  void Draw(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices,
-            const PixelBox& clip) override;
+  void Draw(std::span<const Batch> batches) override;
 
  private:
   Picture target;

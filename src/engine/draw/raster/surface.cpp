@@ -6,7 +6,9 @@ namespace engine {
 
 Picture ToPicture(const Surface& surface) {
   if (!surface) return {};
-  const Surface rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const bool isRgba = surface->format->format == SDL_PIXELFORMAT_RGBA32;
+  const Surface converted(isRgba ? nullptr : SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const SDL_Surface* rgba = isRgba ? surface.get() : converted.get();
   if (!rgba || rgba->w == 0) return {};
   Picture picture(rgba->w, rgba->h);
   const auto* row = static_cast<const std::byte*>(rgba->pixels);

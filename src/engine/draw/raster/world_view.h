@@ -11,6 +11,8 @@ namespace engine {
 // Draws the current world on a device.
 class WorldView {
  public:
+  static constexpr std::chrono::milliseconds kWindowPatience{8};
+
   // See Atlas for `patience`.
   WorldView(Device& device, std::optional<std::chrono::milliseconds> patience);
 

@@ -33,10 +33,4 @@ struct IGPGameInfos {
   FIELDS(IGPGameInfos, (), result, data)
 };
 
-// The two games that a panel shows.
-struct IGPGameSelection {
-  IGPGameInfo Game1;
-  IGPGameInfo Game2;
-};
-
 }  // namespace korvel

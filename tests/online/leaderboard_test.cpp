@@ -1,0 +1,146 @@
+#include "online/leaderboard/leaderboard.h"
+
+#include <csignal>
+
+#include "online/online_test.h"
+#include "platform/crypto.h"
+
+namespace korvel {
+namespace {
+
+using namespace Leaderboard;
+using enum LeaderboardTimespan;
+using enum LeaderboardTimeForm;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+struct Icon {
+  int IconId = 0;
+  FIELDS(Icon, (), IconId)
+};
+
+class Leaderboards : public OnlineTest {
+ protected:
+  // Scores of 10, 20 and so on.
+  void AddPlayers(int count) {
+    for (int i = 1; i <= count; ++i)
+      Await(LeaderboardRestAPI::ReportScoreAsync(fmt::format("u{}", i), "b", 10 * i, "", true));
+  }
+};
+
+TEST_F(Leaderboards, ScoresGoEncipheredToARealServerAndPagesExtendAndStay) {
+  UseServer();
+  AddPlayers(59);
+  SubmitScore("b", 305, true);
+  const Task<ScoreListPtr> first = LoadTopScores("b", AllTime);
+  const ScoreListPtr rows = Await(LoadTopScores("b", AllTime));
+  EXPECT_EQ(first.Result(), rows);
+  EXPECT_EQ(rows->size(), 25);
+  EXPECT_FALSE(HasAllScores("b", AllTime, Current));
+
+  const backend::HttpFields form = backend::DecodeForm(RequestsTo("/report-v3?").back().body);
+  EXPECT_EQ(platform::XxteaDecrypt(platform::Base64Decode(form.at(0).second).value(), "brontel-dev-key"),
+            R"({"id":"brontel:b","score":"305","userId":"ann","metadata":"","override":"true"})");
+
+  EXPECT_EQ(Await(LoadMoreScores("b", AllTime))->size(), 25);
+  EXPECT_EQ(Await(LoadMoreScores("b", AllTime))->size(), 10);
+  EXPECT_THAT(*Await(LoadMoreScores("b", AllTime)), IsEmpty());
+  EXPECT_TRUE(HasAllScores("b", AllTime, Current));
+  ASSERT_EQ(rows->size(), 60);
+  EXPECT_EQ(rows->at(29)->ToString(), "30:ann:305");
+  EXPECT_EQ(Await(GetLeaderboardAsync("b", AllTime))->PlayerScore(), rows->at(29));
+  EXPECT_EQ(RequestsTo("/top?").size(), 1);
+  EXPECT_THAT(RequestsTo("/more?").back().url,
+              EndsWith("more?id=brontel:b&userId=ann&timeSpan=3&timeForm=0&fromRow=50&maxRow=25"));
+
+  server->Stop(SIGKILL);
+  EXPECT_EQ(Await(LoadTopScores("b", AllTime)), rows);
+  Await(SubmitScoreAsync("b", 1, "", true));
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("HTTP ERROR ")));
+  EXPECT_EQ(Await(LoadTopScores("b", AllTime)), nullptr);
+}
+
+TEST_F(Leaderboards, TheLastRankOutlivesAReport) {
+  AddPlayers(30);
+  EXPECT_EQ(GetLastRank("b", AllTime), -1);
+  EXPECT_EQ(Await(LoadMyScore("b", AllTime)), nullptr);
+  SubmitScore("b", 5, true);
+  EXPECT_EQ(Await(LoadMyScore("b", AllTime))->Rank(), 31);
+  EXPECT_TRUE(HaveMyScore("b", AllTime));
+  const ScoreListPtr around = Await(LoadCenterScores("b", AllTime, 50));
+  EXPECT_EQ(around->size(), 21);
+  EXPECT_EQ(Await(LoadCenterScores("b", AllTime, 30)), around);
+
+  SubmitScore("b", UINT64_MAX, true);
+  EXPECT_FALSE(HaveMyScore("b", AllTime));
+  EXPECT_EQ(GetLastRank("b", AllTime), 31);
+  EXPECT_EQ(Await(LoadMyScore("b", AllTime))->Value(), UINT64_MAX);
+  EXPECT_EQ(GetLastRank("b", AllTime), 1);
+}
+
+TEST_F(Leaderboards, NameAndIconChangeAtOnceInTheRunningPeriodAndReachTheServer) {
+  Await(SubmitScoreAsync({"b", "c"}, 5, R"({"IconId":1})", true));
+  world->clock.Skip(7 * 24 * 3600);
+  SubmitScore("b", 6, true);
+  const ScorePtr row = Await(LoadTopScores("b", Weekly))->at(0);
+  const ScorePtr lastWeek = Await(LoadMyLastScore("b", Weekly));
+  EXPECT_EQ(row->GetMetaObject<Icon>()->IconId, 1);
+
+  const Icon icon{3};
+  UpdateUserData({"b", "c"}, &icon);
+  EXPECT_EQ(row->UserName(), "Ann");
+  EXPECT_EQ(row->GetMetaObject<Icon>()->IconId, 3);
+  EXPECT_EQ(lastWeek->ToString() + lastWeek->UserName(), "1:ann:5");
+  EXPECT_TRUE(UpdateMetaData("b", "").IsDone());
+  EXPECT_THROW(UpdateMetaData<Icon>("b", nullptr), NullReferenceError);
+
+  const ScorePtr stored = Await(LoadScores("c", AllTime, 0, 5))->at(0);
+  EXPECT_EQ(stored->UserName() + stored->Metadata(), R"(Ann{"IconId":3})");
+}
+
+TEST_F(Leaderboards, ARangeIsCompleteAtItsFirstShortPage) {
+  AddPlayers(40);
+  const ScoreListPtr rows = Await(LoadScoresByRange("b", 20, 360));
+  EXPECT_FALSE(HasAllScoresByRange("b", 20, 360));
+  EXPECT_EQ(Await(LoadMoreScoresByRange("b", 20, 360))->size(), 10);
+  EXPECT_TRUE(HasAllScoresByRange("b", 20, 360));
+  EXPECT_EQ(rows->back()->ToString(), "39:u2:20");
+}
+
+TEST_F(Leaderboards, ANextPageIsDiscardedIfAReportDroppedItsList) {
+  AddPlayers(30);
+  const ScoreListPtr top = Await(LoadTopScores("b", AllTime));
+  const ScoreListPtr range = Await(LoadScoresByRange("b", 0, 999));
+  const std::vector more{LoadMoreScores("b", AllTime), LoadMoreScoresByRange("b", 0, 999)};
+  SubmitScore("b", 1, true);
+  const ScoreListPtr fresh = Await(LoadTopScores("b", AllTime));
+  for (const auto& load : more) EXPECT_THAT(*Await(load), IsEmpty());
+  for (const auto& rows : {top, range, fresh}) EXPECT_EQ(rows->size(), 25);
+}
+
+TEST_F(Leaderboards, FailuresAndJunkEndEveryLoad) {
+  AddPlayers(30);
+  Await(LoadTopScores("b", Monthly));
+  for (const auto& [body, status] : {std::pair("<html>", 200), {R"({"code":7})", 200}, {"{}", 500}}) {
+    Answer("/leaderboard/", body, status);
+    const Task<ScoreListPtr> first = LoadTopScores("b", AllTime);
+    EXPECT_EQ(Await(LoadTopScores("b", AllTime)), nullptr);
+    EXPECT_EQ(first.Result(), nullptr);
+    EXPECT_EQ(Await(LoadMyScore("b", AllTime)), nullptr);
+    for (const auto& load : {LoadCenterScores("b", AllTime, 9), LoadScoresByRange("b", 1, 2),
+                             LoadScores("b", AllTime, 0, 1), LoadMoreScores("b", Monthly)}) {
+      EXPECT_THAT(*Await(load), IsEmpty());
+    }
+  }
+  EXPECT_TRUE(HasAllScores("b", Monthly, Current));
+
+  Answer("/leaderboard/", "{}");
+  EXPECT_THAT(*Await(LoadTopScores("b", AllTime)), IsEmpty());
+  Answer("/leaderboard/", R"({"scores":[null,{"userId":"ann","metadata":"junk"}]})");
+  EXPECT_EQ(Await(LoadMyScore("b", AllTime))->GetMetaObject<Icon>(), nullptr);
+}
+
+}  // namespace
+}  // namespace korvel

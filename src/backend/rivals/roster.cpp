@@ -18,14 +18,18 @@ namespace {
 
 using engine::DataTree;
 
-constexpr std::array<std::string_view, 5> kCardTypes = {"PLUS", "AGGRESSIVEPLUS", "MULTIPLY", "UPGRADE", "MERGE"};
+// Numbered as in recorded matches, but for the last, which stands for a troop's own kind of promotion.
+constexpr std::array<std::string_view, 6> kCardTypes = {"PLUS",    "AGGRESSIVEPLUS", "MULTIPLY",
+                                                        "UPGRADE", "MERGE",          "PROMOTE"};
+constexpr int kPromote = kCardTypes.size() - 1;
 constexpr std::array<std::string_view, 4> kDeckPlaces = {"A", "B", "C", "D"};
 
 struct TroopKind {
   int id = 0;
   double power = 0;
   double growth = 1;
-  FIELDS(TroopKind, (), id, power, growth)
+  std::string promotion;
+  FIELDS(TroopKind, (), id, power, growth, promotion)
 };
 
 // What stays a DataTree is checked later, and can still say where it was written.
@@ -96,7 +100,11 @@ Rival ReadRival(const DataTree& tree, const std::map<std::string, TroopKind>& tr
   const auto plan = plans.find(tree.At("plan").AsText());
   if (plan == plans.end()) tree.Fail(fmt::format("there is no plan '{}'", entry.plan.AsText()));
   for (const PlannedPick& pick : plan->second) {
-    rival.picks.push_back({pick.round, pick.cardType, rival.deck[pick.deckPlace].id, pick.troopLevel});
+    const TroopKind& kind = troops.at(entry.deck.Members()[pick.deckPlace].key);
+    const int cardType = pick.cardType == kPromote
+                             ? IndexOf(std::span(kCardTypes).first(kPromote), kind.promotion, tree)
+                             : pick.cardType;
+    rival.picks.push_back({pick.round, cardType, kind.id, pick.troopLevel});
   }
   return rival;
 }

@@ -11,6 +11,7 @@
 #include "engine/draw/raster/world_view.h"
 #include "engine/draw/screen.h"
 #include "engine/input/input.h"
+#include "engine/window/display.h"
 #include "engine/window/window_device.h"
 #include "engine/world.h"
 
@@ -69,6 +70,9 @@ class Window::Impl {
 
   void Run(World& world) {
     SDL_ShowWindow(window.get());
+    if (float dpi = 0; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.get()), nullptr, &dpi, nullptr) == 0) {
+      Display::Current().dpi = static_cast<int>(dpi);
+    }
     SteadyClock::time_point last = SteadyClock::now() - kFramePeriod, due = last;
     while (!world.IsQuitRequested()) {
       if (world.IsPaused()) SDL_WaitEventTimeout(nullptr, kMinimisedPollMs);
@@ -81,6 +85,7 @@ class Window::Impl {
         world.clock.Skip(seconds);
         continue;
       }
+      Measure(Display::Current());
       world.Step(seconds);
       Draw();
       // A late frame is not made up for, and where the display sets the pace there is nothing left to sleep.
@@ -92,8 +97,15 @@ class Window::Impl {
   }
 
  private:
+  void Measure(Display& display) const {
+    SDL_GetWindowSizeInPixels(window.get(), &display.width, &display.height);
+    const PixelBox viewport = WorldView::ViewportIn(display.width, display.height);
+    display.width = viewport.width;
+    display.height = viewport.height;
+  }
+
   void Draw() {
-    const PixelBox all = device->BeginFrame();
+    const PixelBox all = device->BeginFrame(Display::Current().renderScale);
     view.Draw(all.width, all.height);
     device->Present();
   }

@@ -12,15 +12,19 @@ namespace {
 
 SDL_Rect ToSdl(const PixelBox& box) { return {box.x, box.y, box.width, box.height}; }
 
+PixelBox Scaled(int width, int height, float scale) {
+  return {0, 0, std::max(static_cast<int>(width * scale), 1), std::max(static_cast<int>(height * scale), 1)};
+}
+
 struct DriverTexture : Texture {
   DriverTexture(SDL_Renderer* renderer, int width, int height)
       : handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
                SDL_DestroyTexture) {
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(handle.get(),
-                            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+    SDL_SetTextureBlendMode(
+        handle.get(),
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
   }
 
   void Write(int x, int y, const Picture& picture) override {
@@ -37,13 +41,27 @@ class DriverDevice : public WindowDevice, Device {
 
   Device& Target() override { return *this; }
 
-  PixelBox BeginFrame() override {
+  PixelBox BeginFrame(float renderScale) override {
     PixelBox all;
     SDL_GetRendererOutputSize(renderer.get(), &all.width, &all.height);
-    return all;
+    const PixelBox scaled = Scaled(all.width, all.height, renderScale);
+    if (scaled == all) return all;
+    if (std::exchange(reducedBox, scaled) != scaled) {
+      reduced.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, scaled.width,
+                                      scaled.height));
+      SDL_SetTextureScaleMode(reduced.get(), SDL_ScaleModeLinear);
+    }
+    return reduced && SDL_SetRenderTarget(renderer.get(), reduced.get()) == 0 ? scaled : all;
   }
 
-  void Present() override { SDL_RenderPresent(renderer.get()); }
+  void Present() override {
+    if (SDL_GetRenderTarget(renderer.get())) {
+      SDL_SetRenderTarget(renderer.get(), nullptr);
+      SDL_RenderSetClipRect(renderer.get(), nullptr);
+      SDL_RenderCopy(renderer.get(), reduced.get(), nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer.get());
+  }
 
  private:
   std::unique_ptr<Texture> CreateTexture(int width, int height) override {
@@ -63,12 +81,15 @@ class DriverDevice : public WindowDevice, Device {
       const SDL_Rect clip = ToSdl(batch.clip);
       SDL_RenderSetClipRect(renderer.get(), &clip);
       SDL_RenderGeometry(renderer.get(), static_cast<const DriverTexture*>(batch.texture)->handle.get(),
-                         reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()), static_cast<int>(batch.vertices.size()),
-                         batch.indices.data(), static_cast<int>(batch.indices.size()));
+                         reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                         static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                         static_cast<int>(batch.indices.size()));
     }
   }
 
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer;
+  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> reduced{nullptr, SDL_DestroyTexture};
+  PixelBox reducedBox;
 };
 
 class ProcessorDevice : public WindowDevice {
@@ -77,9 +98,9 @@ class ProcessorDevice : public WindowDevice {
 
   Device& Target() override { return device; }
 
-  PixelBox BeginFrame() override {
+  PixelBox BeginFrame(float renderScale) override {
     const SDL_Surface* surface = SDL_GetWindowSurface(window);
-    const PixelBox all{0, 0, surface ? surface->w : 1, surface ? surface->h : 1};
+    const PixelBox all = Scaled(surface ? surface->w : 1, surface ? surface->h : 1, renderScale);
     device.Resize(all.width, all.height);
     return all;
   }
@@ -87,7 +108,7 @@ class ProcessorDevice : public WindowDevice {
   void Present() override {
     const Surface picture = ViewAsSurface(device.Result());
     SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(picture.get(), nullptr, SDL_GetWindowSurface(window), nullptr);
+    SDL_BlitScaled(picture.get(), nullptr, SDL_GetWindowSurface(window), nullptr);
     SDL_UpdateWindowSurface(window);
   }
 
@@ -107,7 +128,8 @@ bool HasGraphicsCard() {
 SDL_Renderer* CreateAcceleratedRenderer(SDL_Window* window) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   SDL_RendererInfo info;
-  if (!renderer || (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED))) return renderer;
+  if (!renderer || (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED)))
+    return renderer;
   SDL_DestroyRenderer(renderer);
   return nullptr;
 }

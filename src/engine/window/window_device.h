@@ -16,8 +16,8 @@ class WindowDevice {
   virtual ~WindowDevice() = default;
 
   virtual Device& Target() = 0;
-  // Returns all of the window's pixels.
-  virtual PixelBox BeginFrame() = 0;
+  // Returns the pixels to draw on: all of the window's, or fewer that Present stretches over it.
+  virtual PixelBox BeginFrame(float renderScale) = 0;
   virtual void Present() = 0;
 };
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace korvel {
+
+void RegisterMonetisationClasses();
+
+}  // namespace korvel

@@ -123,6 +123,7 @@ class UserData : public remotedata::RemotableUserData<remotedata::FirestoreUserD
   void OnStatUpdated(const StatData& stat);
   void OnSafeStatUpdated(const SafeStatData& stat);
   void OnAttributeUpdated(const AttributeData& attribute);
+  void DrawProfileId(remotedata::FirestoreUserData& document);
   void MergeStats(remotedata::FirestoreUserData& document);
   void MergeAttributes(remotedata::FirestoreUserData& document);
   OrderedMap<std::string, double> SyncedStats() const;

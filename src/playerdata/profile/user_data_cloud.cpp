@@ -49,16 +49,21 @@ void UserData::OnAttributeUpdated(const AttributeData& attribute) {
 
 void UserData::OnRemoteDataSync(FirestoreUserData& document) {
   if (!document.Stats || !document.Attributes) return OnRemoteDataCreated(document);
-  SetProfileId(document.ProfileId);
+  // It is empty if the app ended between creating the document and its first upload.
+  document.ProfileId.empty() ? DrawProfileId(document) : SetProfileId(document.ProfileId);
   loginDay = document.LoginDay;
   MergeStats(document);
   MergeAttributes(document);
 }
 
-void UserData::OnRemoteDataCreated(FirestoreUserData& document) {
+void UserData::DrawProfileId(FirestoreUserData& document) {
   SetProfileId(StringExt::RandomAlphabetWithNumber(kProfileIdLength));
   document.ProfileId = profileId;
   document.AddRequest("ProfileId", profileId);
+}
+
+void UserData::OnRemoteDataCreated(FirestoreUserData& document) {
+  DrawProfileId(document);
   document.Stats = {SyncedStats()};
   document.AddRequests(kStatsField, *document.Stats);
   document.Attributes = {SyncedAttributes()};

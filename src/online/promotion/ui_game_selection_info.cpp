@@ -17,8 +17,8 @@ void UIGameSelectionInfo::OnFirstFrame() {
 void UIGameSelectionInfo::SetData(IGPGameInfo game) {
   gameInfo = std::move(game);
   nameText->SetText(gameInfo.Name);
-  UpdatePicture(gameImage, IGP::GetGameImageAsync(gameInfo));
-  UpdatePicture(gameIcon, IGP::GetGameIconAsync(gameInfo));
+  UpdateGameImage();
+  UpdateGameIcon();
   if (rankPoint) rankPoint->SetValue(gameInfo.AndroidRankPoint);
 }
 
@@ -27,6 +27,10 @@ void UIGameSelectionInfo::OnClick() const { IGP::OpenStore(gameInfo); }
 void UIGameSelectionInfo::OnPolicy() const {
   if (IGPResourceManager::IsWebAddress(gameInfo.PolicyLink)) platform::Desktop::Ins().OpenUrl(gameInfo.PolicyLink);
 }
+
+void UIGameSelectionInfo::UpdateGameImage() { UpdatePicture(gameImage, IGP::GetGameImageAsync(gameInfo)); }
+
+void UIGameSelectionInfo::UpdateGameIcon() { UpdatePicture(gameIcon, IGP::GetGameIconAsync(gameInfo)); }
 
 // An image without a sprite would draw a plain rectangle, so it is off until it has one.
 Task<> UIGameSelectionInfo::UpdatePicture(Ref<Image> image, Task<Sprite> loading) {

@@ -16,6 +16,8 @@ class UIGameSelectionInfo : public Component {
  private:
   void OnClick() const;
   void OnPolicy() const;
+  void UpdateGameImage();
+  void UpdateGameIcon();
   Task<> UpdatePicture(Ref<Image> image, Task<Sprite> loading);
 
   Ref<Label> nameText;

@@ -1,0 +1,78 @@
+#include "online/screens/authenticate_node.h"
+
+#include "engine/data/preferences.h"
+#include "online/screens/sign_in_by_email_popup.h"
+
+namespace korvel {
+namespace {
+
+// 1 or absent until the first launch has tried its anonymous sign-in.
+constexpr std::string_view kFirstAuth = "wqd-first-auth";
+
+void SetShown(Button* button, bool shown) {
+  if (button) button->GetNode().SetActive(shown);
+}
+
+}  // namespace
+
+void AuthenticateNode::OnFirstFrame() {
+  for (Button* button : {signInAppleButton, gameCenterButton}) SetShown(button, false);
+  for (Button* button : {playGamesButton, googleButton, signInByEmailButton}) SetShown(button, true);
+  if (!anonymousOnDevice) SetShown(anonymousButton, false);
+
+  const std::pair<Button*, AuthType> providers[] = {
+      {gameCenterButton, AuthType::GameCenter}, {signInAppleButton, AuthType::Apple},
+      {googleButton, AuthType::Google},         {playGamesButton, AuthType::PlayGames},
+      {facebookButton, AuthType::Facebook},     {anonymousButton, AuthType::Anonymous}};
+  for (const auto& [button, type] : providers) {
+    if (button) button->onClick.Add(this, [this, type] { Login(type); });
+  }
+  if (signInByEmailButton) signInByEmailButton->onClick.Add(this, &AuthenticateNode::SignInByEmailClick);
+}
+
+void AuthenticateNode::OnEnabled() {
+  signInMethodsNode->SetActive(true);
+  Authenticate::authenticateFailed->Add(this, &AuthenticateNode::OnFailed);
+  Authenticate::authenticateSuccess->Add(this, &AuthenticateNode::OnSuccess);
+}
+
+void AuthenticateNode::OnDisabled() {
+  Authenticate::authenticateFailed->RemoveAllOf(this);
+  Authenticate::authenticateSuccess->RemoveAllOf(this);
+}
+
+void AuthenticateNode::Show() {
+  GetNode().SetActive(true);
+  if (anonymousOnDevice && autoLoginAnonymous && Preferences::GetInt(kFirstAuth, 1) == 1) {
+    Login(AuthType::Anonymous);
+    Preferences::SetInt(kFirstAuth, 0);
+    Preferences::Save();
+  } else if (autoLoginPlayGames) {
+    Login(AuthType::PlayGames);
+  }
+}
+
+void AuthenticateNode::Login(AuthType type) {
+  authType = type;
+  doAuth();
+  signInMethodsNode->SetActive(false);
+  Authenticate::Login(type);
+}
+
+void AuthenticateNode::SignInByEmailClick() {
+  signInMethodsNode->SetActive(false);
+  SignInByEmailPopup::Show()->onBack = {this, [this] { signInMethodsNode->SetActive(true); }};
+}
+
+void AuthenticateNode::OnSuccess() {
+  signInMethodsNode->SetActive(false);
+  authSuccess();
+}
+
+void AuthenticateNode::OnFailed() {
+  if (autoLoginPlayGames && authType == AuthType::PlayGames) return Login(AuthType::Anonymous);
+  signInMethodsNode->SetActive(true);
+  authFailed();
+}
+
+}  // namespace korvel

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace korvel {
+
+void RegisterEconomyClasses();
+
+}  // namespace korvel

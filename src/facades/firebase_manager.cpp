@@ -19,6 +19,7 @@ constexpr std::chrono::minutes kSessionTimeout{30};
 
 struct State {
   bool initialized = false;
+  bool startFailed = false;
   bool isRemoteConfigFetched = false;
   platform::AnalyticsConsent consent;
 };
@@ -26,8 +27,14 @@ struct State {
 const WorldLocal<State> state;
 
 Task<> CheckDependencies() {
-  const platform::DependencyStatus status = co_await platform::CloudServices::Ins().CheckDependencies();
-  MainThreadDispatcher::Enqueue([status] { OnInitialized(status); });
+  state->startFailed = false;
+  try {
+    const platform::DependencyStatus status = co_await platform::CloudServices::Ins().CheckDependencies();
+    MainThreadDispatcher::Enqueue([status] { OnInitialized(status); });
+  } catch (const std::exception& error) {
+    state->startFailed = true;
+    LogError("Checking the back end's dependencies failed: {}", error.what());
+  }
 }
 
 void StartAnalytics() {
@@ -56,13 +63,16 @@ Task<> ReportInstallationToken() {
 
 bool Initialized() { return state->initialized; }
 
+bool StartFailed() { return state->startFailed; }
+
 bool IsRemoteConfigFetched() { return state->isRemoteConfigFetched; }
 
 void Init() { CheckDependencies(); }
 
 void OnInitialized(platform::DependencyStatus status) {
   state->initialized = status == platform::DependencyStatus::Available;
-  if (!state->initialized) {
+  state->startFailed = !state->initialized;
+  if (state->startFailed) {
     LogError("Could not resolve all Firebase dependencies: {}", boost::describe::enum_to_string(status, "?"));
     (*onInitializeFailed)();
     return;

@@ -18,6 +18,8 @@ inline const WorldLocal<Event<>> onInitializeFailed;
 inline const WorldLocal<Event<bool>> OnRemoteConfigFetchedCompleted;
 
 bool Initialized();
+// Then Init may be called again.
+bool StartFailed();
 bool IsRemoteConfigFetched();
 
 void Init();

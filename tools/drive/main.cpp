@@ -6,6 +6,17 @@
 
 #include "app/driver/commands.h"
 #include "app/driver/driver.h"
+#include "content/config/global_config.h"
+
+namespace {
+
+// A player's profile turns the console off, but whoever runs a script wants to hear what went wrong.
+void ShowTroubleOfQuietProfiles(engine::LogLevel level, std::string_view text) {
+  if (level == engine::LogLevel::Info || korvel::GlobalConfig::VerboseLog() || korvel::GlobalConfig::DebugLog()) return;
+  fmt::print(stderr, "[{}] {}\n", level == engine::LogLevel::Error ? "error" : "warning", text);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   korvel::DriverOptions options;
@@ -22,6 +33,7 @@ int main(int argc, char** argv) {
 
   try {
     korvel::Driver driver(options);
+    driver.GetWorld().log.SetListener(ShowTroubleOfQuietProfiles);
     korvel::ServeCommands(driver, std::cin, std::cout);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

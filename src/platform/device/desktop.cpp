@@ -34,6 +34,10 @@ bool Desktop::OpenUrl(const std::string& url) {
   return false;
 }
 
+void Desktop::KeepScreenAwake(bool awake) const {
+  if (HasWindow()) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
 void Desktop::SetClipboard(std::string text) {
   clipboard = std::move(text);
   if (HasWindow()) SDL_SetClipboardText(clipboard.c_str());

@@ -14,6 +14,8 @@ class Desktop {
   // Hands an http, https or mailto address to the user's program for it, with no shell between. False for any other.
   bool OpenUrl(const std::string& url);
 
+  void KeepScreenAwake(bool awake) const;
+
   void SetClipboard(std::string text);
   std::string Clipboard() const;
 

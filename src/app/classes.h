@@ -1,0 +1,8 @@
+#pragma once
+
+namespace korvel {
+
+// Every class of the game.
+void RegisterAppClasses();
+
+}  // namespace korvel

@@ -49,7 +49,7 @@ class Item : public DataObject<ItemDetail> {
   void DirtyAndNotifyUpdate();
 
  protected:
-  const ItemDetail* GetDetail() const override;
+  std::shared_ptr<ItemDetail> GetDetail() const override;
 
  private:
   friend class UserInventory;

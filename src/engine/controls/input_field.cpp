@@ -14,8 +14,6 @@ namespace {
 constexpr double kBlinkSeconds = 1;
 constexpr float kCaretMargin = 8;
 
-int Utf16Units(char32_t letter) { return letter > 0xFFFF ? 2 : 1; }
-
 bool IsControlCharacter(char32_t letter) { return letter < U' ' || (letter >= 0x7F && letter < 0xA0); }
 
 }  // namespace
@@ -28,11 +26,7 @@ void InputField::SetText(std::string newText) {
   onValueChanged(text);
 }
 
-int InputField::TextLength() const {
-  int length = 0;
-  for (std::size_t offset = 0; offset < text.size();) length += Utf16Units(DecodeUtf8(text, offset));
-  return length;
-}
+int InputField::TextLength() const { return Utf16Length(text); }
 
 void InputField::Focus() { Pointer::Select(&GetNode()); }
 

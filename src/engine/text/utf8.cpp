@@ -30,9 +30,16 @@ std::string EncodeUtf8(std::u32string_view letters) {
     const int tails = (letter >= 0x80) + (letter >= 0x800) + (letter >= 0x10000);
     const unsigned leadMark = tails == 0 ? 0 : 0xFF80 >> tails;
     text += static_cast<char>(leadMark | letter >> (tails * kBitsPerTail));
-    for (int i = tails - 1; i >= 0; --i) text += static_cast<char>(kTailMark | (letter >> (i * kBitsPerTail) & kTailBits));
+    for (int i = tails - 1; i >= 0; --i)
+      text += static_cast<char>(kTailMark | (letter >> (i * kBitsPerTail) & kTailBits));
   }
   return text;
+}
+
+int Utf16Length(std::string_view text) {
+  int length = 0;
+  for (std::size_t offset = 0; offset < text.size();) length += Utf16Units(DecodeUtf8(text, offset));
+  return length;
 }
 
 }  // namespace engine

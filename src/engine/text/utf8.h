@@ -9,4 +9,8 @@ namespace engine {
 char32_t DecodeUtf8(std::string_view text, std::size_t& offset);
 std::string EncodeUtf8(std::u32string_view letters);
 
+// Limits on the length of a text count UTF-16 units.
+inline int Utf16Units(char32_t letter) { return letter > 0xFFFF ? 2 : 1; }
+int Utf16Length(std::string_view text);
+
 }  // namespace engine

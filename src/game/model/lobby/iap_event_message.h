@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "core/prelude.h"
+
+namespace brontel {
+
+struct IAPEventMessage {
+  // With the store's product id, after the package's rewards are granted.
+  static inline WorldLocal<Event<const std::string&>> OnPurchaseDone;
+};
+
+}  // namespace brontel

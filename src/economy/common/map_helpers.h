@@ -1,9 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
-// For the maps of shared records that the player's state is made of.
+// For the maps and lists that the player's state is made of.
 namespace korvel {
 
 template <class Map, class Key>
@@ -26,6 +27,11 @@ void KeepOnly(Map& map, Predicate keep) {
   for (auto entry = map.begin(); entry != map.end();) {
     entry = entry->second && keep(*entry->second) ? std::next(entry) : map.erase(entry);
   }
+}
+
+template <class T>
+void AddOnce(std::vector<T>& list, T value) {
+  if (std::ranges::find(list, value) == list.end()) list.push_back(std::move(value));
 }
 
 }  // namespace korvel

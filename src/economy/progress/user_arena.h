@@ -53,8 +53,9 @@ class UserArena : public CloudRecord {
   void OnRequireUpdated();
   void OnPremiumUpdated();
   void AnnounceUpdate();
+  UserDocument* DocumentWithPass() const;
+  void QueueWholeRecord() const;
   void OnUpdated() const;
-  void OnNewSeason() const;
   void OnLeagueRewardClaimed() const;
 
   int season = 0;

@@ -54,7 +54,7 @@ class UserOnlineReward : public CloudRecord {
   void OnPause() override { Fold(); }
   void OnQuit() override { Logout(); }
   void OnRemoteDataSync(UserDocument& document) override;
-  void OnRemoteDataCreated(UserDocument& document) override;
+  void OnRemoteDataCreated(UserDocument&) override { QueueLadder(); }
 
   Event<> onRefreshed;
   Event<OnlineReward&> onRewardClaimed;
@@ -63,9 +63,7 @@ class UserOnlineReward : public CloudRecord {
   void Fold();
   void UpdateNewDay();
   void ResolveSteps();
-  remotedata::RemoteOnlineReward& Mirror(UserDocument& document) const;
-  void OnRefreshed() const;
-  void OnRewardClaimed(const OnlineReward& step) const;
+  void QueueLadder() const;
 
   bool firstTimeReceive = true;
   float onlineDuration = 0;

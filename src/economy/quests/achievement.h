@@ -32,7 +32,7 @@ class Achievement : public DataObject<AchievementDetail> {
   void Unsubcribe(IObserver* observer) const;
 
  protected:
-  const AchievementDetail* GetDetail() const override;
+  std::shared_ptr<AchievementDetail> GetDetail() const override;
 
  private:
   bool active = true;
@@ -47,7 +47,7 @@ class AchievementGroup : public GroupObject<AchievementGroupDetail> {
   using GroupObject::GroupObject;
 
  protected:
-  const AchievementGroupDetail* GetDetail() const override;
+  std::shared_ptr<AchievementGroupDetail> GetDetail() const override;
 
   FIELDS(AchievementGroup, (GroupObject))
 };

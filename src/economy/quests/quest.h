@@ -49,7 +49,7 @@ class Quest : public DataObject<QuestDetail> {
   void Unsubcribe(IObserver* observer) const;
 
  protected:
-  const QuestDetail* GetDetail() const override;
+  std::shared_ptr<QuestDetail> GetDetail() const override;
 
  private:
   friend class UserQuest;

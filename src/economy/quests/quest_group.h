@@ -42,7 +42,7 @@ class QuestGroup : public GroupObject<QuestGroupDetail> {
   PointUpdateEvent onPointUpdated;
 
  protected:
-  const QuestGroupDetail* GetDetail() const override;
+  std::shared_ptr<QuestGroupDetail> GetDetail() const override;
 
  private:
   friend class UserQuest;

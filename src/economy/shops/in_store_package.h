@@ -42,7 +42,7 @@ class InStorePackage : public DataObject<IAPPackage> {
   void RefreshRewards();
 
  protected:
-  const IAPPackage* GetDetail() const override;
+  std::shared_ptr<IAPPackage> GetDetail() const override;
 
  private:
   friend class UserStore;

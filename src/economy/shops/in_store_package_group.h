@@ -23,7 +23,7 @@ class InStorePackageGroup : public GroupObject<IAPPackageGroup> {
   void UpdateLayer();
 
  protected:
-  const IAPPackageGroup* GetDetail() const override;
+  std::shared_ptr<IAPPackageGroup> GetDetail() const override;
 
  private:
   friend class UserStore;

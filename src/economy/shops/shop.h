@@ -39,6 +39,7 @@ class Shop : public Object {
 
   // The goods of the shop's layer, or else its own.
   SharedList<ShopItemDetail> Candidates() const;
+  int RotationSeconds() const;
   void AddMissingGoods();
   void UpdateShopItemDetails();
   Task<> RefreshIfDue(bool forced);

@@ -7,7 +7,7 @@ namespace korvel {
 class ItemDetail;
 
 // One good on offer.
-class ShopItem : public Object {
+class ShopItem : public Object, public std::enable_shared_from_this<ShopItem> {
  public:
   static constexpr int kUnlimited = -1;
 

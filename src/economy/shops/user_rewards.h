@@ -19,7 +19,7 @@ class RewardedAdData : public DataObject<RewardedAdConfig> {
   void UpdateWatchAdCount(int count) { watchAdCount = count; }
 
  protected:
-  const RewardedAdConfig* GetDetail() const override;
+  std::shared_ptr<RewardedAdConfig> GetDetail() const override;
 
  private:
   int watchAdCount = 0;
@@ -38,7 +38,7 @@ class RewardedAdDataGroup : public GroupObject<RewardedAdGroup> {
   static bool UnifyProductId();
 
  protected:
-  const RewardedAdGroup* GetDetail() const override;
+  std::shared_ptr<RewardedAdGroup> GetDetail() const override;
 
  private:
   SynchronizableTime refreshTime;

@@ -35,7 +35,8 @@ class Currency : public Object {
   // Quietly: no event, no analytics and nothing for the cloud.
   void SetValue(double value);
   // A spend of more than there is takes what there is, so test the balance first.
-  void AddValue(double value, bool forceSave = true, std::string_view source = "", std::string_view sourceContent = "");
+  void AddValue(double value, bool forceSave = true, const std::string& source = "",
+                const std::string& sourceContent = "");
 
   // Until the next unit comes back by itself.
   double LastSeconds() const { return growTime.DiffSeconds(); }

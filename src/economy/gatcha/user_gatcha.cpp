@@ -1,0 +1,66 @@
+#include "economy/gatcha/user_gatcha.h"
+
+#include "core/collections/list_ext.h"
+
+namespace korvel {
+namespace {
+
+DateTime MidnightIn(int days) { return LocalNow().Date().AddDays(days); }
+
+}  // namespace
+
+void UserGatcha::OnInit() {
+  BaseUserData::OnInit();
+  endTime = MidnightIn(0);
+}
+
+// An event that has left the catalogue is over, so that the next new day starts another.
+void UserGatcha::OnLoad() {
+  if ((spin && !spin->Detail()) || (luckyBoxes && !luckyBoxes->Detail())) {
+    spin = nullptr;
+    luckyBoxes = nullptr;
+    endTime = MidnightIn(0);
+  }
+}
+
+void UserGatcha::RefreshSpinData() const {
+  if (spin) spin->Refill();
+}
+
+void UserGatcha::CreateOrUpdateSpinData() {
+  if (!spin) return StartSpin(nullptr);
+  if (endTime > LocalNow()) return;
+  RefreshSpinData();
+  endTime = MidnightIn(GatchaAsset::Ins()->spinDuration);
+}
+
+void UserGatcha::UpdateNewDayLogin() {
+  if (endTime <= LocalNow()) {
+    StartNextEvent();
+  } else {
+    RefreshSpinData();
+  }
+  dirty = true;
+}
+
+void UserGatcha::StartNextEvent() {
+  const GatchaAsset& catalogue = *GatchaAsset::Ins();
+  const auto endedWheel = spin ? spin->Detail() : nullptr;
+  type = type == 0 ? 1 : 0;
+  spin = nullptr;
+  luckyBoxes = nullptr;
+  if (catalogue.luckyBoxes.empty() || (!endedWheel && !catalogue.spins.empty())) return StartSpin(endedWheel);
+  luckyBoxes = std::make_shared<korvel::LuckyBoxes>(*ListExt::Random(catalogue.luckyBoxes));
+  endTime = MidnightIn(catalogue.luckyBoxDuration);
+}
+
+void UserGatcha::StartSpin(const std::shared_ptr<SpinDetail>& except) {
+  SharedList<SpinDetail> wheels = GatchaAsset::Ins()->spins;
+  if (wheels.empty()) return;
+  if (wheels.size() > 1) std::erase(wheels, except);
+  spin = std::make_shared<korvel::Spin>(*ListExt::Random(wheels));
+  RefreshSpinData();
+  endTime = MidnightIn(GatchaAsset::Ins()->spinDuration);
+}
+
+}  // namespace korvel

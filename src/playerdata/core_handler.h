@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace korvel {
 
 class Currency;
 class Shop;
+class StatProgressGroupDetail;
 
 // The hub of the game around the matches: it runs the login and the day's roll-over, ticks the timed records,
 // uploads their changes, and carries the player's actions to whoever counts them.
@@ -37,12 +39,24 @@ class CoreHandler : public SingletonComponent<CoreHandler> {
   static void EnterLocation(int locationId);
   static void ExitLocation(int /*locationId*/) {}
 
+  // What follows from a change of a stat.
+  static void OnLayerStatUpdated(int statId);
+  static void UpdateUnlockCondition(int statId);
+  static void UpdateActiveProgress(const StatProgressGroupDetail& track);
+  static void UpdatePremiumActiveProgress(const StatProgressGroupDetail& track);
+  static void UpdatePassiveProgress(const StatProgressGroupDetail& track);
+  static void UpdatePremiumPassiveProgress(const StatProgressGroupDetail& track);
+
   void AddRequiredComponents(Node& node) override;
   void OnAttached() override;
   void OnFrame() override;
   void OnPause(bool paused) override;
 
  private:
+  void WatchStats();
+  void WatchTrack(const std::shared_ptr<StatProgressGroupDetail>& track);
+  // Calls the handler now, and whenever the stat is set.
+  void WatchStat(int statId, std::function<void()> handler);
   Task<> RunLogin();
   Task<> LoginAfter(double seconds);
   void OnTick();

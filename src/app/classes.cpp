@@ -8,14 +8,15 @@
 #include "app/boot/boot_status_node.h"
 #include "app/boot/persistent_node.h"
 #include "app/boot/steps/authenticate_user.h"
+#include "app/boot/steps/sync_remote_data.h"
 #include "app/boot/steps/system_boot.h"
 #include "app/boot/steps/update_post_login.h"
+#include "app/boot/steps/update_user_login.h"
 #include "app/services/consent_info_updator.h"
 #include "app/services/game_rating.h"
 #include "app/services/game_updator.h"
 #include "app/services/push_notification.h"
 #include "online/classes.h"
-#include "ui/classes.h"
 
 namespace korvel {
 namespace {
@@ -28,6 +29,8 @@ void RegisterBoot() {
   RegisterClass<SceneLoader>("SceneLoader");
   RegisterClass<SystemBoot>("SystemBoot");
   RegisterClass<AuthenticateUser>("AuthenticateUser");
+  RegisterClass<SyncRemoteData>("SyncRemoteData");
+  RegisterClass<UpdateUserLogin>("UpdateUserLogin");
   RegisterClass<UpdatePostLogin>("UpdatePostLogin");
 }
 
@@ -53,7 +56,6 @@ void RegisterServices() {
 }  // namespace
 
 void RegisterAppClasses() {
-  RegisterUiClasses();
   RegisterOnlineClasses();
   RegisterBoot();
   RegisterVendors();

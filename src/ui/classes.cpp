@@ -1,6 +1,6 @@
 #include "ui/classes.h"
 
-#include "playerdata/classes.h"
+#include "economy/classes.h"
 #include "ui/controls/open_hyper_link.h"
 #include "ui/controls/ui_open_link_button.h"
 #include "ui/controls/ui_radio_button.h"
@@ -87,7 +87,7 @@ void RegisterRewardWidgets() {
 }  // namespace
 
 void RegisterUiClasses() {
-  RegisterPlayerDataClasses();
+  RegisterEconomyClasses();
   RegisterScreenWidgets();
   RegisterLayoutWidgets();
   RegisterControlWidgets();

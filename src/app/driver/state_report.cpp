@@ -1,14 +1,14 @@
 #include "app/driver/state_report.h"
 
 #include "core/prelude.h"
-#include "platform/cloud/auth.h"
+#include "playerdata/profile/user_data.h"
 
 namespace korvel {
 
 DataTree ReportState() {
   DataTree state =
       DataTree::MakeMap({{"errors", World::Current().log.ErrorCount()}, {"nodes", Scene::Current().NodeCount()}});
-  if (const auto user = platform::Auth::CurrentUser()) state.Set("userId", user->userId);
+  if (const std::string userId = UserData::UserId(); !userId.empty()) state.Set("userId", userId);
   return state;
 }
 

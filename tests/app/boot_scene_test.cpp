@@ -1,0 +1,181 @@
+#include "app/boot/launch_profile.h"
+#include "app/classes.h"
+#include "app/wiring.h"
+#include "content/config/global_config.h"
+#include "engine/audio/mixer.h"
+#include "engine/controls/button.h"
+#include "engine/data/assets.h"
+#include "engine/draw/label.h"
+#include "engine/flow/messages.h"
+#include "facades/tracking/tracking_manager.h"
+#include "platform/cloud/auth.h"
+#include "platform/cloud/cloud_services.h"
+#include "platform/device/analytics.h"
+#include "playerdata/core_handler.h"
+#include "playerdata/profile/user_data.h"
+#include "playerdata/remote/remote_data_manager.h"
+#include "support/device_test.h"
+#include "support/finger.h"
+
+namespace korvel {
+namespace {
+
+using namespace platform;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::MatchesRegex;
+using testing::Not;
+using testing::StartsWith;
+
+// The real boot scene, up to the door of the main one.
+class BootSceneTest : public support::DeviceTest {
+ protected:
+  static constexpr size_t kBoundRecords = 10;
+
+  BootSceneTest() { RegisterAppClasses(); }
+
+  void Launch(std::string_view profile = "live") {
+    booted = false;
+    logins = 0;
+    events.clear();
+    Assets::Override("scenes/main.yaml", "Main: {}");
+    ChooseLaunchProfile(profile);
+    GlobalConfig::SelectAuthoredProfile();
+    WireFolders();
+    GameEvents::On("GoToMain").Add([this] { booted = true; });
+    CoreHandler::OnLoginEvent->Add([this](bool) { ++logins; });
+    TrackingManager::onSent->Add([this](const tracking::TrackingEvent& event) { events.push_back(event.Name()); });
+    Scene::Current().Load("boot");
+    Step();
+    world->log.SetConsoleEnabled(false);
+  }
+
+  bool Boots(double seconds = 10) {
+    return RunUntil([this] { return booted; }, seconds);
+  }
+
+  bool SaysThatItWaits() {
+    return RunUntil([] { return FindNode("Status")->Get<Label>()->Text().starts_with("Waiting for a connection"); },
+                    10);
+  }
+
+  static size_t BoundRecords() {
+    return remotedata::RemoteDataManager::GetUpdaters<remotedata::FirestoreUserData>().size();
+  }
+
+  bool booted = false;
+  int logins = 0;
+  std::vector<std::string> events;
+};
+
+TEST_F(BootSceneTest, AFirstLaunchAsksNothingAndASecondFindsTheSameUser) {
+  for (const char* profile : {"live", "offline", "debug"}) {
+    SCOPED_TRACE(profile);
+    SwitchDevice(profile);
+    Launch(profile);
+    ASSERT_TRUE(Boots());
+    const std::string id = UserData::UserId();
+    if (GlobalConfig::AuthenticateUser()) {
+      EXPECT_EQ(id, Auth::CurrentUser().value().userId);
+      EXPECT_EQ(RequestsTo("/tracking/userLogin/?").size(), 1u);
+    } else {
+      EXPECT_THAT(id, MatchesRegex("[A-Z]{12}"));
+    }
+    EXPECT_EQ(BoundRecords(), GlobalConfig::StoreRemoteData() ? kBoundRecords : 0);
+    EXPECT_EQ(UserData::LoginDay(), 1);
+    EXPECT_EQ(Analytics::Ins().events.front().name, "boot_step");
+    EXPECT_EQ(RequestsTo("/tracking/boot_completed?").size(), 1u);
+
+    UserData::SetMusicOn(false);
+    Restart();
+    Launch(profile);
+    ASSERT_TRUE(Boots());
+    EXPECT_EQ(UserData::UserId(), id);
+    EXPECT_THAT(events, Not(Contains("auth_required")));
+    EXPECT_EQ(Mixer::Volume(Mixer::kMusic), Mixer::kSilence);
+  }
+}
+
+TEST_F(BootSceneTest, AFirstLaunchWithoutANetworkWaitsAndGoesOnByItself) {
+  SetNetworkUp(false);
+  Launch();
+  EXPECT_TRUE(SaysThatItWaits());
+  EXPECT_FALSE(Boots(30));
+  EXPECT_EQ(TakeErrors().size(), 2u) << "the tracking server and the remote configuration";
+  SetNetworkUp(true);
+  EXPECT_TRUE(Boots());
+  EXPECT_EQ(BoundRecords(), kBoundRecords);
+}
+
+TEST_F(BootSceneTest, AServiceThatIsDownHoldsTheBootOnlyUntilItIsBack) {
+  for (const char* service : {"/documents", "/syncdate-"}) {
+    SCOPED_TRACE(service);
+    SwitchDevice(service + 1);
+    AnswerWith(service, HttpResult::Answered(503, ""));
+    Launch();
+    EXPECT_TRUE(SaysThatItWaits());
+    EXPECT_FALSE(Boots(15));
+    TakeErrors();
+    ClearAnswer();
+    EXPECT_TRUE(Boots());
+    EXPECT_EQ(BoundRecords(), kBoundRecords);
+    EXPECT_EQ(UserData::LoginDay(), 1);
+    EXPECT_EQ(logins, 1);
+  }
+}
+
+TEST_F(BootSceneTest, ALaterLaunchWithoutANetworkEndsOnceItReturns) {
+  Launch();
+  ASSERT_TRUE(Boots());
+  SetNetworkUp(false);
+  Restart(24 * 60 * 60);
+  Launch();
+  EXPECT_TRUE(Boots() || SaysThatItWaits());
+  SetNetworkUp(true);
+  EXPECT_TRUE(Boots());
+  EXPECT_EQ(UserData::LoginDay(), 2);
+  TakeErrors();
+}
+
+TEST_F(BootSceneTest, ABackEndThatFailedToStartIsStartedAgain) {
+  CloudServices::Ins().status = DependencyStatus::UnavailableUpdating;
+  Launch();
+  EXPECT_TRUE(SaysThatItWaits());
+  EXPECT_THAT(TakeErrors(), Contains(StartsWith("Could not resolve")));
+  CloudServices::Ins().status = DependencyStatus::Available;
+  EXPECT_TRUE(Boots());
+  EXPECT_EQ(RequestsTo("/config").size(), 1u);
+}
+
+TEST_F(BootSceneTest, AUserWhoCannotGoOnGetsTheSignInScreen) {
+  Launch();
+  ASSERT_TRUE(Boots());
+  Await(Auth::Link(Credential::Email("ann@example.org", "never-verified")));
+  const auto signsInAfresh = [this](const char* event) {
+    const std::string oldId = Auth::CurrentUser()->userId;
+    Launch();
+    EXPECT_FALSE(Boots(3));
+    EXPECT_THAT(events, Contains(event));
+    support::Tap("GuestButton");
+    EXPECT_TRUE(Boots());
+    EXPECT_NE(UserData::UserId(), oldId);
+  };
+  Restart();
+  signsInAfresh("auth_failed");
+
+  Restart();
+  std::filesystem::remove_all(BackendFolder());
+  signsInAfresh("auth_required");
+}
+
+TEST_F(BootSceneTest, ClicksAreReportedUnlessTheyAreGeneral) {
+  Launch("offline");
+  ASSERT_TRUE(Boots());
+  events.clear();
+  Build("Button: {}").Get<Button>()->Click();
+  Build("Button: {category: Shop}").Get<Button>()->Click();
+  EXPECT_THAT(events, ElementsAre("btn_click"));
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/battle/round/troop_list.h"
+
+namespace brontel {
+
+// Picks one of a side's active troops for an attacker; on a tie, the first in the list. Once any mole has dived in a
+// round, no mole is picked that has yet to surface.
+class TargetChoice {
+ public:
+  enum class Among {
+    Targetable,
+    // Also the doomed: all that can still be hurt.
+    Living,
+  };
+
+  explicit TargetChoice(int victimSide);
+
+  // These three give null when there is none.
+  Troop* Nearest(Among among, Vec2 from) const;
+  // The one that stands furthest back.
+  Troop* Furthest(Among among) const;
+  Troop* AnyLiving() const;
+
+ private:
+  bool IsCandidate(const Troop& troop, Among among) const;
+  template <class Key>
+  Troop* Least(Among among, Key key) const;
+
+  int victimSide;
+  const TroopList& troops;
+  bool molesHide;
+};
+
+}  // namespace brontel

@@ -33,7 +33,7 @@ std::unique_ptr<Database> OpenDatabase(const Settings& settings) {
   auto database = std::make_unique<Database>(settings.dataFolder / "backend.sqlite");
   EnsureSchema(*database, [&] {
     if (settings.rivalsFile.empty()) return;
-    SeedRivals(*database, ReadRoster(settings.rivalsFile), Calendar(settings.utcOffset), settings.clock());
+    SeedRivals(*database, ReadRoster(settings.rivalsFile), Calendar(settings.timeZone), settings.clock());
   });
   return database;
 }

@@ -15,6 +15,9 @@ inline constexpr std::string_view kDefaultLeaderboardKey = "brontel-dev-key";
 // An instant, in UTC.
 using Timestamp = std::chrono::sys_time<std::chrono::microseconds>;
 
+// How far local time is ahead of UTC at an instant. Empty: UTC.
+using TimeZone = std::function<std::chrono::microseconds(Timestamp)>;
+
 struct Settings {
   // Holds backend.sqlite, the outbox folder and the optional remote_config.yaml. Made if missing.
   std::filesystem::path dataFolder;
@@ -25,7 +28,7 @@ struct Settings {
   // What the links in mails start with.
   std::string publicUrl = "http://127.0.0.1:8890";
   // Days, weeks and months begin at midnight in this zone.
-  std::chrono::minutes utcOffset{0};
+  TimeZone timeZone;
   // The wall clock, read once for each request on the thread that calls Handle. Empty: the system's.
   std::function<Timestamp()> clock;
   // Decides which of several fitting opponents a search finds. Ids, tokens and codes do not depend on it.

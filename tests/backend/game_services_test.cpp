@@ -50,7 +50,7 @@ class Functions : public BackendTest {
 };
 
 TEST_F(Functions, DeadlinesCountFromNowOrFromMidnight) {
-  settings.utcOffset = 2h;
+  settings.timeZone = [](Timestamp) { return 2h; };
   Restart();
   EXPECT_EQ(Deadline("pushseconds", {{"ids", {1, 2}}, {"values", {90, -5}}}),
             Json::parse(R"([{"id":1,"seconds":90},{"id":2,"seconds":-5}])"));

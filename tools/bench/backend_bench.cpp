@@ -42,7 +42,7 @@ class Population {
       roster.rivals.back().elo = i == 0 ? 0 : 1 + static_cast<int>(i * 7919 % kEloRange);
     }
     Database database(folder.path / "backend.sqlite");
-    database.Write([&] { SeedRivals(database, roster, Calendar({}), Timestamp()); });
+    database.Write([&] { SeedRivals(database, roster, Calendar(TimeZone()), Timestamp()); });
     const HttpResponse session =
         router.Handle({"POST", "/identitytoolkit.googleapis.com/v1/accounts:signUp", {}, "{}"});
     bearer = "Bearer " + engine::ParseJson(session.body).At("idToken").AsText();

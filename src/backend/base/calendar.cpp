@@ -29,18 +29,27 @@ std::optional<microseconds> ParseFraction(std::string_view text) {
 
 }  // namespace
 
-sys_days Calendar::Today(Timestamp now) const { return floor<days>(now + utcOffset); }
+microseconds Calendar::OffsetAt(Timestamp time) const { return timeZone ? timeZone(time) : 0us; }
 
-Timestamp Calendar::MidnightAfter(Timestamp now, days days) const { return Today(now) + days - utcOffset; }
+sys_days Calendar::Today(Timestamp now) const { return floor<days>(now + OffsetAt(now)); }
+
+// The offset that counts is the one at that midnight, as the clocks may have changed by then.
+Timestamp Calendar::MidnightOf(sys_days date) const {
+  const Timestamp midnight = date - OffsetAt(date - OffsetAt(date));
+  // Where the clocks skip midnight, the day begins at the jump.
+  return Today(midnight) < date ? date - OffsetAt(midnight) : midnight;
+}
+
+Timestamp Calendar::MidnightAfter(Timestamp now, days days) const { return MidnightOf(Today(now) + days); }
 
 Timestamp Calendar::MidnightAfter(Timestamp now, months months) const {
   const year_month_day date = year_month_day(Today(now)) + months;
-  return (date.ok() ? sys_days(date) : sys_days(date.year() / date.month() / last)) - utcOffset;
+  return MidnightOf(date.ok() ? sys_days(date) : sys_days(date.year() / date.month() / last));
 }
 
 Timestamp Calendar::StartOfNextMonth(Timestamp now) const {
   const year_month_day today(Today(now));
-  return sys_days(today.year() / today.month() / 1 + months(1)) - utcOffset;
+  return MidnightOf(today.year() / today.month() / 1 + months(1));
 }
 
 int Calendar::WeekNumber(Timestamp now) const {

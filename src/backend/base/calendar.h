@@ -12,7 +12,7 @@ namespace backend {
 // Days, weeks and months in the back end's time zone.
 class Calendar {
  public:
-  explicit Calendar(std::chrono::minutes utcOffset) : utcOffset(utcOffset) {}
+  explicit Calendar(TimeZone timeZone) : timeZone(std::move(timeZone)) {}
 
   // The midnight that lies so long after today's. A day that the month lacks becomes its last.
   Timestamp MidnightAfter(Timestamp now, std::chrono::days days) const;
@@ -25,8 +25,10 @@ class Calendar {
 
  private:
   std::chrono::sys_days Today(Timestamp now) const;
+  Timestamp MidnightOf(std::chrono::sys_days date) const;
+  std::chrono::microseconds OffsetAt(Timestamp time) const;
 
-  std::chrono::minutes utcOffset;
+  TimeZone timeZone;
 };
 
 // RFC 3339 in UTC, years 1 to 9999: "2026-01-05T12:00:00.250000Z". Digits below a microsecond are dropped.

@@ -17,7 +17,7 @@ constexpr int kAppleUnavailable = 1;
 }  // namespace
 
 FunctionService::FunctionService(Database& database, const Settings& settings)
-    : database(database), calendar(settings.utcOffset), opponents(database, settings.seed) {}
+    : database(database), calendar(settings.timeZone), opponents(database, settings.seed) {}
 
 HttpResponse FunctionService::Handle(const Call& call, std::string_view caller) {
   call.RequireMethod("POST");

@@ -69,7 +69,7 @@ std::vector<std::string> BoardsOf(const Parameters& fields) {
 }  // namespace
 
 LeaderboardService::LeaderboardService(Database& database, const Settings& settings)
-    : database(database), scores(database, Calendar(settings.utcOffset)), key(settings.leaderboardKey) {}
+    : database(database), scores(database, Calendar(settings.timeZone)), key(settings.leaderboardKey) {}
 
 HttpResponse LeaderboardService::Handle(const Call& call) {
   if (call.request.method != "GET") return Write(call);

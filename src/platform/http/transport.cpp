@@ -25,10 +25,13 @@ std::string_view WithoutLastSlash(std::string_view url) { return url.substr(0, u
 
 backend::Settings EmbeddedSettings() {
   const Settings& settings = Settings::Ins();
+  const auto timeZone = [zone = World::Current().options.timeZone](backend::Timestamp time) {
+    return zone(engine::DateTime::FromUnix(time.time_since_epoch()));
+  };
   return {.dataFolder = settings.backendFolder,
           .rivalsFile = settings.seedRivals ? engine::Assets::Root() / "backend/rivals.yaml" : "",
           .leaderboardKey = settings.leaderboardKey,
-          .utcOffset = std::chrono::round<std::chrono::minutes>(engine::LocalNow() - engine::UtcNow()),
+          .timeZone = timeZone,
           .seed = World::Current().options.seed,
           .cheapPasswordHashes = settings.cheapPasswordHashes};
 }

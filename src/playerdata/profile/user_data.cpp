@@ -75,7 +75,10 @@ Task<bool> UserData::UpdateLogin() {
 
 void UserData::CountNewDay(DateTime dueSince) {
   const DateTime today = LocalNow().Date();
-  offDay = std::max(0, static_cast<int>(std::chrono::floor<std::chrono::days>(today - dueSince).count()));
+  // The server's midnight reads late by the time that its answer took.
+  constexpr std::chrono::minutes kAnswerSlack{1};
+  const auto daysAway = std::chrono::floor<std::chrono::days>(today - dueSince + kAnswerSlack);
+  offDay = std::max(0, static_cast<int>(daysAway.count()));
   firstLoginDay = true;
   ++loginDay;
   dayOwingPush = today;

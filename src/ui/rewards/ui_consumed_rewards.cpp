@@ -1,0 +1,24 @@
+#include "ui/rewards/ui_consumed_rewards.h"
+
+#include "core/text/number_ext.h"
+#include "ui/rewards/icon_or_view.h"
+
+namespace korvel {
+
+void UIConsumedReward::SetData(const std::shared_ptr<ConsumedReward>& data) {
+  constexpr int kDigits = 6;
+  rewardResult = data;
+  if (nameText) nameText->SetTerm(data->Name());
+  if (amountText) amountText->SetText("x" + NumberExt::ToShortString(data->Amount(), kDigits));
+  if (icon) icon->sprite = data->Icon();
+  if (!templateContainer) return;
+  for (const Ref<Node>& child : templateContainer->Children()) child->DestroyNow();
+  if (data->Template()) rewardInstance = PlaceView(data->Template(), *templateContainer);
+}
+
+void UIConsumedRewards::SetData(const ConsumedRewards& results) {
+  rewardResults = results;
+  listContainer.SetList(&GetNode(), results.list);
+}
+
+}  // namespace korvel

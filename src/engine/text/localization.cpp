@@ -3,13 +3,23 @@
 #include <unordered_map>
 
 #include "engine/data/assets.h"
+#include "engine/data/preferences.h"
 #include "engine/world_local.h"
 
 namespace engine::Localization {
 namespace {
 
+constexpr std::string_view kPreference = "Language";
+
+bool IsKnown(std::string_view code) { return std::ranges::count(Languages(), code) > 0; }
+
+std::string RememberedLanguage() {
+  std::string code = Preferences::GetText(kPreference);
+  return IsKnown(code) ? code : std::string(kDefaultLanguage);
+}
+
 struct Settings {
-  std::string language{kDefaultLanguage};
+  std::string language = RememberedLanguage();
   Event<> onLanguageChanged;
 };
 
@@ -27,7 +37,7 @@ struct Terms {
     const auto& [name, texts] = term;
     if (byName.contains(name)) texts.Fail(fmt::format("{} is already at {}", name, byName[name]->Place()));
     for (const auto& [language, text] : texts.Members()) {
-      if (std::ranges::count(Languages(), language) == 0) text.Fail(fmt::format("unknown language '{}'", language));
+      if (!IsKnown(language)) text.Fail(fmt::format("unknown language '{}'", language));
     }
     for (const std::string& language : Languages()) {
       if (texts[language].IsNull()) texts.Fail(fmt::format("{} has no '{}' text", name, language));
@@ -49,8 +59,9 @@ const std::string& CurrentLanguage() { return Local<Settings>().language; }
 
 void SetCurrentLanguage(std::string_view code) {
   Settings& settings = Local<Settings>();
-  if (code == settings.language || std::ranges::count(Languages(), code) == 0) return;
+  if (code == settings.language || !IsKnown(code)) return;
   settings.language = code;
+  Preferences::SetText(kPreference, code);
   settings.onLanguageChanged.RaiseGuarded("A language handler");
 }
 

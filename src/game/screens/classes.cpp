@@ -1,9 +1,13 @@
 #include "game/screens/classes.h"
 
-#include "online/classes.h"
+#include "game/battle/classes.h"
+#include "game/screens/lobby/classes.h"
 
 namespace brontel {
 
-void RegisterScreensClasses() { korvel::RegisterOnlineClasses(); }
+void RegisterScreensClasses() {
+  RegisterBattleClasses();
+  RegisterLobbyClasses();
+}
 
 }  // namespace brontel

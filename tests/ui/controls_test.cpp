@@ -172,11 +172,11 @@ TEST_F(Widgets, OnlyTheBestRatingGoesOnToTheStore) {
   node.Get<UIRating>()->onRated.Add([this](int stars) { heard.push_back(std::to_string(stars)); });
   EXPECT_FALSE(node.FindDescendant("Star5/Lit")->IsActive());
   Tap("RateButton");
-  EXPECT_THAT(platform::Desktop::Ins().openedUrls, IsEmpty());
+  EXPECT_THAT(platform::Desktop::Ins().requestedUrls, IsEmpty());
   Tap("Star5");
   Tap("RateButton");
   EXPECT_THAT(heard, ElementsAre("4", "5"));
-  EXPECT_EQ(platform::Desktop::Ins().openedUrls.size(), 1u);
+  EXPECT_EQ(platform::Desktop::Ins().requestedUrls.size(), 1u);
 }
 
 TEST_F(Widgets, ALinkLightsUnderThePointerAndOpens) {
@@ -186,7 +186,7 @@ TEST_F(Widgets, ALinkLightsUnderThePointerAndOpens) {
   EXPECT_FALSE(node.Get<OpenHyperLink>()->IsLinkHighlighted());
   TapAt({540, 960});
   EXPECT_TRUE(node.Get<OpenHyperLink>()->IsLinkHighlighted());
-  EXPECT_THAT(platform::Desktop::Ins().openedUrls, ElementsAre("https://example.com/a"));
+  EXPECT_THAT(platform::Desktop::Ins().requestedUrls, ElementsAre("https://example.com/a"));
 }
 
 TEST_F(Widgets, CountdownsFormatTheTimeLeft) {

@@ -80,7 +80,7 @@ TEST_F(EconomyWidgets, AGainFliesInUnitByUnitAndASpendShowsAtOnce) {
 TEST_F(EconomyWidgets, TheCounterEndsOnTheTrueBalanceWhateverHappensInFlight) {
   LogIn();
   Node& counter = PutOnCanvas("extends: widgets/currency");
-  for (const double second : {3.0, 500.0, 0.5, -20.0}) {
+  for (const double second : {3.0, 500.0, 0.25, -20.0}) {
     Diamonds().SetValue(0);
     Diamonds().AddValue(100);
     Run(0.7);
@@ -153,8 +153,10 @@ class ShopWidgets : public EconomyWidgets {
   }
 
   static UIShopItem& Good(const Node& shop, std::string_view name) {
-    const auto goods = shop.GetAllInChildren<UIShopItem>();
-    return **std::ranges::find(goods, name, [](const auto& good) { return good->nameText->Text(); });
+    for (UIShopItem* good : shop.GetAllInChildren<UIShopItem>()) {
+      if (good->nameText->Text() == name) return *good;
+    }
+    throw std::out_of_range(fmt::format("The shop does not show {}", name));
   }
 };
 

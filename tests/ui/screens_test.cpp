@@ -81,7 +81,7 @@ TEST_F(Screens, PopupsThatWantAnEmptyQueueLetOthersGoFirstAndShowOnce) {
 
 TEST_F(Screens, AViewIsReportedOncePerShowing) {
   int entries = 0;
-  TrackingManager::onSent->Add([&](const std::string& name, const auto&) { entries += name == "enter_view"; });
+  TrackingManager::onSent->Add([&](const auto& event) { entries += event.Name() == "enter_view"; });
   View& view = *PutOnCanvas("{extends: ui/view, BaseView: {}}").Get<View>();
   view.Show();
   view.Show();

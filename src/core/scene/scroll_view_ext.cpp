@@ -27,8 +27,11 @@ void SmoothScrollTo(ScrollView& scrollView, const Node& target, Vec2 offset, Vec
   const Vec2 overhang = content.Size() - viewport.Size();
   Vec2 place = content.LocalPosition();
   const Vec2 wanted = place - viewport.ToLocal(target.Position()) + PaddingShift(content) + offset;
+  // Where the content stands when the two pivots mark the same point of their rectangles.
+  const Vec2 rest = viewport.Size() * (content.Pivot() - viewport.Pivot());
   for (const Axis axis : {kAxisX, kAxisY}) {
-    if (fixedAxis[axis] == 0) place[axis] = ClampToRange(wanted[axis], overhang[axis], content.Pivot()[axis]);
+    if (fixedAxis[axis] == 0)
+      place[axis] = rest[axis] + ClampToRange(wanted[axis] - rest[axis], overhang[axis], content.Pivot()[axis]);
   }
   if (duration == 0) {
     content.SetLocalPosition(place);

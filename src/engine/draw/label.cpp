@@ -64,7 +64,7 @@ void Label::OnAfterDeserialize() const {
 const std::string& Label::Text() const {
   if (term.empty()) return text;
   return cache->translation.Get(std::tie(term, Localization::CurrentLanguage(), parameters), [&] {
-    std::string translated = Localization::HasTerm(term) ? Localization::Translate(term) : term;
+    std::string translated = Localization::Translate(term);
     for (const auto& [name, value] : parameters) translated = Localization::ApplyParameter(translated, name, value);
     return translated;
   });
@@ -76,6 +76,8 @@ void Label::SetText(std::string newText) {
 }
 
 void Label::SetTerm(std::string newTerm) {
+  // Only a known term may stay in the field: copying the label checks it as if it were authored.
+  if (!Localization::HasTerm(newTerm)) return SetText(std::move(newTerm));
   term = std::move(newTerm);
   text.clear();
 }

@@ -303,9 +303,9 @@ TEST_F(EconomyWidgets, QuestsThatProgressTogetherTakeTurnsInTheDrawer) {
   Author("QuestAsset", R"(
     groups: [{id: 1, name: Chores}]
     datas:
-      - {id: 11, groupId: 1, displayName: Earn, require: {action: &earn {id: 1980997797, actionParams: [{type: Currency, content: 101}, {}, {}]}, count: 10}}
-      - {id: 12, groupId: 1, displayName: Hush, silent: true, require: {action: *earn, count: 10}}
-      - {id: 13, groupId: 1, displayName: Hoard, require: {action: *earn, count: 4}})");
+      - {id: 11, groupId: 1, description: Earn, require: {action: &earn {id: 1980997797, actionParams: [{type: Currency, content: 101}, {}, {}]}, count: 10}}
+      - {id: 12, groupId: 1, description: Hush, silent: true, require: {action: *earn, count: 10}}
+      - {id: 13, groupId: 1, description: Hoard, require: {action: *earn, count: 4}})");
   LogIn();
   QuestProgressDrawer::Init();
   Node& drawer = PutOnCanvas("extends: widgets/quest_drawer", "QuestProgress");
@@ -315,7 +315,7 @@ TEST_F(EconomyWidgets, QuestsThatProgressTogetherTakeTurnsInTheDrawer) {
 
   std::vector<std::string> shown;
   drawer.Get<Drawer>()->onHideStarted.Add(
-      [&] { shown.push_back(Text(drawer, "Title") + " " + Text(drawer, "Bar/Caption")); });
+      [&] { shown.push_back(Text(drawer, "Description") + " " + Text(drawer, "Bar/Caption")); });
   Diamonds().AddValue(4);
   Run(6);
   Diamonds().AddValue(1);

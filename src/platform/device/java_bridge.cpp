@@ -4,6 +4,7 @@
 #include "engine/data/class_table.h"
 #include "engine/scene/scene.h"
 #include "engine/world_local.h"
+#include "platform/adverts/admob_helper.h"
 #include "platform/device/app_info.h"
 
 namespace platform {
@@ -26,6 +27,7 @@ engine::Task<> Deliver(std::string nodeName, std::string method, std::string tex
 JavaBridge& JavaBridge::Ins() { return engine::Local<JavaBridge>(); }
 
 JavaBridge::JavaBridge() {
+  AdmobHelper::DefineMethods(*this);
   Define("com.dedavez.AndroidNative", "GetVersionCode", [](const JavaArguments&) { return AppInfo::kVersionCode; });
   Define("com.dedavez.ConsentInfoUpdator", "UpdateConsentInfo", [this](const JavaArguments&) {
     SendMessage("ConsentInfoUpdator", "OnCompleted", consentAnswer);

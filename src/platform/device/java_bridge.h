@@ -20,7 +20,7 @@ struct JavaCall {
 };
 
 // Static methods of the app's Java classes, by name. There is no Java here: each method is a function defined in its
-// place. Those for the version code and the consent request are defined from the start.
+// place. Those for the version code, the consent request and AdMob are defined from the start.
 class JavaBridge {
  public:
   using Method = std::function<JavaValue(const JavaArguments&)>;

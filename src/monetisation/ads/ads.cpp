@@ -31,7 +31,7 @@ const WorldLocal<std::optional<float>> timeScaleBeforePause;
 const WorldLocal<std::map<AdsType, Ads::Callback>> showAdsCallbacks;
 const WorldLocal<ObserverProvider<Ads>> observerProvider;
 
-bool AdsEnabled() { return GlobalConfig::Ins().adsEnabled; }
+bool AdsEnabled() { return GlobalConfig::Ins()->adsEnabled; }
 
 void NotifyScope(const std::string& scope) {
   if (const Ref<Ads> ads = Ads::Ins()) observerProvider->Notify(*ads, {scope});
@@ -265,7 +265,7 @@ AdsNetwork* Ads::GetAdsNetwork(AdsNetworkID id) {
 
 const AdsNetworkConfig* Ads::GetAdsNetworkConfig(AdsNetworkID id) { return Config().FindAdsNetwork(id); }
 
-const AdsConfig& Ads::Config() { return ThirdPartyConfig::Ins().adsConfig; }
+const AdsConfig& Ads::Config() { return ThirdPartyConfig::Ins()->adsConfig; }
 
 bool Ads::AppOpenAdsForceSkip() { return Preferences::GetInt(kForceSkipKey) == 1; }
 

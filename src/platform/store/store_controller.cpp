@@ -46,9 +46,10 @@ engine::Task<> StoreController::Initialize(engine::Ref<StoreListener> newListene
   ledger = PurchaseLedger::Load();
   StockProducts();
   engine::Guarded("The store's start", [this] { listener->OnInitialized(*this, extensions); });
-  for (const Transaction& transaction : std::vector(ledger.Transactions())) {
-    if (transaction.pending) Report(transaction);
-  }
+  std::vector<Transaction> leftovers = ledger.Transactions();
+  std::erase_if(leftovers, std::not_fn(&Transaction::pending));
+  if (readyForLeftovers && !leftovers.empty()) co_await engine::Until(readyForLeftovers);
+  for (const Transaction& transaction : leftovers) Report(transaction);
 }
 
 void StoreController::StockProducts() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,8 @@ class StoreController : public engine::Object {
   // Ends in the listener's ProcessPurchase or OnPurchaseFailed.
   engine::Task<> InitiatePurchase(std::string productId);
 
+  // Purchases left over from an earlier run wait for this, if it is set.
+  std::function<bool()> readyForLeftovers;
   Script script;
   CatalogueBuilder catalogue;
   ExtensionProvider extensions;

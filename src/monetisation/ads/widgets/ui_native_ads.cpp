@@ -9,7 +9,7 @@
 namespace korvel {
 
 void UINativeAds::OnFirstFrame() {
-  initialized = GlobalConfig::Ins().adsEnabled;
+  initialized = GlobalConfig::Ins()->adsEnabled;
   if (initialized) return UpdateShowingAds();
   background->SetActive(false);
   content->SetActive(false);

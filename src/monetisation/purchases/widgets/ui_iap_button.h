@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/typed_ids.h"
+#include "core/prelude.h"
 #include "engine/controls/button.h"
 #include "engine/draw/label.h"
 

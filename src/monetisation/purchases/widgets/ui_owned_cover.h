@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/typed_ids.h"
+#include "core/prelude.h"
 
 namespace korvel {
 

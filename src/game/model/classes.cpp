@@ -10,12 +10,12 @@
 #include "game/model/lobby/ranking_manager.h"
 #include "game/model/lobby/unit_collecting_manager.h"
 #include "game/model/sound/sound_manager.h"
-#include "online/classes.h"
+#include "monetisation/classes.h"
 
 namespace brontel {
 
 void RegisterModelClasses() {
-  RegisterOnlineClasses();
+  RegisterMonetisationClasses();
 
   RegisterClass<GameConfig>("GameConfig");
   RegisterClass<PlayerData>("PlayerData");

@@ -2,12 +2,14 @@
 
 #include "game/battle/classes.h"
 #include "game/screens/lobby/classes.h"
+#include "game/screens/match/classes.h"
 
 namespace brontel {
 
 void RegisterScreensClasses() {
   RegisterBattleClasses();
   RegisterLobbyClasses();
+  RegisterMatchScreenClasses();
 }
 
 }  // namespace brontel

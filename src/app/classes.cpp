@@ -16,7 +16,7 @@
 #include "app/services/game_rating.h"
 #include "app/services/game_updator.h"
 #include "app/services/push_notification.h"
-#include "online/classes.h"
+#include "game/screens/classes.h"
 
 namespace korvel {
 namespace {
@@ -56,7 +56,7 @@ void RegisterServices() {
 }  // namespace
 
 void RegisterAppClasses() {
-  RegisterOnlineClasses();
+  brontel::RegisterScreensClasses();
   RegisterBoot();
   RegisterVendors();
   RegisterServices();

@@ -4,6 +4,11 @@
 #include "content/config/global_config.h"
 #include "core/audio/audio_hooks.h"
 #include "playerdata/profile/user_data.h"
+#include "app/services/consent_info_updator.h"
+#include "monetisation/ads/ads.h"
+#include "playerdata/core_handler.h"
+#include "ui/collect/collecting_manager.h"
+#include "ui/progress/quest_progress_drawer.h"
 #include "ui/progress/ui_game_update_progressor.h"
 
 namespace korvel {
@@ -18,7 +23,19 @@ void WireAudio() {
   hooks.hapticOn = &UserData::HapticOn;
 }
 
+void WireAdverts() {
+  *ads::Ads::levelPlayConsent = []() -> std::optional<bool> {
+    const auto& consent = ConsentInfoUpdator::PurposeConsentsResult();
+    if (!consent || !consent->HavePurposeConsents()) return std::nullopt;
+    return consent->LevelPlayConsent();
+  };
+}
+
 void WireInterface() {
+  CoreHandler::onInitialized->Add([] {
+    QuestProgressDrawer::Init();
+    CollectingManager::Ins()->Init();
+  });
   GameUpdator::OnUpdateProgress->Add(
       [](const platform::AppUpdateRequest& request) { UIGameUpdateProgressor::OnUpdateProgress()(request); });
 }
@@ -27,6 +44,7 @@ void WireInterface() {
 
 void WireFolders() {
   WireAudio();
+  WireAdverts();
   WireInterface();
 }
 

@@ -8,6 +8,10 @@
 #include "engine/draw/label.h"
 #include "engine/flow/messages.h"
 #include "facades/tracking/tracking_manager.h"
+#include "content/config/third_party_config.h"
+#include "monetisation/ads/ads.h"
+#include "monetisation/purchases/iap_manager.h"
+#include "platform/device/java_bridge.h"
 #include "platform/cloud/auth.h"
 #include "platform/cloud/cloud_services.h"
 #include "platform/device/analytics.h"
@@ -166,6 +170,27 @@ TEST_F(BootSceneTest, AUserWhoCannotGoOnGetsTheSignInScreen) {
   Restart();
   std::filesystem::remove_all(BackendFolder());
   signsInAfresh("auth_required");
+}
+
+TEST_F(BootSceneTest, TheLevelGatesAdvertsThatStartAfterTheLogin) {
+  std::string properties = Assets::ReadBytes("GameAssets/UserPropertyAsset.yaml");
+  properties.insert(properties.find("  attributes:"), "    - {id: 9, name: Level, initValue: 1}\n");
+  Assets::Override("GameAssets/UserPropertyAsset.yaml", properties);
+  ThirdPartyConfig::Ins()->adsConfig.rewardedAds.showAtLevel = 3;
+  JavaBridge::Ins().Define("com.dedavez.ConsentInfoUpdator", "UpdateConsentInfo", [](const JavaArguments&) { return JavaValue(); });
+  Launch("offline");
+  ASSERT_TRUE(Boots());
+
+  JavaBridge::Ins().SendMessage("ConsentInfoUpdator", "OnCompleted", "1|2~1");
+  Run(1);
+  EXPECT_EQ((*Ads::levelPlayConsent)(), false);
+  EXPECT_TRUE(IAPManager::Ins()->InitializationComplete());
+  EXPECT_FALSE(Ads::IsAdsEnabled(AdsType::REWARDED));
+  UserData::SetStat("Level", 3);
+  EXPECT_TRUE(Ads::IsAdsEnabled(AdsType::REWARDED));
+
+  TrackingManager::OnAuthSuccess();
+  EXPECT_THAT(RequestsTo("/auth_success").at(0).body, StartsWith("level=3&"));
 }
 
 TEST_F(BootSceneTest, ClicksAreReportedUnlessTheyAreGeneral) {

@@ -8,6 +8,7 @@
 #include "content/config/global_config.h"
 #include "facades/internet_connection_watcher.h"
 #include "facades/tracking/tracking_manager.h"
+#include "ui/progress/quest_progress_drawer.h"
 
 namespace korvel {
 namespace {
@@ -102,6 +103,7 @@ void BootLoader::BootCompleted() {
   firstBoot = false;
   endBootEvent();
   TrackingManager::OnBootCompleted();
+  QuestProgressDrawer::Open();
   if (!bootCompletedEvent.empty()) GameEvents::Send(bootCompletedEvent);
 }
 

@@ -5,6 +5,7 @@
 #include "facades/firebase_manager.h"
 #include "facades/remote_config/remote_config.h"
 #include "facades/tracking/tracking_manager.h"
+#include "monetisation/ads/ads.h"
 
 namespace korvel {
 
@@ -34,6 +35,7 @@ void SystemBoot::PostInit() {
 void SystemBoot::OnFirebaseInitialized() {
   FirebaseManager::onInitialized->RemoveAllOf(this);
   RemoteConfig::Init();
+  ads::Ads::Init();
   PushNotification::Init();
 }
 

@@ -6,6 +6,9 @@
 #include "engine/controls/button.h"
 #include "facades/tracking/tracking_constants.h"
 #include "facades/tracking/tracking_manager.h"
+#include "facades/firebase_manager.h"
+#include "monetisation/ads/ads.h"
+#include "monetisation/purchases/iap_manager.h"
 #include "playerdata/profile/user_data.h"
 
 namespace korvel {
@@ -22,6 +25,12 @@ void OnButtonAction(Button& button) {
   if (button.category != "General") TrackingManager::OnButtonClick(button.category, button.ButtonName());
 }
 
+// Adverts start with the back end, which a boot without sign-in has not waited for.
+Task<> GateAdvertsByLevel() {
+  if (!FirebaseManager::Initialized()) co_await Until(FirebaseManager::Initialized);
+  ads::Ads::HandleRemoteConfig();
+}
+
 void OnLevelChanged(BaseUserData&) {
   TrackingManager::SetDefaultEventParameters(tracking::TrackingConstants::kLevel, UserData::Stat(kLevelStat).AsInt());
 }
@@ -31,7 +40,9 @@ void OnLevelChanged(BaseUserData&) {
 void UpdatePostLogin::OnStep() {
   ApplySoundSwitches();
   if (!Button::OnAnyClick().Contains(&OnButtonAction)) Button::OnAnyClick().Add(&OnButtonAction);
+  IAPManager::Ins()->Init();
   GameUpdator::Ins()->CheckForUpdate();
+  GateAdvertsByLevel();
   UpdateLevelTrackingParam();
   Complete();
 }

@@ -2,19 +2,19 @@
 #include "app/classes.h"
 #include "app/wiring.h"
 #include "content/config/global_config.h"
+#include "content/config/third_party_config.h"
 #include "engine/audio/mixer.h"
 #include "engine/controls/button.h"
 #include "engine/data/assets.h"
 #include "engine/draw/label.h"
 #include "engine/flow/messages.h"
 #include "facades/tracking/tracking_manager.h"
-#include "content/config/third_party_config.h"
 #include "monetisation/ads/ads.h"
 #include "monetisation/purchases/iap_manager.h"
-#include "platform/device/java_bridge.h"
 #include "platform/cloud/auth.h"
 #include "platform/cloud/cloud_services.h"
 #include "platform/device/analytics.h"
+#include "platform/device/java_bridge.h"
 #include "playerdata/core_handler.h"
 #include "playerdata/profile/user_data.h"
 #include "playerdata/remote/remote_data_manager.h"
@@ -51,7 +51,6 @@ class BootSceneTest : public support::DeviceTest {
     TrackingManager::onSent->Add([this](const tracking::TrackingEvent& event) { events.push_back(event.Name()); });
     Scene::Current().Load("boot");
     Step();
-    world->log.SetConsoleEnabled(false);
   }
 
   bool Boots(double seconds = 10) {
@@ -177,7 +176,8 @@ TEST_F(BootSceneTest, TheLevelGatesAdvertsThatStartAfterTheLogin) {
   properties.insert(properties.find("  attributes:"), "    - {id: 9, name: Level, initValue: 1}\n");
   Assets::Override("GameAssets/UserPropertyAsset.yaml", properties);
   ThirdPartyConfig::Ins()->adsConfig.rewardedAds.showAtLevel = 3;
-  JavaBridge::Ins().Define("com.dedavez.ConsentInfoUpdator", "UpdateConsentInfo", [](const JavaArguments&) { return JavaValue(); });
+  JavaBridge::Ins().Define("com.dedavez.ConsentInfoUpdator", "UpdateConsentInfo",
+                           [](const JavaArguments&) { return JavaValue(); });
   Launch("offline");
   ASSERT_TRUE(Boots());
 

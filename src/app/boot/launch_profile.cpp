@@ -43,7 +43,7 @@ void ApplyLaunchProfile() {
   GlobalConfig::SelectAuthoredProfile();
   if (GlobalConfig::DebugLog()) ShowFrameRate();
   platform::Desktop::Ins().KeepScreenAwake(GlobalConfig::Ins()->screenSleepMode == kNeverSleep);
-  World::Current().log.SetConsoleEnabled(GlobalConfig::VerboseLog() || GlobalConfig::DebugLog());
+  if (!GlobalConfig::VerboseLog() && !GlobalConfig::DebugLog()) World::Current().log.SetConsoleEnabled(false);
 }
 
 Task<> ScaleResolution() {

@@ -1,3 +1,4 @@
+#include "content/config/global_config.h"
 #include "engine/draw/image.h"
 #include "engine/draw/label.h"
 #include "game/model/user_property.h"
@@ -31,6 +32,9 @@ class LobbyPartsTest : public support::PlayerTest {
 };
 
 TEST_F(LobbyPartsTest, SocialLoginCompletesWithoutAUser) {
+  EXPECT_TRUE(RunSocialLogin());
+  EXPECT_THAT(TakeErrors(), ElementsAre()) << "this profile has no sign-in";
+  GlobalConfig::SelectedProfile()->authenticateUser = true;
   EXPECT_TRUE(RunSocialLogin());
   EXPECT_THAT(TakeErrors(), ElementsAre("Firebase current user is null."));
 }

@@ -1,5 +1,6 @@
 #include "game/screens/boot/social_login.h"
 
+#include "content/config/global_config.h"
 #include "core/text/fake_name.h"
 #include "game/model/user_property.h"
 #include "platform/cloud/auth.h"
@@ -31,7 +32,7 @@ void SocialLogin::OnStep() {
   try {
     if (const auto user = platform::Auth::CurrentUser()) {
       TakeAccount(*user);
-    } else {
+    } else if (GlobalConfig::AuthenticateUser()) {
       LogError("Firebase current user is null.");
     }
   } catch (const std::exception& error) {

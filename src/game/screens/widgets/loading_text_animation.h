@@ -19,10 +19,12 @@ class LoadingTextAnimation : public Component {
   Ref<Label> loadingText;
   // A term or a text.
   std::string baseText = "Loading";
+  // If there is one, it takes the other's place while the device is offline.
+  std::string offlineText;
   int maxDots = 3;
   float delay = 0.5f;
 
-  FIELDS(LoadingTextAnimation, (Component), loadingText, baseText, maxDots, delay)
+  FIELDS(LoadingTextAnimation, (Component), loadingText, baseText, offlineText, maxDots, delay)
 };
 
 }  // namespace brontel

@@ -71,6 +71,20 @@ void PlayTest::Tap(const std::string& name, double seconds) {
   Game().Tap(name);
 }
 
+bool PlayTest::PlayMatch() {
+  Tap("PlayButton");
+  return FinishMatch();
+}
+
+bool PlayTest::FinishMatch() {
+  constexpr double kLongestRound = 120;
+  while (!CanTap("ContinueButton")) {
+    WaitUntil("a card or the result", [this] { return CanTap("Card0") || CanTap("ContinueButton"); }, kLongestRound);
+    if (CanTap("Card0")) Tap("Card0");
+  }
+  return ShowsView("Win");
+}
+
 bool PlayTest::CanTap(const std::string& name) {
   Game();
   return Gestures::FindControl(name).has_value();

@@ -29,6 +29,11 @@ class PlayTest : public testing::Test {
   // Waits until the control can be hit.
   void Tap(const std::string& name, double seconds = kUsualPatience);
 
+  // From the lobby to the win or lose view, always picking the first card. True for a win.
+  bool PlayMatch();
+  // The same from any moment of a match.
+  bool FinishMatch();
+
   bool CanTap(const std::string& name);
   bool ShowsView(const std::string& name);
   // Whether a visible label contains it.

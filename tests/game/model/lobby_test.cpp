@@ -116,8 +116,11 @@ TEST_F(LobbyTest, TheSearchIsRepeatedUntilTheNetworkReturns) {
   OpenLobby();
   Game().UpdateWinStreak(false);
   Game().ResetOpponentProfile();
-  SetNetworkUp(false);
   Game().EnsureOpponent();
+  Run(5);
+  EXPECT_FALSE(Game().GetOpponentProfile()) << "no match may begin before the last one is on record";
+  SetNetworkUp(false);
+  Game().TriggerFindOpponentProfile();
   Run(20);
   EXPECT_FALSE(Game().GetOpponentProfile());
   SetNetworkUp(true);

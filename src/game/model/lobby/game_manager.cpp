@@ -127,8 +127,14 @@ std::shared_ptr<const MatchProfileData> GameManager::GetMatchProfileData() const
   return std::make_shared<MatchProfileData>(GameConfig::Ins()->profilesConfig.botProfileConfig.MatchData);
 }
 
+void GameManager::ResetOpponentProfile() {
+  opponentProfile = nullptr;
+  searchIsOwed = true;
+}
+
 // An older search is dropped, so that its answer cannot change the opponent of a match that has begun.
 Task<> GameManager::TriggerFindOpponentProfile() {
+  searchIsOwed = false;
   search.Cancel();
   return search = Search();
 }
@@ -154,8 +160,8 @@ void GameManager::EnsureOpponent() {
 
 Task<> GameManager::SearchUntilFound() {
   for (double pause = kFirstRetryPause; !GetOpponentProfile(); pause = std::min(pause * 2, kLongestRetryPause)) {
-    if (search.IsDone()) TriggerFindOpponentProfile();
-    co_await Until([this] { return search.IsDone(); });
+    if (search.IsDone() && !searchIsOwed) TriggerFindOpponentProfile();
+    co_await Until([this] { return search.IsDone() && !searchIsOwed; });
     if (!GetOpponentProfile()) co_await RealSeconds(pause);
   }
 }

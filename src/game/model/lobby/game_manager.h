@@ -63,10 +63,11 @@ class GameManager : public SingletonComponent<GameManager>, public IObserver {
   // The next opponent: the configured bot before the first match, and null while none has been found.
   UserProfilePtr GetOpponentProfile() const;
   std::shared_ptr<const MatchProfileData> GetMatchProfileData() const;
-  void ResetOpponentProfile() { opponentProfile = nullptr; }
+  // The caller starts the next search once it has put the last match on record.
+  void ResetOpponentProfile();
   // One search. It does not fail: it leaves the opponent as it was.
   Task<> TriggerFindOpponentProfile();
-  // Searches, with growing pauses, until there is an opponent. For when the user asks for a match.
+  // Repeats a failed search, with growing pauses, until there is an opponent. For when the user asks for a match.
   void EnsureOpponent();
 
   void SetUINavBar(Ref<NavBar> bar) { uiNavBar = std::move(bar); }
@@ -149,6 +150,7 @@ class GameManager : public SingletonComponent<GameManager>, public IObserver {
   std::vector<UserProfilePtr> recentUserProfiles;
   Task<> search;
   Task<> searchUntilFound;
+  bool searchIsOwed = false;
   bool init = false;
 
   FIELDS(GameManager, (SingletonComponent))

@@ -298,6 +298,17 @@ TEST_F(LobbyTest, CheatsAreThereOnlyUnderTheDebugProfile) {
   const int before = Fragments();
   for (const char* name : {"CheatButton", "AddFragments"}) TapAndSettle(name);
   EXPECT_EQ(Fragments(), before + 4 * 50);
+
+  for (const char* name : {"CheatButton", "LoseRound", "PlayButton"}) TapAndSettle(name);
+  for (int pick = 0; pick < 3; ++pick) {
+    Tap("Card0");
+    Game().Wait(1.5);
+  }
+  WaitUntil("the fight", [&] { return Game().State()["match"]["state"].AsText() == "BATTLE_ROUND"; });
+  for (const char* name : {"CheatButton", "WinRound"}) TapAndSettle(name);
+  WaitForView("EndRound", 3);
+  Game().Wait(1);
+  EXPECT_EQ(FromTree<std::vector<int>>(Game().State()["match"]["hearts"]), (std::vector{4, 3}));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "monetisation/classes.h"
 
+#include "content/catalogues/iap_package_asset.h"
+#include "content/check/content_check.h"
+#include "engine/data/assets.h"
+#include "engine/text/localization.h"
 #include "monetisation/ads/ads.h"
 #include "monetisation/ads/networks/admob/native_admob.h"
 #include "monetisation/ads/networks/inactive/native_app_lovin.h"
@@ -16,9 +20,24 @@
 #include "online/classes.h"
 
 namespace korvel {
+namespace {
+
+void CheckPrices(ContentCheck& check) {
+  const DataTree& products = Assets::Load("store/products");
+  check.At("IAPPackageAsset")["datas"].Each(IAPPackageAsset::Ins()->Packages(), [&](const Place& place, const IAPPackage& package) {
+    for (const std::string& id : {package.ProductId(), package.promotionProductId}) {
+      if (package.free || id.empty()) continue;
+      place.Expect(Localization::HasTerm(FromTree<std::string>(products[id]["title"])),
+                   "store/products.yaml does not list {} under a known term", id);
+    }
+  });
+}
+
+}  // namespace
 
 void RegisterMonetisationClasses() {
   RegisterOnlineClasses();
+  ContentCheck::AddRule(CheckPrices);
 
   RegisterClass<Ads>("Ads");
   RegisterClass<UIAdsBannerBackground>("UIAdsBannerBackground");

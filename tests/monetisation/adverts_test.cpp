@@ -3,7 +3,6 @@
 #include "engine/data/assets.h"
 #include "engine/data/preferences.h"
 #include "engine/draw/screen.h"
-#include "facades/firebase_manager.h"
 #include "facades/remote_config/remote_config.h"
 #include "monetisation/ads/ads.h"
 #include "monetisation/ads/ads_network.h"

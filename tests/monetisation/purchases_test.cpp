@@ -2,7 +2,6 @@
 #include "economy/wallet/user_currency.h"
 #include "engine/data/assets.h"
 #include "engine/data/preferences.h"
-#include "engine/draw/draw_order.h"
 #include "engine/text/localization.h"
 #include "monetisation/ads/ads.h"
 #include "monetisation/monetisation_test.h"
@@ -14,7 +13,6 @@
 #include "platform/store/store_controller.h"
 #include "playerdata/core_handler.h"
 #include "playerdata/profile/user_data.h"
-#include "support/pictures.h"
 
 namespace korvel {
 namespace {
@@ -281,15 +279,6 @@ TEST_F(ShopPageTest, TheGiftComesOnceADayAndThePassOnceASeason) {
   EXPECT_TRUE(CanTap("PremiumPass/BuyButton"));
 }
 
-TEST_F(ShopPageTest, Pictures) {  // TEMP
-  for (const std::string& language : Localization::Languages()) {  // TEMP
-    Localization::SetCurrentLanguage(language);  // TEMP
-    int i = 0;  // TEMP
-    for (auto n : {"DealsTime", "Starter", "DiamondsHeading", "NoCharge"}) { ScrollTo(n); support::SavePicture(fmt::format("/tmp/money/{}{}.png", language, i++), 400); }  // TEMP
-  }  // TEMP
-  Localization::SetCurrentLanguage("de"); Ads::ShowBanner(); PutOnCanvas("{extends: adverts/native_slot, position: [0, 500]}"); IAPManager::Ins()->DoPurchase("com.dedavez.brontel.diamonds.small"); Run(1); support::SavePicture("/tmp/money/x0.png", 400); Tap("CheckoutCloseButton"); page->SetActive(false); Run(1); support::SavePicture("/tmp/money/x1.png", 400);  // TEMP
-  Ads::ShowRewardAds([](bool){}); Run(2); support::SavePicture("/tmp/money/x2.png", 400); Localization::SetCurrentLanguage("es"); Run(4); support::SavePicture("/tmp/money/x3.png", 400);  // TEMP
-}  // TEMP
 
 }  // namespace
 }  // namespace korvel

@@ -16,6 +16,7 @@
 #include "monetisation/purchases/widgets/ui_iap_package_group.h"
 #include "monetisation/purchases/widgets/ui_iap_restore.h"
 #include "monetisation/purchases/widgets/ui_owned_cover.h"
+#include "monetisation/purchases/widgets/ui_shop_reveal.h"
 #include "monetisation/web/fb_instant_object.h"
 #include "online/classes.h"
 
@@ -56,6 +57,7 @@ void RegisterMonetisationClasses() {
   RegisterClass<UIIAPPackageGroupRefreshTime>("UIIAPPackageGroupRefreshTime");
   RegisterClass<UIIAPRestore>("UIIAPRestore");
   RegisterClass<UIOwnedCover>("UIOwnedCover");
+  RegisterClass<UIShopReveal>("UIShopReveal");
 }
 
 }  // namespace korvel

@@ -266,6 +266,7 @@ TEST_F(ShopPageTest, EveryTextFitsInEveryLanguage) {
 TEST_F(ShopPageTest, TheGiftComesOnceADayAndThePassOnceASeason) {
   Tap("GiftButton");
   EXPECT_EQ(UserStore::Ins().TotalBuy(), 1);
+  Answer("RewardsCloseButton");
   EXPECT_FALSE(CanTap("GiftButton"));
   GetClock().Skip(24 * 3600);
   Run(3);

@@ -1,0 +1,159 @@
+#include "content/config/third_party_config.h"
+#include "engine/data/preferences.h"
+#include "game/model/config/game_config.h"
+#include "game/model/lobby/game_manager.h"
+#include "platform/store/store_controller.h"
+#include "play/play_test.h"
+
+namespace play {
+namespace {
+
+using namespace brontel;
+
+class MonetisationPlayTest : public PlayTest {
+ protected:
+  int Count(const char* what) { return Game().State()[what].AsInt(); }
+  bool BannerShows() { return FindNode("TestBanner") != nullptr; }
+
+  void EnterLobby() {
+    WaitUntil("the lobby", [this] { return CanTap("PlayButton"); });
+    Game().Wait(1);
+  }
+
+  void PlayToTheResult() {
+    constexpr double kLongestRound = 120;
+    Tap("PlayButton");
+    while (!CanTap("ContinueButton")) {
+      WaitUntil("a card or the result", [this] { return CanTap("Card0") || CanTap("ContinueButton"); }, kLongestRound);
+      if (BannerShows()) ExpectNothingUnderTheBanner();
+      if (CanTap("Card0")) Tap("Card0");
+      Game().Wait(1);
+    }
+  }
+
+  // Whether an interstitial came in between.
+  bool ReturnToLobby() {
+    Tap("ContinueButton");
+    Game().Wait(1);
+    const bool advert = CanTap("AdvertSkipButton");
+    if (advert) Tap("AdvertSkipButton");
+    Game().Wait(5);
+    return advert;
+  }
+
+  // Opens the checkout of a card of the shop.
+  void Order(const std::string& card) {
+    Tap("TabShop");
+    Game().Wait(1);
+    for (int drags = 0; drags < 20 && !CanTap(card + "/BuyButton"); ++drags) {
+      Game().Drag({20, 1300}, {20, 900}, 1);
+      Game().Wait(1);
+    }
+    Tap(card + "/BuyButton");
+    Game().Wait(1);
+  }
+
+  void DismissOutcome() {
+    Tap("OkButton");
+    Game().Wait(3);
+  }
+
+  void ExpectNothingUnderTheBanner() {
+    constexpr int kBannerTop = 1800;
+    for (const korvel::ScreenControl& control : Game().Screen().controls) {
+      EXPECT_LE(control.y + control.height, kBannerTop) << control.name;
+    }
+  }
+};
+
+TEST_F(MonetisationPlayTest, AWatchedAdvertDoublesTheFragmentsAndAClosedOneDoesNot) {
+  EnterLobby();
+  for (const bool watch : {false, true}) {
+    const int before = Count("fragments");
+    const int elo = Count("elo");
+    const int milestones = GameManager::Ins()->MilestoneCounter();
+    PlayToTheResult();
+    const auto& rewards = GameConfig::Ins()->progressConfig.GetTrophyMilestoneConfig(elo).CardFragmentRewards;
+    const int earned = rewards.at(ShowsView("Win") ? 1 : 0);
+    ASSERT_GT(earned, 0);
+    Tap("DoubleButton");
+    Tap(watch ? "AdvertClaimButton" : "AdvertCloseButton");
+    ReturnToLobby();
+    ASSERT_EQ(GameManager::Ins()->MilestoneCounter(), milestones) << "a milestone has fragments of its own";
+    EXPECT_EQ(Count("fragments") - before, watch ? 2 * earned : earned);
+  }
+}
+
+TEST_F(MonetisationPlayTest, InterstitialsKeepTheirCountAndTheirGap) {
+  EnterLobby();
+  GameConfig::Ins()->TriggerInterstitialCounter = 2;
+  ThirdPartyConfig::Ins()->adsConfig.interstitial.showTimeGap = 3600;
+  PlayToTheResult();
+  EXPECT_FALSE(ReturnToLobby());
+  PlayToTheResult();
+  EXPECT_TRUE(ReturnToLobby());
+  GameConfig::Ins()->TriggerInterstitialCounter = 1;
+  PlayToTheResult();
+  EXPECT_FALSE(ReturnToLobby());
+  EXPECT_EQ(Preferences::GetInt("zkw_inter_num"), 1);
+}
+
+TEST_F(MonetisationPlayTest, APackageIsGrantedExactlyOnceAndACancelledOneNever) {
+  EnterLobby();
+  const int before = Count("diamonds");
+  Order("Starter");
+  Tap("CheckoutCloseButton");
+  DismissOutcome();
+  EXPECT_EQ(Count("diamonds"), before);
+
+  Order("Starter");
+  Tap("CheckoutBuyButton");
+  DismissOutcome();
+  EXPECT_EQ(Count("diamonds"), before + 600);
+  EXPECT_FALSE(CanTap("Starter/BuyButton"));
+  Restart();
+  EnterLobby();
+  EXPECT_EQ(Count("diamonds"), before + 600);
+}
+
+TEST_F(MonetisationPlayTest, APurchaseInterruptedByAKillIsGrantedAtTheNextStart) {
+  constexpr int kPackAndBonus = 80 + 10;
+  EnterLobby();
+  const int before = Count("fragments");
+  platform::StoreController::Ins().script.reportSeconds = 60;
+  Order("FragmentPacks/Pack");
+  Tap("CheckoutBuyButton");
+  Game().Wait(1);
+  EXPECT_EQ(Count("fragments"), before);
+
+  Kill();
+  DismissOutcome();
+  EXPECT_EQ(Count("fragments"), before + kPackAndBonus);
+  Kill();
+  EnterLobby();
+  EXPECT_EQ(Count("fragments"), before + kPackAndBonus);
+}
+
+TEST_F(MonetisationPlayTest, AdvertRemovalHoldsAtOnceAndAfterARestart) {
+  EnterLobby();
+  EXPECT_TRUE(BannerShows());
+  ExpectNothingUnderTheBanner();
+  Order("RemoveAdverts");
+  Tap("CheckoutBuyButton");
+  DismissOutcome();
+  EXPECT_FALSE(BannerShows());
+
+  constexpr double kDay = 24 * 3600;
+  Restart(kDay);
+  EnterLobby();
+  Game().Away(3600);
+  Game().Wait(1);
+  EXPECT_FALSE(BannerShows() || CanTap("AdvertCloseButton"));
+  GameConfig::Ins()->TriggerInterstitialCounter = 1;
+  PlayToTheResult();
+  EXPECT_TRUE(CanTap("DoubleButton"));
+  EXPECT_FALSE(ReturnToLobby());
+}
+
+}  // namespace
+}  // namespace play

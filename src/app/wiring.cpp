@@ -5,7 +5,9 @@
 #include "core/audio/audio_hooks.h"
 #include "playerdata/profile/user_data.h"
 #include "app/services/consent_info_updator.h"
+#include "game/model/lobby/game_manager.h"
 #include "monetisation/ads/ads.h"
+#include "platform/store/store_controller.h"
 #include "playerdata/core_handler.h"
 #include "ui/collect/collecting_manager.h"
 #include "ui/progress/quest_progress_drawer.h"
@@ -31,6 +33,14 @@ void WireAdverts() {
   };
 }
 
+// Part of what a purchase gives, and its popup, come from the lobby.
+void WireStore() {
+  platform::StoreController::Ins().readyForLeftovers = [] {
+    const Ref<brontel::GameManager> manager = FindInScene<brontel::GameManager>();
+    return manager && manager->GetInit();
+  };
+}
+
 void WireInterface() {
   CoreHandler::onInitialized->Add([] {
     QuestProgressDrawer::Init();
@@ -45,6 +55,7 @@ void WireInterface() {
 void WireFolders() {
   WireAudio();
   WireAdverts();
+  WireStore();
   WireInterface();
 }
 

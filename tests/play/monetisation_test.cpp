@@ -22,6 +22,7 @@ class MonetisationPlayTest : public PlayTest {
 
   void PlayToTheResult() {
     constexpr double kLongestRound = 120;
+    Tap("TabBattle");
     Tap("PlayButton");
     while (!CanTap("ContinueButton")) {
       WaitUntil("a card or the result", [this] { return CanTap("Card0") || CanTap("ContinueButton"); }, kLongestRound);
@@ -74,7 +75,7 @@ TEST_F(MonetisationPlayTest, AWatchedAdvertDoublesTheFragmentsAndAClosedOneDoesN
     const int milestones = GameManager::Ins()->MilestoneCounter();
     PlayToTheResult();
     const auto& rewards = GameConfig::Ins()->progressConfig.GetTrophyMilestoneConfig(elo).CardFragmentRewards;
-    const int earned = rewards.at(ShowsView("Win") ? 1 : 0);
+    const int earned = rewards.at(ShowsView("Win") ? 0 : 1);
     ASSERT_GT(earned, 0);
     Tap("DoubleButton");
     Tap(watch ? "AdvertClaimButton" : "AdvertCloseButton");

@@ -52,6 +52,13 @@ void PlayTest::Restart(double secondsLater) {
   Game();
 }
 
+void PlayTest::Kill() {
+  Game();
+  options.start = UtcNow();
+  driver.reset();
+  Game();
+}
+
 void PlayTest::WaitUntil(const std::string& what, const std::function<bool()>& condition, double seconds) {
   korvel::Driver& game = Game();
   for (double waited = 0; !condition(); waited += kPollSeconds) {

@@ -23,6 +23,8 @@ class PlayTest : public testing::Test {
   korvel::Driver& Game();
   // Quits, and starts again on the same saves that much later.
   void Restart(double secondsLater = 0);
+  // The same without the quit, as after a crash.
+  void Kill();
 
   void WaitUntil(const std::string& what, const std::function<bool()>& condition, double seconds = kUsualPatience);
   void WaitForView(const std::string& name, double seconds = kUsualPatience);

@@ -1,5 +1,6 @@
 #include "monetisation/purchases/widgets/ui_shop_reveal.h"
 
+#include "content/catalogues/chest_asset.h"
 #include "content/catalogues/iap_package_asset.h"
 #include "ui/rewards/ui_consumed_rewards.h"
 #include "ui/screens/base_popup.h"

@@ -21,15 +21,10 @@ class MonetisationPlayTest : public PlayTest {
   }
 
   void PlayToTheResult() {
-    constexpr double kLongestRound = 120;
     Tap("TabBattle");
-    Tap("PlayButton");
-    while (!CanTap("ContinueButton")) {
-      WaitUntil("a card or the result", [this] { return CanTap("Card0") || CanTap("ContinueButton"); }, kLongestRound);
-      if (BannerShows()) ExpectNothingUnderTheBanner();
-      if (CanTap("Card0")) Tap("Card0");
-      Game().Wait(1);
-    }
+    PlayMatch();
+    Game().Wait(2);
+    if (BannerShows()) ExpectNothingUnderTheBanner();
   }
 
   // Whether an interstitial came in between.

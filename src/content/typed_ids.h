@@ -44,7 +44,7 @@ inline constexpr IdCatalogue kAttributes{"UserPropertyAsset", "properties", "att
 inline constexpr IdCatalogue kSpins{"GatchaAsset", "spins"};
 inline constexpr IdCatalogue kSpinItems{"GatchaAsset", "spins", "spinItems"};
 inline constexpr IdCatalogue kTutorials{"TutorialAsset", "tutorials"};
-inline constexpr IdCatalogue kTutorialSteps{"TutorialAsset", "tutorials", "steps"};
+inline constexpr IdCatalogue kTutorialSteps{"TutorialAsset", "steps"};
 inline constexpr IdCatalogue kAdOfferGroups{"RewardedAdAsset", "groups"};
 inline constexpr IdCatalogue kAdOffers{"RewardedAdAsset", "datas"};
 

@@ -5,6 +5,7 @@
 #include "game/model/collection/card_fragment.h"
 #include "game/model/collection/collection_manager.h"
 #include "game/model/config/game_config.h"
+#include "game/model/content_rules.h"
 #include "game/model/lobby/elo_manager.h"
 #include "game/model/lobby/game_manager.h"
 #include "game/model/lobby/ranking_manager.h"
@@ -17,6 +18,7 @@ namespace brontel {
 void RegisterModelClasses() {
   RegisterMonetisationClasses();
 
+  ContentCheck::AddRule(CheckGameContent);
   RegisterClass<GameConfig>("GameConfig");
   RegisterClass<PlayerData>("PlayerData");
   RegisterClass<CardFragment>("CardFragment");

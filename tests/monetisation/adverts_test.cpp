@@ -232,8 +232,9 @@ TEST_F(AdvertsTest, InactiveNetworksStartAndServeNothing) {
   }
   StartAds();
   EXPECT_THAT(warnings, testing::Contains("Can not find creator of AMAZON"));
-  EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(5), testing::Each(testing::EndsWith(
-                                                                   " not defined. Can not find creators of BANNER"))));
+  EXPECT_THAT(TakeErrors(),
+              testing::AllOf(testing::SizeIs(5),
+                             testing::Each(testing::EndsWith(" not defined. Can not find creators of BANNER"))));
   EXPECT_TRUE(Ads::GetAdsNetwork(AdsNetworkID::APPLOVIN)->Initialized());
   EXPECT_FALSE(Ads::GetAdsNetwork(AdsNetworkID::FB_INSTANT)->Initialized());
   EXPECT_FALSE(Ads::IsAvailable(AdsType::BANNER));
@@ -339,7 +340,13 @@ TEST_F(AdvertsTest, ANativeAdvertCoversItsSlotOnceOneHasLoaded) {
   Run(2);
   EXPECT_TRUE(slot.FindChild("Background")->IsActive());
   EXPECT_EQ(ScreenRectOf(*FindNode("Frame")), ScreenRectOf(*slot.FindChild("Content")));
+
+  Node& next = PutOnCanvas("extends: adverts/native_slot");
+  EXPECT_FALSE(slot.FindChild("Background")->IsActive());
   slot.SetActive(false);
+  Step();
+  EXPECT_EQ(ScreenRectOf(*FindNode("Frame")), ScreenRectOf(*next.FindChild("Content")));
+  next.SetActive(false);
   Step();
   EXPECT_FALSE(FindNode("Frame"));
 }
@@ -350,7 +357,8 @@ TEST_F(AdvertsTest, TheBridgeDropsMessagesThatDoNotParse) {
   NativeAdsEvent::onAdsPaidEvent->Add([&](const AdsValue& value) { paid.push_back(value); });
   NativeAdmob::RewardedInterstitialEvent::OnAdsRewarded->Add([](const std::string&, int) { ADD_FAILURE(); });
   NativeAdmob& bridge = *NativeAdmob::Ins();
-  for (const char* text : {"", "a_b_1_USD", "a_b_much_USD_2", "a_b_nan_USD_2", "a_b_1_USD_x", "a_b_1234,5_USD_2_more"}) {
+  for (const char* text :
+       {"", "a_b_1_USD", "a_b_much_USD_2", "a_b_nan_USD_2", "a_b_1_USD_x", "a_b_1234,5_USD_2_more"}) {
     bridge.OnNativeAdPaid(text);
     bridge.OnNativeAdLoaded(text);
     bridge.OnNativeLoadedAdFailed(text);

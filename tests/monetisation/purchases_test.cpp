@@ -1,3 +1,4 @@
+#include "content/check/content_check.h"
 #include "economy/shops/user_store.h"
 #include "economy/wallet/user_currency.h"
 #include "engine/data/assets.h"
@@ -183,9 +184,9 @@ TEST_F(PurchasesTest, OnlyAppleRestoresAndThenOnlyWhatLasts) {
 }
 
 TEST_F(PurchasesTest, OddReceiptsAndStoredListsAnswerFalse) {
-  for (const char* receipt : {"", "[", "[]", R"({"Store":"AppleAppStore"})", R"({"Store":"MacAppStore","Payload":null})",
-                              R"({"Store":"GooglePlay","Payload":"{"})", R"({"Store":"GooglePlay","Payload":[]})",
-                              R"({"Store":"Other","Payload":"x"})"}) {
+  for (const char* receipt : {"", "[", "[]", R"({"Store":"AppleAppStore"})",
+                              R"({"Store":"MacAppStore","Payload":null})", R"({"Store":"GooglePlay","Payload":"{"})",
+                              R"({"Store":"GooglePlay","Payload":[]})", R"({"Store":"Other","Payload":"x"})"}) {
     EXPECT_FALSE(CanCreateSubscriptionManager(receipt)) << receipt;
   }
   EXPECT_TRUE(CanCreateSubscriptionManager(R"({"Store":"GooglePlay","Payload":"{\"json\":1}"})"));
@@ -255,6 +256,16 @@ class ShopPageTest : public StoreTest {
   Ref<Node> page;
 };
 
+TEST_F(StoreTest, TheContentCheckWantsAPriceForEveryPaidPackage) {
+  Launch();
+  EXPECT_THAT(ContentCheck::Run(), testing::IsEmpty());
+  Restart();
+  Launch();
+  Assets::Override("store/products.yaml", "{}");
+  EXPECT_THAT(ContentCheck::Run(),
+              testing::Contains(testing::ContainsRegex("IAPPackageAsset.yaml:[0-9]+: .*removeads")));
+}
+
 TEST_F(ShopPageTest, EveryTextFitsInEveryLanguage) {
   for (const std::string& language : Localization::Languages()) {
     Localization::SetCurrentLanguage(language);
@@ -279,7 +290,6 @@ TEST_F(ShopPageTest, TheGiftComesOnceADayAndThePassOnceASeason) {
   UserData::SetStat("PassPremium", 0);
   EXPECT_TRUE(CanTap("PremiumPass/BuyButton"));
 }
-
 
 }  // namespace
 }  // namespace korvel

@@ -7,6 +7,12 @@
 #include "playerdata/core_handler.h"
 
 namespace korvel {
+namespace {
+
+// Only one advert of a size can show, and one screen often comes before the last has gone.
+const WorldLocal<std::map<ads::NativeAdsType, Ref<UINativeAds>>> holders;
+
+}  // namespace
 
 void UINativeAds::OnFirstFrame() {
   initialized = GlobalConfig::Ins()->adsEnabled;
@@ -23,8 +29,14 @@ void UINativeAds::OnEnabled() {
 
 void UINativeAds::OnDisabled() {
   Ads::Unsubscribe(AdsType::NATIVE, {this, &UINativeAds::OnNativeAdsUpdated});
-  if (initialized) Ads::HideNative(ads::NativeAdsData(adsType));
+  ReleaseAdvert();
   waitAdsForShow = false;
+}
+
+void UINativeAds::ReleaseAdvert() {
+  if ((*holders)[adsType] != this) return;
+  holders->erase(adsType);
+  Ads::HideNative(ads::NativeAdsData(adsType));
 }
 
 void UINativeAds::UpdateShowingAds() {
@@ -47,6 +59,11 @@ void UINativeAds::OnNativeAdsUpdated() {
 }
 
 void UINativeAds::ShowAds() {
+  if (const Ref<UINativeAds> holder = (*holders)[adsType]; holder && holder != this) {
+    holder->ReleaseAdvert();
+    holder->UpdateVisibility(false);
+  }
+  (*holders)[adsType] = this;
   adsShown = true;
   const Rect area = ScreenRectOf(*content);
   const float scale = *CoreHandler::ScaleFactor;

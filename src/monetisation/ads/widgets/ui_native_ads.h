@@ -5,7 +5,8 @@
 
 namespace korvel {
 
-// A slot that a native advert covers, at most one for each time it is enabled.
+// A slot that a native advert covers, at most one for each time it is enabled. A later slot of the same size takes the
+// advert over.
 class UINativeAds : public Component {
  public:
   void OnFirstFrame() override;
@@ -25,6 +26,7 @@ class UINativeAds : public Component {
   void UpdateShowingAds();
   void OnNativeAdsUpdated();
   void ShowAds();
+  void ReleaseAdvert();
   void UpdateVisibility(bool show);
 
   bool initialized = false;

@@ -41,6 +41,7 @@ class CollectionManager : public SingletonComponent<CollectionManager> {
   // Starts equip mode, in which the next deck troop named gives way to the selected troop.
   void SelectEquipTroop();
   bool IsSelectedEquipTroop() const { return isSelectedEquipTroopClass; }
+  TroopClass GetEquipTroopClass() const { return equipTroopClass; }
   void SetUnEquipTroopClass(TroopClass troopClass);
   // Does nothing unless the one is owned and outside the deck, and the other in it.
   void SwapTroops(TroopClass troopIn, TroopClass troopOut);

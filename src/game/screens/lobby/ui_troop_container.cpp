@@ -23,7 +23,7 @@ void UITroopContainer::SetTroop(const TroopsConfig::TroopConfig& config) {
   if (picture) picture->Destroy();
   if (!config.uiTemplate) return;
   picture = config.uiTemplate.Instantiate(&GetNode());
-  BringToLife(*picture);
+  if (!still) BringToLife(*picture);
 }
 
 }  // namespace brontel

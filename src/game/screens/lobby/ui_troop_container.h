@@ -13,10 +13,12 @@ class UITroopContainer : public Component {
   const TroopsConfig::TroopConfig* GetTroop() const { return troopConfig; }
 
  private:
+  // Keeps to the picture, as a card does.
+  bool still = false;
   const TroopsConfig::TroopConfig* troopConfig = nullptr;
   Ref<Node> picture;
 
-  FIELDS(UITroopContainer, (Component))
+  FIELDS(UITroopContainer, (Component), still)
 };
 
 }  // namespace brontel

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace brontel {
+
+void RegisterCollectionClasses();
+
+}  // namespace brontel

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace brontel {
+
+void RegisterTrophyRoadClasses();
+
+}  // namespace brontel

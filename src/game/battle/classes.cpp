@@ -1,5 +1,6 @@
 #include "game/battle/classes.h"
 
+#include "content/check/content_check.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/battle/effects/laser_spark.h"
 #include "game/battle/effects/lava_pool.h"
@@ -26,6 +27,7 @@
 #include "game/battle/troops/mole.h"
 #include "game/battle/troops/tnt.h"
 #include "game/battle/troops/troop_animation_controller.h"
+#include "game/battle/troops/troop_check.h"
 #include "game/battle/troops/troop_kinds.h"
 #include "game/model/classes.h"
 
@@ -91,6 +93,7 @@ void RegisterBattleClasses() {
   RegisterFieldClasses();
   RegisterTroopClasses();
   RegisterProjectileClasses();
+  ContentCheck::AddRule(CheckTroops);
 }
 
 }  // namespace brontel

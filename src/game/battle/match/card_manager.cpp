@@ -51,7 +51,7 @@ void CardManager::OnDisabled() { OnAutoSelectCard().RemoveAllOf(this); }
 void CardManager::Initialized(const std::vector<std::shared_ptr<Player>>& players) {
   const GameConfig& config = *GameConfig::Ins();
   GameManager& game = *GameManager::Ins();
-  const MatchProfileData& replayed = *game.GetMatchProfileData();
+  const MatchProfileData replayed = *game.GetMatchProfileData();
   replayedActions = replayed.Actions;
   botCardCounter = 0;
 

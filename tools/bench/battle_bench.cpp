@@ -1,0 +1,141 @@
+// One frame an iteration, from the start of mixed fights for as long as half their troops live.
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include "engine/draw/raster/world_view.h"
+#include "engine/window/window_device.h"
+#include "game/battle/round/troops_holder.h"
+#include "game/battle/troops/troop.h"
+#include "sparring/sparring.h"
+
+namespace brontel {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+template <class Work>
+void Time(benchmark::State& state, Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+class EndlessFight {
+ public:
+  explicit EndlessFight(int troops) : troops(troops) {
+    world.log.SetConsoleEnabled(false);
+    Begin();
+  }
+
+  // Begins another fight if this one has thinned out.
+  void KeepCrowded() {
+    const auto living = [](int side) {
+      return std::ranges::count_if(TroopsHolder::Ins()->GetTroops(side), [](Troop* troop) { return !troop->IsDead(); });
+    };
+    if (2 * (living(kUserSide) + living(kOpponentSide)) >= troops) return;
+    Sparring::Clear();
+    Begin();
+  }
+
+  World world{{.deterministic = true}};
+
+ private:
+  void Begin() {
+    for (const int side : kSides) Sparring::MusterCrowd(side, troops / 2);
+    sparring.Begin();
+  }
+
+  int troops;
+  Sparring sparring;
+};
+
+// Everything but the drawing.
+void Battle(benchmark::State& state) {
+  EndlessFight fight(static_cast<int>(state.range()));
+  for (auto _ : state) {
+    fight.KeepCrowded();
+    Time(state, [&fight] { fight.world.Step(); });
+  }
+  if (fight.world.log.ErrorCount() > 0) state.SkipWithError("the fight logged errors");
+}
+BENCHMARK(Battle)->Arg(250)->Arg(1000)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+// The solver alone, with the game's settings, on circles of a knight's size that all walk to the middle.
+void PhysicsOnly(benchmark::State& state) {
+  constexpr int kColumns = 13;
+  constexpr float kSpeed = 4.6f;
+  b2World solver(b2Vec2_zero);
+  solver.SetAllowSleeping(false);
+  solver.SetContinuousPhysics(false);
+  b2CircleShape circle;
+  circle.m_radius = 0.55f;
+  for (int i = 0; i < state.range(); ++i) {
+    b2BodyDef body;
+    body.type = b2_dynamicBody;
+    body.fixedRotation = true;
+    body.position.Set(static_cast<float>(i % kColumns) * 2 - 12, static_cast<float>(i / kColumns) * 1.85f - 18);
+    solver.CreateBody(&body)->CreateFixture(&circle, 1)->SetFriction(0);
+  }
+  for (auto _ : state) {
+    for (b2Body* body = solver.GetBodyList(); body; body = body->GetNext()) {
+      const Vec2 velocity = Normalized({body->GetPosition().x, body->GetPosition().y}) * -kSpeed;
+      body->SetLinearVelocity({velocity.x, velocity.y});
+    }
+    Time(state,
+         [&solver] { solver.Step(kFixedStepSeconds, Physics::kVelocityIterations, Physics::kPositionIterations); });
+  }
+}
+BENCHMARK(PhysicsOnly)->Arg(250)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// Keeps a frame's triangles from the device until it is told to hand them over.
+class HeldBack final : public Device {
+ public:
+  explicit HeldBack(Device& device) : device(device) {}
+
+  std::unique_ptr<Texture> CreateTexture(int width, int height) override { return device.CreateTexture(width, height); }
+  void Fill(const PixelBox& box, Pixel color) override { device.Fill(box, color); }
+  void Draw(std::span<const Batch> frame) override { batches.assign(frame.begin(), frame.end()); }
+  void HandOver() { device.Draw(batches); }
+
+ private:
+  Device& device;
+  std::vector<Batch> batches;
+};
+
+// Through SDL's OpenGL renderer, so it needs a display: xvfb-run will do.
+void DrawFight(benchmark::State& state, bool onlyTheQuads) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  const std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(SDL_CreateWindow("", 0, 0, kWidth, kHeight, 0),
+                                                                         SDL_DestroyWindow);
+  if (!window) return state.SkipWithError("no display");
+  EndlessFight fight(static_cast<int>(state.range()));
+  const auto device = WindowDevice::Create(window.get());
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  HeldBack held(device->Target());
+  WorldView view(onlyTheQuads ? held : device->Target(), std::nullopt);
+  view.Draw(kWidth, kHeight);
+  for (auto _ : state) {
+    fight.KeepCrowded();
+    fight.world.Step();
+    device->BeginFrame(1);
+    if (onlyTheQuads) view.Draw(kWidth, kHeight);
+    Time(state, [&] {
+      onlyTheQuads ? held.HandOver() : view.Draw(kWidth, kHeight);
+      device->Present();
+    });
+  }
+}
+
+void Draw(benchmark::State& state) { DrawFight(state, false); }
+BENCHMARK(Draw)->Arg(250)->UseManualTime()->Iterations(500)->Unit(benchmark::kMicrosecond);
+
+void QuadsOnly(benchmark::State& state) { DrawFight(state, true); }
+BENCHMARK(QuadsOnly)->Arg(250)->UseManualTime()->Iterations(500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace brontel

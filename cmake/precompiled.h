@@ -1,4 +1,4 @@
-// Headers that nearly every file needs and that never change. Files still include what they use.
+// Headers that nearly every file needs and that seldom change. Files still include what they use.
 
 // libstdc++ 12 builds std::stable_sort on a function that it has itself deprecated, and clang reports that.
 #pragma clang diagnostic push
@@ -44,3 +44,6 @@
 #include <unordered_set>
 #include <variant>
 #include <vector>
+
+#include "engine/engine.h"
+#include "engine/tween/tweens.h"

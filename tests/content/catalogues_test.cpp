@@ -101,7 +101,7 @@ chests: [{contentId: 1201}])");
   const auto& shown = bundle.Rewards();
   EXPECT_THAT(ListExt::Map(shown, &RewardObject::AmountString), ElementsAre("1", "1~5", "1", "25"));
   EXPECT_THAT(ListExt::Map(shown, &RewardObject::DisplayName),
-              ElementsAre("TXT_CHEST_WOODEN", "Diamond", "Knight", ""));
+              ElementsAre("TXT_CHEST_WOODEN", "Diamond", "TXT_FRAGMENT_KNIGHT", ""));
   EXPECT_EQ(shown[1]->Icon().Key(), "icons/diamond");
   Chance().Script({1});
   EXPECT_TRUE(bundle.items[0]->RandomAbilityAdd()) << "a certain item survives the highest draw";

@@ -39,7 +39,7 @@ TEST_F(ContentTest, TheCheckNamesTheLineOfAMistake) {
     std::string asset, good, bad, fault;
   } mistakes[] = {
       {"ShopAsset", "id: 4001", "id: 1201",
-       "'Wooden chest': the id 1201 is taken by assets/GameAssets/ChestAsset.yaml:"},
+       "'TXT_CHEST_WOODEN': the id 1201 is taken by assets/GameAssets/ChestAsset.yaml:"},
       {"ShopAsset", "type: Chest, contentId: *silver", "type: Chest, contentId: 77", "there is no chest 77"},
       {"ShopAsset", "type: Currency, contentId: *ticket,", "contentId: *ticket,", "a type other than All"},
       {"ItemAsset", "  - id: 1103",
@@ -47,7 +47,7 @@ TEST_F(ContentTest, TheCheckNamesTheLineOfAMistake) {
        "  - {id: 8, randoms: [{type: SubRandom, contentId: 9}]}\n  - id: 1103",
        "'A' leads back to itself"},
       {"ItemAsset", "name: MOLE", "name: MOL", "it has no valid TroopClass"},
-      {"ItemAsset", "name: Mole, definitionId: *fragment", "name: Mole, definitionId: 5", "no kind of item 5"},
+      {"ItemAsset", "MOLE, definitionId: *fragment", "MOLE, definitionId: 5", "no kind of item 5"},
       {"QuestAsset", "TXT_QUEST_LOGIN_4", "TXT_NONSENSE", "there is no term TXT_NONSENSE"},
       {"QuestAsset", "activeOnCompleteds: [2202]", "activeOnCompleteds: [2251]", "could be active already"},
       {"QuestAsset", "silent: true", "quiet: true", "has no field 'quiet'"},

@@ -81,6 +81,20 @@ TEST_F(WalletTest, RegeneratedUnitsReachTheCloudAndSurviveAnOutage) {
   EXPECT_EQ(Balance(103), 0);
 }
 
+TEST_F(WalletTest, UnitsSpentOfflineDoNotComeBackAtOnce) {
+  Boot(Storage::Cloud);
+  Wait(kHour);
+  SetNetworkUp(false);
+  UserCurrency::Get(kTicket)->AddValue(-5);
+  Wait(0);
+  Restart();
+  SetNetworkUp(true);
+  Boot(Storage::Cloud);
+  EXPECT_EQ(Balance(kTicket), 15);
+  Wait(601);
+  EXPECT_EQ(Balance(kTicket), 16);
+}
+
 TEST_F(WalletTest, AGainThatArrivesDuringARegenerationStepIsNotCutToTheCap) {
   Boot(Storage::Cloud);
   const auto tickets = UserCurrency::Get(kTicket);

@@ -1,3 +1,4 @@
+#include "content/typed_ids.h"
 #include "engine/audio/mixer.h"
 #include "engine/data/preferences.h"
 #include "engine/flow/messages.h"
@@ -16,6 +17,7 @@
 #include "monetisation/ads/ads.h"
 #include "platform/device/desktop.h"
 #include "play/play_test.h"
+#include "playerdata/triggers/navigation_handler.h"
 #include "ui/collect/collecting_manager.h"
 
 namespace brontel {
@@ -64,6 +66,14 @@ class LobbyTest : public play::PlayTest {
     return sum;
   }
 };
+
+TEST_F(LobbyTest, TheNavigationsOfQuestsLeadToTheirTabs) {
+  for (const auto& [name, view] :
+       {std::pair{"To the shop", "Shop"}, {"To the collection", "Collection"}, {"To the battle tab", "Main"}}) {
+    NavigationHandler::Ins()->DoNavigate(FromTree<NavigationId>(name));
+    WaitForView(view);
+  }
+}
 
 TEST_F(LobbyTest, EachTabShowsItsPageAlone) {
   std::vector<State> heard;

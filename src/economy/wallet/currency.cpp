@@ -37,7 +37,7 @@ void Currency::AddValue(double value, bool forceSave, const std::string& source,
   balance = Bounded(balance + value);
   const double change = modifier = balance - lastValue;
   newValueChanged = true;
-  UnlessOffline(UpdateGrowTime());
+  UpdateGrowTime();
   DirtyAndNotify();
   platform::Analytics::Ins().SetUserProperty("balance_" + Name(), fmt::format("{:.0f}", std::nearbyint(balance)));
 
@@ -53,12 +53,16 @@ void Currency::AddValue(double value, bool forceSave, const std::string& source,
 }
 
 // The wait for the next unit starts when the balance falls below the cap.
-Task<> Currency::UpdateGrowTime() {
-  if (!GrowOverTime() || lastValue < GrowMaxValue() || balance >= GrowMaxValue()) co_return;
-  {
-    const BusyFlag::Hold busy = updatingGrowValue.Set();
-    co_await growTime.UpdateTimeBySecond(UserData::UserId(), Definition()->growPeriod);
-  }
+void Currency::UpdateGrowTime() {
+  if (!GrowOverTime() || lastValue < GrowMaxValue() || balance >= GrowMaxValue()) return;
+  UnlessOffline(StartWait(Definition()->growPeriod));
+}
+
+Task<> Currency::StartWait(int seconds) {
+  const BusyFlag::Hold busy = updatingGrowValue.Set();
+  owesGrowTime = true;
+  co_await growTime.UpdateTimeBySecond(UserData::UserId(), seconds);
+  owesGrowTime = false;
   DirtyAndNotify();
 }
 
@@ -68,7 +72,12 @@ void Currency::UpdateLogin() {
 }
 
 void Currency::UpdateGrow() {
-  if (!updatingGrowValue && balance < GrowMaxValue() && LastSeconds() <= 0) UnlessOffline(Grow());
+  if (updatingGrowValue || balance >= GrowMaxValue()) return;
+  if (owesGrowTime) {
+    UnlessOffline(StartWait(Definition()->growPeriod));
+  } else if (LastSeconds() <= 0) {
+    UnlessOffline(Grow());
+  }
 }
 
 Task<> Currency::Grow() {
@@ -83,7 +92,7 @@ Task<> Currency::Grow() {
     UserCurrency::Ins().OnCurrencyUpdated(*this);
     if (balance < GrowMaxValue()) {
       const double wait = wasAway ? period - std::fmod(overdue, period) : period;
-      co_await growTime.UpdateTimeBySecond(UserData::UserId(), static_cast<int>(wait));
+      co_await StartWait(static_cast<int>(wait));
     }
   }
   DirtyAndNotify();

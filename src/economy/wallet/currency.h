@@ -53,7 +53,8 @@ class Currency : public Object {
 
  private:
   double Bounded(double value) const;
-  Task<> UpdateGrowTime();
+  void UpdateGrowTime();
+  Task<> StartWait(int seconds);
   Task<> Grow();
 
   int id = 0;
@@ -62,10 +63,11 @@ class Currency : public Object {
   double modifier = 0;
   bool newValueChanged = false;
   SynchronizableTime growTime;
+  bool owesGrowTime = false;  // The server still has the old deadline, which would pay out again.
   BusyFlag updatingGrowValue;
   mutable std::shared_ptr<CurrencyDefinition> definition;
 
-  FIELDS(Currency, (), id, balance, lastValue, modifier, newValueChanged, growTime)
+  FIELDS(Currency, (), id, balance, lastValue, modifier, newValueChanged, growTime, owesGrowTime)
 };
 
 }  // namespace korvel

@@ -48,7 +48,7 @@ void UIReward::SetData(const std::shared_ptr<ItemReward>& item) {
 
 void UIReward::ShowPlain(std::string name, std::string amount) {
   if (icon) icon->sprite = reward->Icon();
-  if (nameText) nameText->SetText(std::move(name));
+  if (nameText) nameText->SetTerm(std::move(name));
   if (amountText) amountText->SetText(std::move(amount));
 }
 

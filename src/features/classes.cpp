@@ -1,0 +1,13 @@
+#include "features/classes.h"
+
+#include "features/leaderboard/classes.h"
+#include "game/battle/classes.h"
+
+namespace korvel {
+
+void RegisterFeaturesClasses() {
+  brontel::RegisterBattleClasses();
+  RegisterLeaderboardListClasses();
+}
+
+}  // namespace korvel

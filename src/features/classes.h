@@ -1,0 +1,7 @@
+#pragma once
+
+namespace korvel {
+
+void RegisterFeaturesClasses();
+
+}  // namespace korvel

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace brontel {
+
+void RegisterRankingClasses();
+
+}  // namespace brontel

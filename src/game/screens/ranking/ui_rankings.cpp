@@ -1,0 +1,53 @@
+#include "game/screens/ranking/ui_rankings.h"
+
+#include "game/model/config/game_config.h"
+#include "game/model/lobby/game_manager.h"
+#include "game/model/lobby/ranking_manager.h"
+#include "game/screens/ranking/ui_rank_up_popup.h"
+
+namespace brontel {
+
+void UIRankings::Reload() {
+  StopAllRoutines();
+  Load();
+}
+
+Routine UIRankings::Load() {
+  const auto ranking = RankingManager::Ins();
+  const auto showOwnCard = [&] {
+    userRankingCardContainer->SetProfile(ranking->CurrentRank, *GameManager::Ins()->GetUserProfile());
+  };
+  uiLeaderBoard->GetNode().SetActive(false);
+  uiLeaderBoard->Clear();
+  ShowLeague();
+  showOwnCard();
+  // The rank in hand may be from before the last trophies were counted in.
+  ranking->UpdateData();
+  while (ranking->IsLoading) co_await NextFrame();
+
+  uiLeaderBoard->GetNode().SetActive(true);
+  LogInfo("Current rank: {}", ranking->CurrentRank);
+  showOwnCard();
+  ranking->SetBendingUpdateRanking(false);
+  if (ranking->CurrentRank <= 0 || !GetView().IsShown()) co_return;
+  if (ranking->CurrentRank < ranking->LastRank()) UIRankUpPopup::ShowClimb(ranking->LastRank(), ranking->CurrentRank);
+  ranking->UpdateLastRank();
+}
+
+void UIRankings::ShowLeague() const {
+  const int elo = GameManager::Ins()->UserElo();
+  const auto& milestone = GameConfig::Ins()->progressConfig.GetTrophyMilestoneConfig(elo);
+  const int most = std::max(milestone.To - 1, elo);
+  leagueText->SetParameter("from", std::to_string(milestone.From));
+  leagueText->SetParameter("to", std::to_string(most));
+  leagueList->SetScoreRange(milestone.From, most, true);
+}
+
+void UIRankings::OnFrame() {
+  const auto ranking = RankingManager::Ins();
+  const bool outOfView = ranking->CurrentRank < ranking->MinRank || ranking->CurrentRank > ranking->MaxRank;
+  if (std::exchange(isShowingUserCardContainer, outOfView) == outOfView) return;
+  outOfView ? userRankingCardContainer->Show() : userRankingCardContainer->Hide();
+}
+
+}  // namespace brontel

@@ -1,17 +1,19 @@
 #include "app/wiring.h"
 
+#include "app/services/consent_info_updator.h"
 #include "app/services/game_updator.h"
 #include "content/config/global_config.h"
 #include "core/audio/audio_hooks.h"
-#include "playerdata/profile/user_data.h"
-#include "app/services/consent_info_updator.h"
 #include "game/model/lobby/game_manager.h"
 #include "monetisation/ads/ads.h"
+#include "platform/save/save_store.h"
 #include "platform/store/store_controller.h"
 #include "playerdata/core_handler.h"
+#include "playerdata/profile/user_data.h"
 #include "ui/collect/collecting_manager.h"
 #include "ui/progress/quest_progress_drawer.h"
 #include "ui/progress/ui_game_update_progressor.h"
+#include "ui/screens/base_toast.h"
 
 namespace korvel {
 namespace {
@@ -41,6 +43,16 @@ void WireStore() {
   };
 }
 
+// Every record that fails raises the event, and tries again and again.
+void WireSaveWarning() {
+  constexpr double kSecondsBetweenWarnings = 20;
+  platform::SaveStore::Ins().onSaveFailed.Add([next = std::make_shared<double>(0)] {
+    if (RealTime() < *next) return;
+    *next = RealTime() + kSecondsBetweenWarnings;
+    World::Current().Post([] { BaseToast::Show("SaveFailed"); });
+  });
+}
+
 void WireInterface() {
   CoreHandler::onInitialized->Add([] {
     QuestProgressDrawer::Init();
@@ -56,6 +68,7 @@ void WireFolders() {
   WireAudio();
   WireAdverts();
   WireStore();
+  WireSaveWarning();
   WireInterface();
 }
 

@@ -8,8 +8,10 @@
 #include "backend/accounts/link_page.h"
 #include "backend/base/call.h"
 #include "backend/base/database.h"
+#include "backend/base/recovery.h"
 #include "backend/base/schema.h"
 #include "backend/documents/document_service.h"
+#include "backend/documents/document_table.h"
 #include "backend/functions/function_service.h"
 #include "backend/hosted_files.h"
 #include "backend/leaderboard/leaderboard_service.h"
@@ -28,9 +30,21 @@ Settings WithDefaults(Settings settings) {
   return settings;
 }
 
+std::unique_ptr<Database> OpenUnattended(const fs::path& file, const Settings& settings) {
+  const auto isSound = [](Database& database) {
+    return Tokens::IsSecretWhole(database) && AreDocumentsWhole(database);
+  };
+  if (const auto kept = SetAsideIfDamaged(file, SchemaScript(), isSound)) settings.onDatabaseReplaced(*kept);
+  auto database = std::make_unique<Database>(file);
+  // Nothing stays in the log, whose loss would silently take the player's documents back in time.
+  database->RunScript("PRAGMA wal_autocheckpoint = 1");
+  return database;
+}
+
 std::unique_ptr<Database> OpenDatabase(const Settings& settings) {
   if (fs::create_directories(settings.dataFolder)) fs::permissions(settings.dataFolder, fs::perms::owner_all);
-  auto database = std::make_unique<Database>(settings.dataFolder / "backend.sqlite");
+  const fs::path file = settings.dataFolder / "backend.sqlite";
+  auto database = settings.onDatabaseReplaced ? OpenUnattended(file, settings) : std::make_unique<Database>(file);
   EnsureSchema(*database, [&] {
     if (settings.rivalsFile.empty()) return;
     SeedRivals(*database, ReadRoster(settings.rivalsFile), Calendar(settings.timeZone), settings.clock());

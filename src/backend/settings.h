@@ -35,6 +35,9 @@ struct Settings {
   std::uint64_t seed = 0;
   // Hashes passwords at the least cost that Argon2 allows. For tests only.
   bool cheapPasswordHashes = false;
+  // Given by a back end that has no operator, the one inside a game. A damaged database is then set aside at the start
+  // and replaced by a new one, and this hears under which name it is kept.
+  std::function<void(const std::filesystem::path&)> onDatabaseReplaced;
   // Hears of faults of the back end itself, on the thread that calls Handle. Empty: standard error.
   std::function<void(std::string_view)> logError;
 };

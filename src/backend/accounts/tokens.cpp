@@ -51,17 +51,24 @@ Account AccountOfClaims(Database& database, const Json& claims) {
   return *std::move(account);
 }
 
+std::optional<std::string> StoredSecret(Database& database) {
+  Rows rows = database.Query("SELECT value FROM secrets WHERE name = 'tokens'");
+  return rows.Next() ? std::optional(Base64Decode(rows.Text(0)).value_or("")) : std::nullopt;
+}
+
 }  // namespace
 
+bool Tokens::IsSecretWhole(Database& database) {
+  const std::optional<std::string> secret = StoredSecret(database);
+  return !secret || secret->size() == crypto_auth_hmacsha256_KEYBYTES;
+}
+
 Tokens::Tokens(Database& database) : database(database) {
-  const std::string stored = database.Write([&] {
+  secret = database.Write([&] {
     database.Run("INSERT OR IGNORE INTO secrets VALUES ('tokens', ?)",
                  Base64Encode(SecureRandomBytes(crypto_auth_hmacsha256_KEYBYTES)));
-    Rows rows = database.Query("SELECT value FROM secrets WHERE name = 'tokens'");
-    rows.Next();
-    return rows.Text(0);
+    return StoredSecret(database).value();
   });
-  secret = Base64Decode(stored).value_or("");
   if (secret.size() != crypto_auth_hmacsha256_KEYBYTES)
     throw std::runtime_error("The database's token secret is damaged");
 }

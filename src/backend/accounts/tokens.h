@@ -18,6 +18,9 @@ inline constexpr std::chrono::seconds kIdTokenLifetime = std::chrono::hours(1);
 // are.
 class Tokens {
  public:
+  // True too while there is none yet. To be called inside a transaction.
+  static bool IsSecretWhole(Database& database);
+
   // Makes the secret if the database has none yet.
   explicit Tokens(Database& database);
 

@@ -5,8 +5,6 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <stdexcept>
-
 namespace backend {
 namespace {
 
@@ -14,7 +12,7 @@ namespace {
 constexpr int kBusyMilliseconds = 5000;
 
 void Check(int result, sqlite3* connection) {
-  if (result != SQLITE_OK) throw std::runtime_error(fmt::format("Database error: {}", sqlite3_errmsg(connection)));
+  if (result != SQLITE_OK) throw DatabaseError(fmt::format("Database error: {}", sqlite3_errmsg(connection)), result);
 }
 
 // SQLite gives its side files the permissions of this one. If this fails, so does opening, which says why.
@@ -59,13 +57,14 @@ void Database::Close::operator()(sqlite3* connection) const { sqlite3_close(conn
 
 void Database::Close::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-Database::Database(const std::filesystem::path& file) {
-  CreateOwnerOnly(file);
+Database::Database(const std::filesystem::path& file, OnClose onClose) {
+  if (file != kInMemory) CreateOwnerOnly(file);
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   connection.reset(opened);
   if (result != SQLITE_OK)
-    throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), sqlite3_errstr(result)));
+    throw DatabaseError(fmt::format("Cannot open {}: {}", file.string(), sqlite3_errstr(result)), result);
+  sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, onClose == OnClose::LeaveLog, nullptr);
   sqlite3_busy_timeout(opened, kBusyMilliseconds);
   // FULL, because a client forgets a queued write as soon as it has been acknowledged.
   RunScript(

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -16,6 +17,14 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace backend {
+
+class DatabaseError : public std::runtime_error {
+ public:
+  DatabaseError(const std::string& text, int code) : std::runtime_error(text), code(code) {}
+
+  // SQLite's primary result code.
+  int code;
+};
 
 // The rows of one statement: `while (rows.Next()) rows.Text(0)`.
 class Rows {
@@ -50,10 +59,15 @@ class Rows {
 };
 
 // One SQLite file, shared by all threads. Statements run only inside Read or Write, which take turns and do not nest.
-// Every failure throws std::runtime_error.
+// Every failure throws DatabaseError.
 class Database {
  public:
-  explicit Database(const std::filesystem::path& file);
+  // In place of a file name.
+  static constexpr const char* kInMemory = ":memory:";
+  // Whether closing folds the write-ahead log into the file.
+  enum class OnClose { MergeLog, LeaveLog };
+
+  explicit Database(const std::filesystem::path& file, OnClose onClose = OnClose::MergeLog);
 
   template <class Work>
   auto Read(Work work) {

@@ -48,6 +48,8 @@ CREATE TABLE documents (
   match_bucket INTEGER,
   match_user TEXT,
   fields TEXT NOT NULL,
+  -- Of the fields. SQLite itself does not notice a changed byte inside a text.
+  checksum INTEGER NOT NULL,
   UNIQUE (collection, id)
 );
 CREATE INDEX documents_by_arrival ON documents (collection);
@@ -99,6 +101,8 @@ CREATE TABLE tracked_events (
 )sql";
 
 }  // namespace
+
+const char* SchemaScript() { return kTables; }
 
 void EnsureSchema(Database& database, const std::function<void()>& fill) {
   database.Write([&] {

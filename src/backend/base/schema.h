@@ -9,4 +9,7 @@ class Database;
 // Gives a new database its tables and then calls `fill`, all in one transaction. Leaves a made one alone.
 void EnsureSchema(Database& database, const std::function<void()>& fill);
 
+// The statements that make the tables.
+const char* SchemaScript();
+
 }  // namespace backend

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <boost/crc.hpp>
+
 #include "backend/base/calendar.h"
 #include "backend/base/database.h"
 #include "backend/base/parse_integer.h"
@@ -23,6 +25,12 @@ std::vector<Document> ReadDocuments(const Path& collection, Rows rows) {
         {collection.Child(rows.Text(0)), Json::parse(rows.Text(1)), rows.Time(2), rows.Time(3), rows.Integer(4)});
   }
   return documents;
+}
+
+std::int64_t Checksum(std::string_view text) {
+  boost::crc_32_type crc;
+  crc.process_bytes(text.data(), text.size());
+  return crc.checksum();
 }
 
 std::string_view ColumnOf(std::string_view field) {
@@ -50,16 +58,24 @@ void SaveDocument(Database& database, const Path& path, const Json& fields, Time
   if (text.size() > kMaxDocumentBytes) throw Refusal("The document would be larger than 1 MiB");
   const std::optional<int> bucket = path.Steps().front() == kMatchesCollection ? path.MatchBucket() : std::nullopt;
   database.Run(
-      "INSERT INTO documents VALUES (NULL, ?1, ?2, ?3, ?3, ?4, ?5, ?6, ?7, ?8) ON CONFLICT (collection, id) DO UPDATE "
+      "INSERT INTO documents VALUES (NULL, ?1, ?2, ?3, ?3, ?4, ?5, ?6, ?7, ?8, ?9) ON CONFLICT (collection, id) DO "
+      "UPDATE "
       "SET "
-      "updated = ?3, elo = ?4, last_elo_update = ?5, match_user = ?7, fields = ?8",
+      "updated = ?3, elo = ?4, last_elo_update = ?5, match_user = ?7, fields = ?8, checksum = ?9",
       path.Parent().Text(), path.Id(), now, ParseInteger<std::int64_t>(FieldText(fields, "Elo", "integerValue")),
       ParseTimestamp(FieldText(fields, "LastEloUpdate", "timestampValue")), bucket,
-      bucket ? std::optional(FieldText(fields, "UserId", "stringValue")) : std::nullopt, text);
+      bucket ? std::optional(FieldText(fields, "UserId", "stringValue")) : std::nullopt, text, Checksum(text));
 }
 
 void DeleteDocument(Database& database, const Path& path) {
   database.Run("DELETE FROM documents WHERE collection = ? AND id = ?", path.Parent().Text(), path.Id());
+}
+
+bool AreDocumentsWhole(Database& database) {
+  for (Rows rows = database.Query("SELECT fields, checksum FROM documents"); rows.Next();) {
+    if (Checksum(rows.Text(0)) != rows.Integer(1)) return false;
+  }
+  return true;
 }
 
 std::vector<Document> ListDocuments(Database& database, const Path& collection, std::int64_t afterArrival, int limit) {

@@ -31,6 +31,8 @@ std::optional<Document> FindDocument(Database& database, const Path& path);
 // The fields must be checked ones. Throws a Refusal if they are too large.
 void SaveDocument(Database& database, const Path& path, const Json& fields, Timestamp now);
 void DeleteDocument(Database& database, const Path& path);
+// Reads them all.
+bool AreDocumentsWhole(Database& database);
 
 // In order of arrival.
 std::vector<Document> ListDocuments(Database& database, const Path& collection, std::int64_t afterArrival, int limit);

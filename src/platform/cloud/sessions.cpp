@@ -17,8 +17,7 @@ constexpr std::string_view kSignedInEntry = "session";
 constexpr std::string_view kHiddenEntry = "hidden-session";
 constexpr int kUnauthorized = 401;
 
-std::optional<Session> LoadSession(std::string_view entry) {
-  const std::string identifier = CloudIdentifier(entry);
+std::optional<Session> ReadEntry(const std::string& identifier) {
   if (!SaveStore::Ins().Exists(identifier)) return std::nullopt;
   try {
     return engine::FromTree<Session>(engine::ParseJson(SaveStore::Ins().Load(identifier)));
@@ -29,12 +28,28 @@ std::optional<Session> LoadSession(std::string_view entry) {
   }
 }
 
+// A guest's session is the only key to their cloud documents, so it has a spare.
 void StoreSession(std::string_view entry, const std::optional<Session>& session) {
+  const std::string identifier = CloudIdentifier(entry);
   if (session) {
-    SaveStore::Ins().Save(CloudIdentifier(entry), engine::ToJson(engine::ToTree(*session)));
+    const std::string text = engine::ToJson(engine::ToTree(*session));
+    SaveStore::Ins().Save(identifier, text);
+    engine::Guarded("The spare sign-in", [&] { SaveStore::Ins().SaveSpare(identifier, text); });
   } else {
-    SaveStore::Ins().Delete(CloudIdentifier(entry));
+    SaveStore::Ins().DeleteSpare(identifier);
+    SaveStore::Ins().Delete(identifier);
   }
+}
+
+// Whichever of the two copies is missing is made again from the other.
+std::optional<Session> LoadSession(std::string_view entry) {
+  const std::string identifier = CloudIdentifier(entry);
+  std::optional<Session> session = ReadEntry(identifier);
+  const std::optional<std::string> spare = SaveStore::Ins().LoadSpare(identifier);
+  if (session.has_value() == spare.has_value()) return session;
+  if (!session) session = engine::FromTree<Session>(engine::ParseJson(*spare));
+  engine::Guarded("Mending the stored sign-in", [&] { StoreSession(entry, session); });
+  return session;
 }
 
 std::string WithKey(const std::string& url) { return url + "?key=" + backend::PercentEncode(Settings::Ins().apiKey); }

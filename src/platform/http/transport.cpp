@@ -51,7 +51,7 @@ engine::Task<HttpResult> Transport::Send(HttpRequest request) {
 }
 
 std::future<HttpResult> Transport::Start(HttpRequest request) {
-  if (!networkUp) return Ready(HttpResult::Unanswered("The network is down"));
+  if (!networkUp) return Ready(HttpResult::Unanswered(kNetworkDownError));
   if (const auto scripted = intercept ? intercept(request) : std::nullopt) return Ready(*scripted);
   if (IsHome(request.url)) {
     const std::string& backendUrl = Settings::Ins().backendUrl;

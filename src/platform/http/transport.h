@@ -16,6 +16,9 @@ namespace platform {
 class EmbeddedCarrier;
 class SocketCarrier;
 
+// The error of every request while the network is down.
+inline constexpr const char* kNetworkDownError = "The network is down";
+
 // The one way out of the game. Requests to kHomeUrl go to the game's back end, wherever the settings put it; all
 // others go over the network. Requests to one service arrive in the order of their sending.
 class Transport : public engine::Object {

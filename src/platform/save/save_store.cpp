@@ -1,10 +1,10 @@
 #include "platform/save/save_store.h"
 
-#include <sqlite3.h>
-
 #include <optional>
 
 #include "backend/base/database.h"
+#include "backend/base/recovery.h"
+#include "backend/cipher.h"
 #include "engine/base/files.h"
 #include "engine/world.h"
 #include "platform/save/background_sync.h"
@@ -20,31 +20,17 @@ using backend::Database;
 
 constexpr const char* kFileName = "saves.sqlite";
 
-// A commit only appends to the write-ahead log, which BackgroundSync then forces to the disk.
 constexpr const char* kSchema =
-    "PRAGMA synchronous = NORMAL;"
-    "CREATE TABLE IF NOT EXISTS entries (identifier TEXT PRIMARY KEY, sealed BLOB NOT NULL);";
-
-bool ReportsDamage(std::string_view error) {
-  return error.ends_with(sqlite3_errstr(SQLITE_NOTADB)) || error.ends_with(sqlite3_errstr(SQLITE_CORRUPT));
-}
+    "CREATE TABLE IF NOT EXISTS entries (identifier TEXT PRIMARY KEY, sealed BLOB NOT NULL)";
 
 std::unique_ptr<Database> Open(const fs::path& path) {
+  if (const auto kept = backend::SetAsideIfDamaged(path, kSchema))
+    engine::LogWarning("The saves are damaged; they are kept as {}", kept->string());
   auto database = std::make_unique<Database>(path);
+  // A commit only appends to the write-ahead log, which BackgroundSync then forces to the disk.
+  database->RunScript("PRAGMA synchronous = NORMAL");
   database->RunScript(kSchema);
-  if (database->Integer("SELECT quick_check = 'ok' FROM pragma_quick_check") != 1)
-    throw std::runtime_error(sqlite3_errstr(SQLITE_CORRUPT));
   return database;
-}
-
-std::unique_ptr<Database> OpenOrReplace(const fs::path& path) {
-  try {
-    return Open(path);
-  } catch (const std::runtime_error& error) {
-    if (!ReportsDamage(error.what())) throw;
-  }
-  engine::LogWarning("The saves are damaged; they are kept as {}", engine::SetAside(path).string());
-  return Open(path);
 }
 
 template <class Work>
@@ -65,9 +51,10 @@ struct WorldStore {
 struct SaveStore::File {
   // SQLite takes an empty path for a file that it throws away.
   File(const fs::path& folder, std::string_view password)
-      : sealer(password),
+      : folder(folder),
+        sealer(password),
         lock(folder.empty() ? nullptr : std::make_unique<FolderLock>(folder)),
-        database(OpenOrReplace(lock ? folder / kFileName : fs::path())),
+        database(Open(lock ? folder / kFileName : fs::path())),
         sync(lock ? std::make_unique<BackgroundSync>((folder / kFileName).concat("-wal")) : nullptr) {}
 
   template <class... Parameters>
@@ -83,6 +70,12 @@ struct SaveStore::File {
     });
   }
 
+  fs::path SpareOf(std::string_view identifier) const {
+    constexpr size_t kNameLength = 12;
+    return folder / ("spare-" + backend::Sha256Hex(identifier).substr(0, kNameLength));
+  }
+
+  fs::path folder;
   Sealer sealer;
   std::unique_ptr<FolderLock> lock;
   std::unique_ptr<Database> database;
@@ -111,9 +104,36 @@ std::string SaveStore::Load(std::string_view identifier) const {
 }
 
 void SaveStore::Save(std::string_view identifier, std::string_view text) {
-  Attempt("save", identifier, [&] {
-    file->Write("REPLACE INTO entries VALUES (?, CAST(? AS BLOB))", identifier, file->sealer.Seal(identifier, text));
+  try {
+    Attempt("save", identifier, [&] {
+      file->Write("REPLACE INTO entries VALUES (?, CAST(? AS BLOB))", identifier, file->sealer.Seal(identifier, text));
+    });
+  } catch (const SaveError&) {
+    onSaveFailed();
+    throw;
+  }
+}
+
+std::optional<std::string> SaveStore::LoadSpare(std::string_view identifier) const {
+  if (file->folder.empty()) return std::nullopt;
+  return Attempt("load the spare of", identifier, [&] {
+    const fs::path path = file->SpareOf(identifier);
+    const std::optional<std::string> sealed = engine::ReadFile(path);
+    std::optional<std::string> text = sealed ? file->sealer.Open(identifier, *sealed) : std::nullopt;
+    if (sealed && !text) engine::LogWarning("A spare is damaged; it is kept as {}", engine::SetAside(path).string());
+    return text;
   });
+}
+
+void SaveStore::SaveSpare(std::string_view identifier, std::string_view text) {
+  if (file->folder.empty()) return;
+  Attempt("save the spare of", identifier, [&] {
+    engine::ReplaceFile(file->SpareOf(identifier), file->sealer.Seal(identifier, text), engine::Durability::Process);
+  });
+}
+
+void SaveStore::DeleteSpare(std::string_view identifier) {
+  if (!file->folder.empty()) Attempt("delete the spare of", identifier, [&] { fs::remove(file->SpareOf(identifier)); });
 }
 
 void SaveStore::Delete(std::string_view identifier) {

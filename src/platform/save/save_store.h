@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/event.h"
 
 namespace platform {
 
@@ -24,7 +27,8 @@ class SaveStore {
   // The store of this world's save folder, under the password of the settings.
   static SaveStore& Ins();
 
-  // Throws FolderInUse if another store has the folder open. Without a folder nothing is kept.
+  // Throws FolderInUse if another store has the folder open, and std::system_error if its disk is full.
+  // Without a folder nothing is kept.
   SaveStore(const std::filesystem::path& folder, std::string_view password);
   ~SaveStore();
 
@@ -38,6 +42,15 @@ class SaveStore {
 
   // The identifiers that begin so, the longest unchanged first.
   std::vector<std::string> Identifiers(std::string_view prefix = "") const;
+
+  // A second copy in a file of its own, for the little that must outlive the loss of all the entries.
+  // Nothing if there is none, or if it is damaged, in which case it is set aside.
+  std::optional<std::string> LoadSpare(std::string_view identifier) const;
+  void SaveSpare(std::string_view identifier, std::string_view text);
+  void DeleteSpare(std::string_view identifier);
+
+  // Raised inside a Save that is about to throw.
+  engine::Event<> onSaveFailed;
 
  private:
   struct File;

@@ -92,7 +92,8 @@ void AuthenticateUser::OnAuthenticateSuccess(const CloudUser& user) {
   if (UserData::UserId() != user.userId) {
     UserData::SetUserId(user.userId);
     UserData::SetLinked(!user.IsAnonymous());
-    UserData::SetAttr("Name", user.displayName);
+    // A new guest takes over all that is on the device, and has no name of their own.
+    if (!user.IsAnonymous()) UserData::SetAttr("Name", user.displayName);
   }
   TrackingManager::OnAuthSuccess();
   TrackingManager::OnUserLogin(user.userId);

@@ -1,0 +1,56 @@
+#include "fuzz/mutation.h"
+#include "fuzz/target.h"
+#include "soak/damage.h"
+#include "soak/kills.h"
+#include "soak/monkey.h"
+#include "support/world_test.h"
+
+namespace soak {
+namespace {
+
+// A little of each long run; docs/testing.md has the full ones.
+class SoakTest : public testing::Test {
+ protected:
+  ~SoakTest() override { EXPECT_THAT(findings.faults, testing::IsEmpty()); }
+
+  support::TemporaryFolder temporary;
+  const std::filesystem::path folder = temporary.Path() / "run";
+  Findings findings;
+};
+
+TEST_F(SoakTest, RandomInputBreaksNothing) {
+  PlayAtRandom(folder, 1, 60, findings);
+  EXPECT_EQ(findings.counts["ways back to a match"], 1);
+}
+
+TEST_F(SoakTest, AKillLosesNothingOlderThanTwoSeconds) {
+  KillAtRandom(folder, 1, 3, 15, findings);
+  EXPECT_EQ(findings.counts["kills"], 3);
+}
+
+TEST_F(SoakTest, AFullDiskIsNamedAndCostsNothing) { FillTheDisk(folder, 1, findings); }
+
+TEST_F(SoakTest, EitherDatabaseMakesGoodTheLossOfTheOther) {
+  DamageEachFile(folder, 1, {.flips = 0, .only = "quit/.*sqlite cut"}, findings);
+  EXPECT_EQ(findings.counts["trials that set a file aside"], 2);
+}
+
+class FuzzTest : public testing::TestWithParam<fuzz::NamedTarget> {};
+
+INSTANTIATE_TEST_SUITE_P(, FuzzTest, testing::ValuesIn(fuzz::kTargets),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(FuzzTest, MutatedExamplesDoNoHarm) {
+  constexpr std::size_t kInputs = 300;
+  const support::TemporaryFolder folder;
+  const auto target = GetParam().make(folder.Path() / "files");
+  ASSERT_FALSE(target->examples.empty());
+  engine::RandomSource random;
+  for (std::size_t i = 0; i < kInputs; ++i) {
+    const std::string input = fuzz::Mutate(target->examples[i % target->examples.size()], random);
+    ASSERT_NO_THROW(target->Run(input)) << input;
+  }
+}
+
+}  // namespace
+}  // namespace soak

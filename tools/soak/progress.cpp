@@ -1,0 +1,78 @@
+#include "soak/progress.h"
+
+#include <algorithm>
+
+#include "economy/progress/user_progress.h"
+#include "economy/quests/user_quest.h"
+#include "economy/user_tutorial.h"
+#include "economy/wallet/user_currency.h"
+#include "game/model/collection/card_fragment.h"
+#include "game/model/lobby/game_manager.h"
+
+namespace soak {
+namespace {
+
+using namespace brontel;
+
+// The marks that keep a reward from being claimed again, wherever in a record they lie.
+void AddClaims(const DataTree& tree, const std::string& path, DataTree& claims) {
+  if (tree.IsList()) {
+    for (const DataTree& item : tree.Items()) AddClaims(item, path, claims);
+  } else if (tree.IsMap()) {
+    for (const auto& [key, value] : tree.Members()) {
+      const bool isSet = value == DataTree(true) || (value.IsList() && !value.Items().empty());
+      if (isSet && key.find("laimed") != std::string::npos) claims.Set(path + key, value);
+      AddClaims(value, path + key + ".", claims);
+    }
+  }
+}
+
+DataTree Saved(const BaseUserData& record) { return ClassOf(record).Write(record); }
+
+DataTree Claims(const BaseUserData& record) {
+  DataTree claims = DataTree::MakeMap();
+  AddClaims(Saved(record), "", claims);
+  return claims;
+}
+
+}  // namespace
+
+DataTree ReadProgress() {
+  const auto game = FindInScene<GameManager>();
+  if (!game || !game->GetInit()) return {};
+  DataTree currencies;
+  for (const auto& currency : UserCurrency::Ins().Currencies())
+    currencies.Set(std::to_string(currency->Id()), currency->Value());
+  DataTree fragments;
+  for (const auto& fragment : CardFragment::FindAll()) fragments.Set(fragment->Name(), fragment->Amount());
+  return DataTree::MakeMap({{"user", game->UserId()},
+                            {"name", game->UserName()},
+                            {"elo", game->UserElo()},
+                            {"matches", game->MatchCounter()},
+                            {"milestones", game->MilestoneCounter()},
+                            {"currencies", currencies},
+                            {"fragments", fragments},
+                            {"troops", ToTree(PlayerData::Ins().ownTroops)},
+                            {"deck", ToTree(PlayerData::Ins().battleDeck)},
+                            {"tutorials", Saved(UserTutorial::Ins())["tutorialPlayeds"]},
+                            {"quests", Claims(UserQuest::Ins())},
+                            {"tracks", Claims(UserProgress::Ins())}});
+}
+
+bool HasPendingRewards() {
+  const auto game = FindInScene<GameManager>();
+  return game && (game->GetBendingDiamonds() || game->GetBendingTrophies() || game->GetBendingCardFragments());
+}
+
+std::vector<std::string> Differences(const DataTree& found, const std::vector<DataTree>& accepted) {
+  std::vector<std::string> lines;
+  for (const DataTree::Member& member : found.Members()) {
+    if (std::ranges::any_of(accepted, [&](const DataTree& other) { return other[member.key] == member.value; }))
+      continue;
+    lines.push_back(
+        fmt::format("{} is {}, and was {}", member.key, ToJson(member.value), ToJson(accepted.back()[member.key])));
+  }
+  return lines;
+}
+
+}  // namespace soak

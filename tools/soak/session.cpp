@@ -1,0 +1,98 @@
+#include "soak/session.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/flow/showable.h"
+#include "engine/input/gestures.h"
+#include "engine/input/pointer.h"
+
+namespace soak {
+namespace {
+
+using namespace engine;
+
+constexpr double kMoveSeconds = 0.25;
+constexpr double kLongestBootSeconds = 30;
+constexpr double kPatienceSeconds = 900;
+constexpr double kRewardSeconds = 8;
+// One move in so many tries any control, as a tutorial may insist on one.
+constexpr int kMovesPerGuess = 8;
+
+bool LeadsOn(std::string_view name) {
+  constexpr std::array kParts = {"Close", "Claim", "Skip", "ContinueButton", "TabBattle", "GuestButton", "Card0"};
+  return std::ranges::any_of(kParts, [name](const char* part) { return name.find(part) != std::string_view::npos; });
+}
+
+bool Shows(const std::string& view) { return std::ranges::count(Showable::ShowingNames(), view) > 0; }
+
+std::string Describe(const korvel::ScreenReport& screen) {
+  std::string text = fmt::format("views {}, controls", screen.views);
+  for (const auto& control : screen.controls) text += " " + control.name;
+  for (const auto& label : screen.texts) text += fmt::format(" \"{}\"", label.text);
+  return text;
+}
+
+}  // namespace
+
+Session::Session(const std::filesystem::path& folder, std::uint64_t seed, DateTime start)
+    : Driver({.dataFolder = folder, .seed = seed, .start = start}), random(seed) {
+  Log& log = GetWorld().log;
+  log.SetConsoleEnabled(false);
+  log.SetListener([this](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error) errors.emplace_back(text);
+  });
+}
+
+Session::~Session() { GetWorld().log.SetListener({}); }
+
+bool Session::CanTap(const std::string& controlName) const { return Gestures::FindControl(controlName).has_value(); }
+
+void Session::AwaitLobby() {
+  for (const double deadline = SecondsPlayed() + kLongestBootSeconds; !Shows("Main"); Wait(kMoveSeconds)) {
+    if (SecondsPlayed() > deadline) throw std::runtime_error("The boot does not end: " + Describe(Screen()));
+    if (CanTap("GuestButton")) Tap("GuestButton");
+  }
+}
+
+void Session::ReachLobby() {
+  PlayUntil("the lobby", [this] { return Shows("Main") && CanTap("PlayButton"); });
+}
+
+void Session::StartMatch() {
+  PlayUntil("a match", [this] {
+    if (CanTap("PlayButton")) Tap("PlayButton");
+    return Shows("InMatch") && CanTap("Card0");
+  });
+}
+
+void Session::FinishMatch() {
+  ReachLobby();
+  Wait(kRewardSeconds);
+  ReachLobby();
+}
+
+void Session::PlayUntil(const std::string& goal, const std::function<bool()>& isReached) {
+  for (const double deadline = SecondsPlayed() + kPatienceSeconds; !isReached(); Wait(kMoveSeconds)) {
+    if (SecondsPlayed() > deadline) throw std::runtime_error(fmt::format("No way to {}: {}", goal, Describe(Screen())));
+    MoveTowardsLobby();
+  }
+}
+
+void Session::MoveTowardsLobby() {
+  std::vector<Pointer::Control> controls = Pointer::Controls();
+  if (++moves % kMovesPerGuess != 0)
+    std::erase_if(controls, [](const Pointer::Control& control) { return !LeadsOn(control.node->name); });
+  if (!controls.empty()) Gestures::Tap(controls[random.Int(0, static_cast<int>(controls.size()))].rect.Center());
+}
+
+double SecondsPlayed() { return static_cast<double>(FrameCount()) * kFrameSeconds; }
+
+void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::remove_all(to);
+  std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
+}  // namespace soak

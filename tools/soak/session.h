@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/driver/driver.h"
+
+namespace soak {
+
+inline const engine::DateTime kFirstLaunch = *engine::DateTime::Parse("2026-01-05T12:00:00");
+
+// One run of the game, with a quiet console. Destroying it without Quit saves nothing.
+class Session : public korvel::Driver {
+ public:
+  Session(const std::filesystem::path& folder, std::uint64_t seed, engine::DateTime start);
+  ~Session();
+
+  // Waits for the boot to end, touching nothing unless it is asked to sign in. Throws if it does not end.
+  void AwaitLobby();
+  // These three play as a person would, and throw, saying what is on the screen, if that leads nowhere.
+  void ReachLobby();
+  void StartMatch();
+  // From any moment of a match to the lobby, with the rewards counted in.
+  void FinishMatch();
+
+  bool CanTap(const std::string& controlName) const;
+  // The error lines logged since the last call.
+  std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
+
+ private:
+  void PlayUntil(const std::string& goal, const std::function<bool()>& isReached);
+  void MoveTowardsLobby();
+
+  engine::RandomSource random;
+  std::vector<std::string> errors;
+  int moves = 0;
+};
+
+// How long the current game has run. Unlike its real time, this leaves absences out.
+double SecondsPlayed();
+
+// Replaces `to`. A copy made between two frames of a running game is what a kill would leave.
+void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to);
+
+}  // namespace soak

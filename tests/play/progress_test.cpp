@@ -27,6 +27,7 @@ class ProgressTest : public play::PlayTest {
   void SetUp() override {
     WaitForView("Main");
     UserProperty::SetMatchCounter(1);
+    for (const auto& item : CardFragment::FindAll()) item->AddAmount(-static_cast<int>(item->Amount()));
     Relaunch();
   }
 
@@ -249,6 +250,18 @@ TEST_F(ProgressTest, TheRankingPagesDownToTheOwnRowAndUnpinsTheCard) {
   EXPECT_FALSE(RanksIn(At("LeagueList")).empty());
   TapThrough({"RivalsTab"});
   EXPECT_TRUE(ShowsText(std::to_string(ownRank - 1)));
+}
+
+TEST_F(ProgressTest, BadMetadataOfOtherPlayersShowsTheFirstIcon) {
+  int player = 0;
+  for (const char* metadata : {"{oops", R"({"IconId":-7})", R"({"IconId":"x"})"}) {
+    LeaderboardRestAPI::ReportScoreAsync(fmt::format("u{}", ++player), "Trophies", 9000, metadata, true);
+  }
+  TapThrough({"TabRanking"});
+  for (const std::string place : {"First", "Second", "Third"}) {
+    EXPECT_EQ(TextOf(At(place + "/Trophies/Amount")), "9000");
+    EXPECT_EQ(At(place + "/Player").Get<Image>()->sprite, GameConfig::Ins()->GetIconSprite(0));
+  }
 }
 
 TEST_F(ProgressTest, ARankingThatFailedSaysSoAndCanBeRetried) {

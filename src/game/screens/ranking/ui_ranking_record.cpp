@@ -14,7 +14,7 @@ constexpr int kWindowSpan = 8;
 
 int IconIdOf(const LeaderboardScore& score) {
   const auto metadata = score.GetMetaObject<PlayerMetaData>();
-  return metadata ? metadata->IconId : 0;
+  return metadata ? std::max(metadata->IconId, 0) : 0;
 }
 
 void MoveWindowOver(int rank, RankingManager& ranking) {

@@ -1,0 +1,126 @@
+#include "engine/text/localization.h"
+#include "game/battle/match/card_manager.h"
+#include "game/battle/match/gameplay_manager.h"
+#include "game/battle/match/player.h"
+#include "game/model/config/game_config.h"
+#include "game/model/lobby/game_manager.h"
+#include "game/model/user_property.h"
+#include "game/screens/match/cards/ui_card_face.h"
+#include "play/play_test.h"
+#include "support/server_process.h"
+
+namespace play {
+namespace {
+
+using namespace brontel;
+
+class MatchTest : public PlayTest {
+ protected:
+  int State(const std::string& member) { return Game().State()[member].AsInt(); }
+
+  static const ProgressConfig::TrophyMilestone& FirstMilestone() {
+    return GameConfig::Ins()->progressConfig.TrophyMilestones.front();
+  }
+};
+
+TEST_F(MatchTest, ANewPlayerWinsTheFirstMatchAndIsPaidOnce) {
+  WaitForView("Main");
+  const int diamonds = State("diamonds");
+  const int fragments = State("fragments");
+  Tap("PlayButton");
+  WaitForView("Matchmaking");
+  WaitUntil("the hint", [this] { return ShowsText("Tap a card"); });
+  EXPECT_TRUE(ShowsText(GameConfig::Ins()->profilesConfig.botProfileConfig.Name));
+
+  ASSERT_TRUE(FinishMatch());
+  Game().Wait(1);
+  ExpectNoOverflow();
+  const int earned = GameManager::Ins()->GetBendingDiamonds();
+  EXPECT_TRUE(ShowsText(std::to_string(earned)));
+  EXPECT_EQ(State("elo"), 0);
+
+  Tap("ContinueButton");
+  Game().Wait(8);
+  EXPECT_EQ(State("matches"), 1);
+  EXPECT_EQ(State("elo"), FirstMilestone().TrophyRewards[0]);
+  EXPECT_EQ(State("diamonds"), diamonds + earned);
+  EXPECT_EQ(State("fragments"), fragments + FirstMilestone().CardFragmentRewards[0]);
+}
+
+TEST_F(MatchTest, AMatchLeftAloneIsPlayedByTheCountdown) {
+  Tap("PlayButton");
+  WaitForView("EndRound", 150);
+  EXPECT_EQ(CardManager::Ins()->GetMatchProfileData(kUserSide).Actions.size(), GameplayManager::NUMBER_OF_CARD_ROUNDS);
+}
+
+TEST_F(MatchTest, ALossAgainstAStrongRivalCostsTrophiesAndTheNextMatchStartsWhole) {
+  WaitForView("Main");
+  constexpr int kStart = 3500;
+  UserProperty::SetElo(kStart);
+  UserProperty::SetMatchCounter(41);
+  GameManager::Ins()->TriggerFindOpponentProfile();
+  Tap("PlayButton");
+  WaitUntil("the deal", [this] { return CanTap("Card0"); });
+  // Each of the rival's picks counts twice.
+  CardManager::Ins()->OnCardUsed.Add([](CardUsedEventArgs used) {
+    if (used.playerId == kOpponentSide) CardManager::ActiveCard(used);
+  });
+
+  ASSERT_FALSE(FinishMatch());
+  ExpectNoOverflow();
+  Tap("ContinueButton");
+  Game().Wait(6);
+  EXPECT_EQ(State("elo"), kStart + GameConfig::Ins()->progressConfig.GetTrophyMilestoneConfig(kStart).TrophyRewards[1]);
+
+  Tap("PlayButton");
+  WaitUntil("the next deal", [this] { return CanTap("Card0"); });
+  EXPECT_EQ(ToJson(Game().State()["match"]["hearts"]), "[4,4]");
+}
+
+TEST_F(MatchTest, EveryCardFitsItsViewInEveryLanguage) {
+  WaitForView("Main");
+  Node& view = Template("match/card").Instantiate();
+  for (const std::string& language : Localization::Languages()) {
+    Localization::SetCurrentLanguage(language);
+    for (const auto& troop : GameConfig::Ins()->troopsConfig.troopsConfigList) {
+      for (const CardConfig& card : troop.cardsOfTroopConfig) {
+        view.Get<UICardFace>()->SetCard(card);
+        for (const Ref<Label>& label : view.GetAllInChildren<Label>())
+          EXPECT_FALSE(label->Overflows()) << label->Text();
+      }
+    }
+  }
+}
+
+TEST_F(MatchTest, TwoPlayersOfOneServerMeetEachOthersMatchesAndRanks) {
+  const support::TemporaryFolder serverFolder;
+  const support::ServerProcess server(serverFolder.Path());
+  options.backend = server.Url();
+  // Where no rival of the server stands, and a deck of any power is recorded.
+  constexpr int kLonelyElo = 9000;
+  const auto arrive = [&] {
+    WaitForView("Main");
+    UserProperty::SetElo(kLonelyElo);
+    UserProperty::SetMatchCounter(1);
+    GameManager::Ins()->SaveElo();
+    GameManager::Ins()->TriggerFindOpponentProfile();
+  };
+
+  arrive();
+  const std::string firstId = Game().State()["userId"].AsText();
+  const std::string firstName = GameManager::Ins()->UserName();
+  PlayMatch();
+  Game().Wait(2);
+
+  options.dataFolder /= "second";
+  options.seed = 2;
+  Restart();
+  arrive();
+  Game().Wait(2);
+  EXPECT_EQ(Game().State()["opponentId"].AsText(), firstId);
+  Tap("TabRanking");
+  WaitUntil("the other player's row", [&] { return ShowsText(firstName); });
+}
+
+}  // namespace
+}  // namespace play

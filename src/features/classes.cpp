@@ -1,6 +1,8 @@
 #include "features/classes.h"
 
 #include "features/leaderboard/classes.h"
+#include "features/cheats/classes.h"
+#include "features/tutorial/classes.h"
 #include "game/battle/classes.h"
 
 namespace korvel {

@@ -4,8 +4,11 @@
 
 #include <stdexcept>
 
+#include "economy/user_tutorial.h"
+#include "engine/flow/messages.h"
 #include "engine/flow/showable.h"
 #include "engine/input/gestures.h"
+#include "features/tutorial/tutorial_asset.h"
 
 namespace play {
 namespace {
@@ -20,6 +23,11 @@ std::string Describe(const korvel::ScreenReport& screen) {
   text += "\ntexts:";
   for (const auto& label : screen.texts) text += fmt::format(" \"{}\"", label.text);
   return text;
+}
+
+void MarkTutorialsPlayed() {
+  using namespace korvel;
+  for (const auto& tutorial : TutorialAsset::Ins()->tutorials) UserTutorial::Ins().OnTutorialEnd(tutorial->id);
 }
 
 }  // namespace
@@ -40,6 +48,7 @@ korvel::Driver& PlayTest::Game() {
     log.SetListener([this](LogLevel level, std::string_view text) {
       if (level == LogLevel::Error) errors.emplace_back(text);
     });
+    if (!playsTutorials) Messages::On("LoadingGame").Add(&MarkTutorialsPlayed);
   }
   driver->GetWorld();
   return *driver;

@@ -46,6 +46,8 @@ class PlayTest : public testing::Test {
 
   support::TemporaryFolder folder;
   korvel::DriverOptions options;
+  // Off: every launch finds the tutorials played, so that none holds the finger.
+  bool playsTutorials = false;
 
  private:
   std::vector<std::string> errors;

@@ -1,5 +1,6 @@
 #include "game/screens/collection/classes.h"
 
+#include "game/screens/collection/first_upgrade_trigger.h"
 #include "game/screens/collection/ui_battle_deck.h"
 #include "game/screens/collection/ui_card_container.h"
 #include "game/screens/collection/ui_collection.h"
@@ -12,6 +13,7 @@
 namespace brontel {
 
 void RegisterCollectionClasses() {
+  RegisterClass<FirstUpgradeTrigger>("FirstUpgradeTrigger");
   RegisterClass<UIBattleDeck>("UIBattleDeck");
   RegisterClass<UICardContainer>("UICardContainer");
   RegisterClass<UICardOptions>("UICardOptions");

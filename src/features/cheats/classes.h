@@ -1,0 +1,7 @@
+#pragma once
+
+namespace korvel {
+
+void RegisterCheatClasses();
+
+}  // namespace korvel

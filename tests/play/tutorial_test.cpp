@@ -45,7 +45,7 @@ class TutorialPlayTest : public play::PlayTest {
   void LoseMatch() {
     WaitUntil("the result", [&] {
       if (CanTap("Card0")) Game().Tap("Card0");
-      if (Game().State()["match"]["state"] == "BATTLE_ROUND") RoundManager::Ins()->EndRound(0);
+      if (RoundManager::Ins()->roundOnGoing) RoundManager::Ins()->EndRound(kUserSide);
       return ShowsView("Lose");
     }, 300);
   }

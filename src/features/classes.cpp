@@ -1,7 +1,7 @@
 #include "features/classes.h"
 
-#include "features/leaderboard/classes.h"
 #include "features/cheats/classes.h"
+#include "features/leaderboard/classes.h"
 #include "features/tutorial/classes.h"
 #include "game/battle/classes.h"
 
@@ -10,6 +10,8 @@ namespace korvel {
 void RegisterFeaturesClasses() {
   brontel::RegisterBattleClasses();
   RegisterLeaderboardListClasses();
+  RegisterTutorialClasses();
+  RegisterCheatClasses();
 }
 
 }  // namespace korvel

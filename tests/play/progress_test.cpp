@@ -67,10 +67,11 @@ class ProgressTest : public play::PlayTest {
     game->SetUnitCollectable(true);
   }
 
-  // Trophies, diamonds and fragments.
+  // Trophies, diamonds, and the fragments beyond those of a new save.
   static std::vector<int> Wealth() {
     int fragments = 0;
-    for (const auto& item : CardFragment::FindAll()) fragments += static_cast<int>(item->Amount());
+    for (const auto& item : CardFragment::FindAll())
+      fragments += static_cast<int>(item->Amount()) - item->GetCardFragmentDetail().InitAmount();
     return {GameManager::Ins()->UserElo(), static_cast<int>(Diamonds().Value()), fragments};
   }
 

@@ -30,7 +30,7 @@ using namespace support;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr int kKnightFragment = 1001;
+constexpr int kCupidFragment = 1002;
 
 class EconomyWidgets : public PlayerTest {
  protected:
@@ -111,7 +111,7 @@ TEST_F(EconomyWidgets, GainsWaitAsOneRequestBehindAPopup) {
 
 TEST_F(EconomyWidgets, ItemsAndKeysWaitForTheirHandlersAndStatsCountUp) {
   LogIn();
-  UserInventory::FindOrCreate(kKnightFragment)->AddAmount(4);
+  UserInventory::FindOrCreate(kCupidFragment)->AddAmount(4);
   UserInventory::FindOrCreateChestKey(1201)->AddAmount(2);
   for (const auto& [handler, units] : {std::pair{"CollectItemHandler: {animConfig: Burst, itemType: CardFragment}", 4},
                                        {"CollectChestKeyHandler: {animConfig: Burst}", 2}}) {
@@ -145,7 +145,7 @@ class ShopWidgets : public EconomyWidgets {
       groups: [{{id: 1, name: Stall, definitionId: 9, removeItemOutStock: true, replaceTemplate: {}}}]
       datas:
         - {{id: 11, name: Gift, shopId: 1, type: Currency, contentId: 101, contentValue: 50, quantity: 1, price: {{currencyId: 101, value: 0}}}}
-        - {{id: 12, name: Cards, shopId: 1, type: Item, contentId: 1001, contentValue: 5, price: {{currencyId: 101, value: 25}}}}
+        - {{id: 12, name: Cards, shopId: 1, type: Item, contentId: 1002, contentValue: 5, price: {{currencyId: 101, value: 25}}}}
         - {{id: 13, name: Ghost, shopId: 1, type: Item, contentId: 777, quantity: 2, price: {{currencyId: 101, value: 10}}}})",
                                     replaceTemplate));
     LogIn();
@@ -174,7 +174,7 @@ TEST_F(ShopWidgets, GoodsAreSoldWhileTheWalletAndTheStockLast) {
 
   for (int i = 0; i < 3; ++i) Tap(Good(shop, "Cards").button->GetNode());
   EXPECT_EQ(Diamonds().Value(), 0);
-  EXPECT_EQ(UserInventory::FindOrCreate(kKnightFragment)->Amount(), 10);
+  EXPECT_EQ(UserInventory::FindOrCreate(kCupidFragment)->Amount(), 10);
   UIPrice& price = *Good(shop, "Cards").price;
   EXPECT_EQ(price.priceText->color, price.cantPayColor);
   price.SetPriceValue(1'000'000);

@@ -18,13 +18,15 @@ namespace engine {
 void RegisterDrawClasses() {
   RegisterClass<Animator>("Animator").Operation("Play", &Animator::Play).Operation("SetTrigger", &Animator::SetTrigger);
   RegisterClass<Camera>("Camera");
-  RegisterClass<Canvas>("Canvas");
+  RegisterClass<Canvas>("Canvas").Operation("SetEnabled", &Canvas::SetEnabled);
   RegisterClass<CanvasGroup>("CanvasGroup");
   RegisterClass<Image>("Image").Operation("SetFillAmount", &Image::SetFillAmount);
   RegisterClass<Label>("Label").Operation("SetText", &Label::SetText).Operation("SetTerm", &Label::SetTerm);
   RegisterClass<LineRenderer>("LineRenderer");
   RegisterClass<Mask>("Mask");
-  RegisterClass<ParticleSystem>("ParticleSystem").Operation("Play", &ParticleSystem::Play).Operation("Stop", &ParticleSystem::Stop);
+  RegisterClass<ParticleSystem>("ParticleSystem")
+      .Operation("Play", &ParticleSystem::Play)
+      .Operation("Stop", &ParticleSystem::Stop);
   RegisterClass<SpriteRenderer>("SpriteRenderer");
   RegisterClass<TrailRenderer>("TrailRenderer");
 }

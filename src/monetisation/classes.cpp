@@ -25,13 +25,14 @@ namespace {
 
 void CheckPrices(ContentCheck& check) {
   const DataTree& products = Assets::Load("store/products");
-  check.At("IAPPackageAsset")["datas"].Each(IAPPackageAsset::Ins()->Packages(), [&](const Place& place, const IAPPackage& package) {
-    for (const std::string& id : {package.ProductId(), package.promotionProductId}) {
-      if (package.free || id.empty()) continue;
-      place.Expect(Localization::HasTerm(FromTree<std::string>(products[id]["title"])),
-                   "store/products.yaml does not list {} under a known term", id);
-    }
-  });
+  check.At("IAPPackageAsset")["datas"].Each(
+      IAPPackageAsset::Ins()->Packages(), [&](const Place& place, const IAPPackage& package) {
+        for (const std::string& id : {package.ProductId(), package.promotionProductId}) {
+          if (package.free || id.empty()) continue;
+          place.Expect(Localization::HasTerm(FromTree<std::string>(products[id]["title"])),
+                       "store/products.yaml does not list {} under a known term", id);
+        }
+      });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "monetisation/purchases/receipt.h"
 #include "monetisation/purchases/widgets/ui_iap_package.h"
 #include "platform/device/runtime_platform.h"
+#include "platform/save/save_store.h"
 #include "platform/store/store_controller.h"
 #include "playerdata/core_handler.h"
 #include "playerdata/profile/user_data.h"
@@ -167,6 +168,23 @@ TEST_F(PurchasesTest, APurchaseInterruptedByAKillIsGrantedAtTheNextStartOnly) {
   EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
   CrashAndReopen();
   EXPECT_EQ(Gained(), 200);
+}
+
+TEST_F(PurchasesTest, AGrantThatTheStoreNeverHeardOfIsConfirmedAndNotRepeated) {
+  OpenStore();
+  StoreController::Ins().script.reportSeconds = 2;
+  Order(11);
+  Answer("CheckoutBuyButton");
+  const std::string unconfirmed = platform::SaveStore::Ins().Load("store-ledger");
+  Run(2);
+  EXPECT_EQ(Gained(), 200);
+  platform::SaveStore::Ins().Save("store-ledger", unconfirmed);
+  CrashAndReopen();
+  EXPECT_EQ(Gained(), 200);
+
+  Order(11);
+  Answer("CheckoutBuyButton");
+  EXPECT_EQ(Gained(), 300);
 }
 
 TEST_F(PurchasesTest, OnlyAppleRestoresAndThenOnlyWhatLasts) {

@@ -1,7 +1,9 @@
 #include "content/config/third_party_config.h"
+#include "economy/shops/user_store.h"
 #include "engine/data/preferences.h"
 #include "game/model/config/game_config.h"
 #include "game/model/lobby/game_manager.h"
+#include "monetisation/purchases/iap_manager.h"
 #include "platform/store/store_controller.h"
 #include "play/play_test.h"
 
@@ -74,6 +76,8 @@ TEST_F(MonetisationPlayTest, AWatchedAdvertDoublesTheFragmentsAndAClosedOneDoesN
     ASSERT_GT(earned, 0);
     Tap("DoubleButton");
     Tap(watch ? "AdvertClaimButton" : "AdvertCloseButton");
+    Game().Wait(6);
+    EXPECT_FALSE(CanTap("DoubleButton")) << "the next advert has loaded by now";
     ReturnToLobby();
     ASSERT_EQ(GameManager::Ins()->MilestoneCounter(), milestones) << "a milestone has fragments of its own";
     EXPECT_EQ(Count("fragments") - before, watch ? 2 * earned : earned);
@@ -128,6 +132,18 @@ TEST_F(MonetisationPlayTest, APurchaseInterruptedByAKillIsGrantedAtTheNextStart)
   Kill();
   EnterLobby();
   EXPECT_EQ(Count("fragments"), before + kPackAndBonus);
+}
+
+TEST_F(MonetisationPlayTest, AKillRightAfterAGrantKeepsItsExtrasAndItsCount) {
+  EnterLobby();
+  IAPManager::Ins()->DoPurchase(GameConfig::Ins()->iapConfig.IAPDataList.front().ProductId);
+  Tap("CheckoutBuyButton");
+  WaitUntil("the grant", [] { return UserStore::Ins().TotalBuy() == 1; });
+  const int fragments = Count("fragments");
+  Kill();
+  EnterLobby();
+  EXPECT_EQ(Count("fragments"), fragments);
+  EXPECT_EQ(UserStore::Ins().TotalBuy(), 1);
 }
 
 TEST_F(MonetisationPlayTest, AdvertRemovalHoldsAtOnceAndAfterARestart) {

@@ -208,6 +208,24 @@ TEST_F(CoreHandlerTest, AnAccumulatingTrackFallsOnlyAsFarAsItMay) {
   EXPECT_THAT(track->PremiumCanClaims(), ElementsAre(51, 52));
 }
 
+TEST_F(CoreHandlerTest, ALinkedTrackFollowsTheProgressAndThePremiumOfItsOwner) {
+  AuthorStats();
+  Author("StatProgressAsset", R"(
+anchors: [&prize {currencies: [{contentId: 101}]}]
+groups:
+  - {id: 1, statId: 1, progressId: 2, premiumStatId: 3, accumulatable: true, linkedProgress: true, linkedStatId: 2,
+     progresses: [{id: 51, groupId: 1, statValue: 1, requireValue: 0}]}
+  - {id: 2, statId: 2, type: Active, progresses: [
+      {id: 61, groupId: 2, requireValue: 10, reward: *prize, premiumReward: *prize},
+      {id: 62, groupId: 2, requireValue: 20, reward: *prize, premiumReward: *prize}]}
+)");
+  Prepare(Mode::Device);
+  UserData::SetStat("Exp", 15);
+  UserData::SetStat("Premium", 1);
+  EXPECT_THAT(UserProgress::Ins().FindGroup(2)->CanClaims(), ElementsAre(61));
+  EXPECT_THAT(UserProgress::Ins().FindGroup(2)->PremiumCanClaims(), ElementsAre(61));
+}
+
 TEST_F(CoreHandlerTest, AnActiveTrackOpensTheMilestoneThatItsStatReaches) {
   AuthorTrack("type: Active");
   Prepare(Mode::Device);

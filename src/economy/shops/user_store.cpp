@@ -57,6 +57,18 @@ void UserStore::UpdateBuyPackage(std::shared_ptr<InStorePackage> offer) {
   Save();
 }
 
+void UserStore::MarkGranted(std::string transactionId) {
+  constexpr std::size_t kRemembered = 32;
+  if (transactionId.empty()) return;
+  if (grantedTransactions.size() >= kRemembered) grantedTransactions.erase(grantedTransactions.begin());
+  grantedTransactions.push_back(std::move(transactionId));
+  dirty = true;
+}
+
+bool UserStore::WasGranted(const std::string& transactionId) const {
+  return ListExt::Contains(grantedTransactions, transactionId);
+}
+
 void UserStore::UpdateLogin() {
   for (const auto& groupDetail : RefreshingGroups()) {
     if (const auto group = FindGroup(groupDetail->id)) {

@@ -24,6 +24,9 @@ class UserStore : public CatalogueRecords<remotedata::RemotableUserDataGroup<Use
   std::shared_ptr<InStorePackage> FindAndActive(int packageId);
   // Counts a purchase whose rewards have been granted, and saves.
   void UpdateBuyPackage(std::shared_ptr<InStorePackage> offer);
+  // The store reports a purchase again if it never heard of the grant. These two know the latest ones by their ids.
+  void MarkGranted(std::string transactionId);
+  bool WasGranted(const std::string& transactionId) const;
 
   void UpdateLogin();
   void UpdateNewDayLogin();
@@ -60,8 +63,9 @@ class UserStore : public CatalogueRecords<remotedata::RemotableUserDataGroup<Use
   void OnPackageUpdated(const InStorePackage& offer) const;
 
   int totalBuy = 0;
+  std::vector<std::string> grantedTransactions;
 
-  FIELDS(UserStore, (CatalogueRecords), totalBuy)
+  FIELDS(UserStore, (CatalogueRecords), totalBuy, grantedTransactions)
 };
 
 }  // namespace korvel

@@ -2,6 +2,7 @@
 
 #include "content/config/global_config.h"
 #include "economy/shops/in_store_package.h"
+#include "economy/shops/user_store.h"
 #include "facades/tracking/tracking_manager.h"
 #include "monetisation/purchases/iap_package_process.h"
 #include "monetisation/purchases/receipt.h"
@@ -116,6 +117,9 @@ std::shared_ptr<InStorePackage> IAPManager::TakeProcessingPackage(const std::str
 PurchaseProcessingResult IAPManager::ProcessPurchase(const PurchaseEvent& event) {
   const Product& product = event.purchasedProduct;
   LogInfo("ProcessPurchase: {}", product.definition.id);
+  if (!purchaseRestoring && UserStore::Ins().WasGranted(product.transactionID)) {
+    return PurchaseProcessingResult::Complete;
+  }
   purchasedPackage = TakeProcessingPackage(product.definition.id);
   purchasedProduct = product;
   if (purchaseRestoring) {
@@ -133,6 +137,9 @@ void IAPManager::CompletePurchase(const Product& product) {
   purchasedProduct.reset();
   purchasedPackage.reset();
   Tell([&](IPurchaseListener& listener) { listener.OnPurchaseCompleted(product, nullptr); });
+  // What the listeners have added to the purchase is paid for too.
+  LocalData::SaveAll(false);
+  remotedata::RemoteDataManager::Update();
   purchaseInProgress = false;
   if (IsSubscription(product)) GetSubscriptionInfos();
 }

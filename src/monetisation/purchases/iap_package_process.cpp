@@ -32,17 +32,21 @@ bool ConsumeProduct(const Product& product, std::shared_ptr<InStorePackage> reco
                      : fmt::format("Can not find package with product id {} in IAPPackageAsset", productId));
     return false;
   }
-  ConsumePackage(productId, std::move(record), product.definition.type);
+  ConsumePackage(productId, std::move(record), product.definition.type, product.transactionID);
   return true;
 }
 
-void ConsumePackage(const std::string& productId, std::shared_ptr<InStorePackage> record, platform::ProductType type) {
+void ConsumePackage(const std::string& productId, std::shared_ptr<InStorePackage> record, platform::ProductType type,
+                    std::string transactionId) {
   LogInfo("{} Package: {} - {}", EnumName(type), record->Detail()->name, record->Detail()->ProductId());
   UserStore& store = UserStore::Ins();
   const auto group = store.FindGroup(record->GroupId());
   const bool doubled = group && group->Detail()->x2FirstBuy && record->PurchaseCount() == 0;
   RewardConsumer::ConsumeIAPPackage(productId, *record, doubled ? 2 : 1);
+  store.MarkGranted(std::move(transactionId));
   store.UpdateBuyPackage(std::move(record));
+  // The cloud's stock and count win at the next start, so they must not lag behind the goods.
+  remotedata::RemoteDataManager::Update();
   if (store.TotalBuy() == 1) TrackingManager::OnFirstIAPPurchased();
 }
 

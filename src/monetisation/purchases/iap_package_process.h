@@ -23,7 +23,8 @@ platform::PurchaseProcessingResult ProcessPurchase(const Product& product, std::
 void SendTrackingPurchasing(const Product& product);
 bool ConsumeProduct(const Product& product, std::shared_ptr<InStorePackage> record, const FailureCallback& onFailed);
 // Also for free packages, which count as purchases.
-void ConsumePackage(const std::string& productId, std::shared_ptr<InStorePackage> record, platform::ProductType type);
+void ConsumePackage(const std::string& productId, std::shared_ptr<InStorePackage> record, platform::ProductType type,
+                    std::string transactionId = "");
 
 }  // namespace IAPPackageProcess
 }  // namespace korvel

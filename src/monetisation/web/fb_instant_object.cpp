@@ -25,22 +25,22 @@ void AnswerGraphQuery(const std::string& message, bool failed) {
 
 void FBInstantObject::Register() {
   RegisterClass<FBInstantObject>("FBInstantObject")
-.Operation("Initialized", &FBInstantObject::Initialized)
-.Operation("OnBannerShowed", &FBInstantObject::OnBannerShowed)
-.Operation("OnGraphCallbackDone", &FBInstantObject::OnGraphCallbackDone)
-.Operation("OnGraphCallbackError", &FBInstantObject::OnGraphCallbackError)
-.Operation("OnInterstitialAdLoaded", &FBInstantObject::OnInterstitialAdLoaded)
-.Operation("OnInterstitialAdLoadFailed", &FBInstantObject::OnInterstitialAdLoadFailed)
-.Operation("OnInterstitialAdShowSucceeded", &FBInstantObject::OnInterstitialAdShowSucceeded)
-.Operation("OnInterstitialAdShowFailed", &FBInstantObject::OnInterstitialAdShowFailed)
-.Operation("OnRewardedAdLoaded", &FBInstantObject::OnRewardedAdLoaded)
-.Operation("OnRewardedAdLoadFailed", &FBInstantObject::OnRewardedAdLoadFailed)
-.Operation("OnRewardedAdShowSucceeded", &FBInstantObject::OnRewardedAdShowSucceeded)
-.Operation("OnRewardedAdShowFailed", &FBInstantObject::OnRewardedAdShowFailed)
-.Operation("OnRewardInterLoaded", &FBInstantObject::OnRewardInterLoaded)
-.Operation("OnRewardInterLoadFailed", &FBInstantObject::OnRewardInterLoadFailed)
-.Operation("OnRewardInterShowSucceeded", &FBInstantObject::OnRewardInterShowSucceeded)
-.Operation("OnRewardInterShowFailed", &FBInstantObject::OnRewardInterShowFailed);
+      .Operation("Initialized", &FBInstantObject::Initialized)
+      .Operation("OnBannerShowed", &FBInstantObject::OnBannerShowed)
+      .Operation("OnGraphCallbackDone", &FBInstantObject::OnGraphCallbackDone)
+      .Operation("OnGraphCallbackError", &FBInstantObject::OnGraphCallbackError)
+      .Operation("OnInterstitialAdLoaded", &FBInstantObject::OnInterstitialAdLoaded)
+      .Operation("OnInterstitialAdLoadFailed", &FBInstantObject::OnInterstitialAdLoadFailed)
+      .Operation("OnInterstitialAdShowSucceeded", &FBInstantObject::OnInterstitialAdShowSucceeded)
+      .Operation("OnInterstitialAdShowFailed", &FBInstantObject::OnInterstitialAdShowFailed)
+      .Operation("OnRewardedAdLoaded", &FBInstantObject::OnRewardedAdLoaded)
+      .Operation("OnRewardedAdLoadFailed", &FBInstantObject::OnRewardedAdLoadFailed)
+      .Operation("OnRewardedAdShowSucceeded", &FBInstantObject::OnRewardedAdShowSucceeded)
+      .Operation("OnRewardedAdShowFailed", &FBInstantObject::OnRewardedAdShowFailed)
+      .Operation("OnRewardInterLoaded", &FBInstantObject::OnRewardInterLoaded)
+      .Operation("OnRewardInterLoadFailed", &FBInstantObject::OnRewardInterLoadFailed)
+      .Operation("OnRewardInterShowSucceeded", &FBInstantObject::OnRewardInterShowSucceeded)
+      .Operation("OnRewardInterShowFailed", &FBInstantObject::OnRewardInterShowFailed);
 }
 
 void FBInstantObject::Initialized() { Note("Initialized"); }
@@ -51,28 +51,48 @@ void FBInstantObject::OnGraphCallbackDone(const std::string& result) { AnswerGra
 
 void FBInstantObject::OnGraphCallbackError(const std::string& error) { AnswerGraphQuery(error, true); }
 
-void FBInstantObject::OnInterstitialAdLoaded() { Relay("OnInterstitialAdLoaded", FBInstantPlugin::OnInterstitialAdReady); }
+void FBInstantObject::OnInterstitialAdLoaded() {
+  Relay("OnInterstitialAdLoaded", FBInstantPlugin::OnInterstitialAdReady);
+}
 
-void FBInstantObject::OnInterstitialAdLoadFailed() { Relay("OnInterstitialAdLoadFailed", FBInstantPlugin::OnInterstitialAdLoadFailed); }
+void FBInstantObject::OnInterstitialAdLoadFailed() {
+  Relay("OnInterstitialAdLoadFailed", FBInstantPlugin::OnInterstitialAdLoadFailed);
+}
 
-void FBInstantObject::OnInterstitialAdShowSucceeded() { Relay("OnInterstitialAdShowSucceeded", FBInstantPlugin::OnInterstitialAdShowSucceeded); }
+void FBInstantObject::OnInterstitialAdShowSucceeded() {
+  Relay("OnInterstitialAdShowSucceeded", FBInstantPlugin::OnInterstitialAdShowSucceeded);
+}
 
-void FBInstantObject::OnInterstitialAdShowFailed() { Relay("OnInterstitialAdShowFailed", FBInstantPlugin::OnInterstitialAdShowFailed); }
+void FBInstantObject::OnInterstitialAdShowFailed() {
+  Relay("OnInterstitialAdShowFailed", FBInstantPlugin::OnInterstitialAdShowFailed);
+}
 
 void FBInstantObject::OnRewardedAdLoaded() { Relay("OnRewardedAdLoaded", FBInstantPlugin::OnRewardedAdReady); }
 
-void FBInstantObject::OnRewardedAdLoadFailed() { Relay("OnRewardedAdLoadFailed", FBInstantPlugin::OnRewardedAdLoadFailed); }
+void FBInstantObject::OnRewardedAdLoadFailed() {
+  Relay("OnRewardedAdLoadFailed", FBInstantPlugin::OnRewardedAdLoadFailed);
+}
 
-void FBInstantObject::OnRewardedAdShowSucceeded() { Relay("OnRewardedAdShowSucceeded", FBInstantPlugin::OnRewardedAdShowSucceeded); }
+void FBInstantObject::OnRewardedAdShowSucceeded() {
+  Relay("OnRewardedAdShowSucceeded", FBInstantPlugin::OnRewardedAdShowSucceeded);
+}
 
-void FBInstantObject::OnRewardedAdShowFailed() { Relay("OnRewardedAdShowFailed", FBInstantPlugin::OnRewardedAdShowFailed); }
+void FBInstantObject::OnRewardedAdShowFailed() {
+  Relay("OnRewardedAdShowFailed", FBInstantPlugin::OnRewardedAdShowFailed);
+}
 
 void FBInstantObject::OnRewardInterLoaded() { Relay("OnRewardInterLoaded", FBInstantPlugin::OnRewardInterReady); }
 
-void FBInstantObject::OnRewardInterLoadFailed() { Relay("OnRewardInterLoadFailed", FBInstantPlugin::OnRewardInterLoadFailed); }
+void FBInstantObject::OnRewardInterLoadFailed() {
+  Relay("OnRewardInterLoadFailed", FBInstantPlugin::OnRewardInterLoadFailed);
+}
 
-void FBInstantObject::OnRewardInterShowSucceeded() { Relay("OnRewardInterShowSucceeded", FBInstantPlugin::OnRewardInterShowSucceeded); }
+void FBInstantObject::OnRewardInterShowSucceeded() {
+  Relay("OnRewardInterShowSucceeded", FBInstantPlugin::OnRewardInterShowSucceeded);
+}
 
-void FBInstantObject::OnRewardInterShowFailed() { Relay("OnRewardInterShowFailed", FBInstantPlugin::OnRewardInterShowFailed); }
+void FBInstantObject::OnRewardInterShowFailed() {
+  Relay("OnRewardInterShowFailed", FBInstantPlugin::OnRewardInterShowFailed);
+}
 
 }  // namespace korvel::fbig

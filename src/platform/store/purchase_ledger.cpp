@@ -4,12 +4,14 @@
 
 #include "engine/base/log.h"
 #include "engine/data/codec.h"
+#include "platform/crypto.h"
 #include "platform/save/save_store.h"
 
 namespace platform {
 namespace {
 
 constexpr std::string_view kIdentifier = "store-ledger";
+constexpr std::size_t kIdLength = 16;
 
 }  // namespace
 
@@ -27,7 +29,7 @@ PurchaseLedger PurchaseLedger::Load() {
 
 Transaction PurchaseLedger::Open(const std::string& productId) {
   PurchaseLedger next = *this;
-  next.transactions.push_back({fmt::format("test-{}", ++next.lastNumber), productId});
+  next.transactions.push_back({"test-" + SecureRandomId(kIdLength), productId});
   next.Save();  // If this fails, nothing has been bought.
   *this = std::move(next);
   return transactions.back();

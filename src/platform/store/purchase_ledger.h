@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,7 +8,7 @@
 namespace platform {
 
 struct Transaction {
-  std::string id;
+  std::string id;  // Never given twice, even after the ledger was lost.
   std::string productId;
   bool pending = true;  // Paid, and not yet confirmed by the game.
 
@@ -31,10 +30,9 @@ class PurchaseLedger {
  private:
   void Save() const;
 
-  std::int64_t lastNumber = 0;
   std::vector<Transaction> transactions;
 
-  FIELDS(PurchaseLedger, (), lastNumber, transactions)
+  FIELDS(PurchaseLedger, (), transactions)
 };
 
 }  // namespace platform

@@ -112,6 +112,17 @@ TEST_F(LobbyTest, HostileRecordsAndProfilesDoNoHarm) {
   EXPECT_TRUE(GameConfig::Ins()->GetIconSprite(Game().GetOpponentProfile()->IconId));
 }
 
+TEST_F(LobbyTest, AScanThatFindsNothingInventsOnePlayerAndOneRecord) {
+  OpenLobby();
+  const auto invented = Await(Firestore::GetAllMatchProfileDataInRange(9000, 9002, {}));
+  ASSERT_EQ(invented.size(), 1);
+  EXPECT_EQ(invented[0]->Elo, 9001);
+  EXPECT_EQ(Await(Firestore::GetAllMatchProfileDataInRange(9000, 9002, {})).at(0)->id, invented[0]->id);
+  EXPECT_NE(Await(Firestore::GetAllMatchProfileDataInRange(9001, 9001, {invented[0]->UserId})).at(0)->UserId,
+            invented[0]->UserId);
+  EXPECT_FALSE(Await(Firestore::SaveMatchProfileData({.Elo = 10000})));
+}
+
 TEST_F(LobbyTest, TheSearchIsRepeatedUntilTheNetworkReturns) {
   OpenLobby();
   Game().UpdateWinStreak(false);
@@ -188,6 +199,31 @@ TEST_F(LobbyTest, EachMilestoneCompletesOnceAndItsFragmentsOutliveAnEarlierClaim
   Game().AddElo(-1);
   while (Game().AddElo(1) < road.back().To + 5) continue;
   EXPECT_EQ(completed, road.size());
+}
+
+TEST_F(LobbyTest, ARecordThatCannotBeReadIsNotTheAnswerToEverySearch) {
+  OpenLobby();
+  Game().UpdateWinStreak(true);
+  ReplaceRecordAndSearch("garbled", {{0, 1}});
+  const std::string path = "Actions-Battle/0/list/" + Game().GetMatchProfileData()->id;
+  Await(platform::Documents::Merge(path, ParseJson(R"({"Actions":[{"Round":"first"}]})")));
+  Game().ResetOpponentProfile();
+  Await(Game().TriggerFindOpponentProfile());
+  EXPECT_FALSE(Game().GetOpponentProfile());
+  Await(Game().TriggerFindOpponentProfile());
+  EXPECT_TRUE(Game().GetOpponentProfile());
+}
+
+TEST_F(LobbyTest, ANameOfTheWrongLengthIsReplacedAtTheStart) {
+  for (const auto& [length, kept] : {std::pair(3, false), {4, true}, {16, true}, {17, false}}) {
+    const std::string name(length, 'x');
+    UserProperty::SetName(name);
+    UserProperty::Save();
+    OpenLobby();
+    EXPECT_EQ(Game().UserName() == name, kept) << name;
+    Restart();
+    GlobalConfig::SelectAuthoredProfile();
+  }
 }
 
 TEST_F(LobbyTest, RandomFragmentsGoToOwnedTroopsOnly) {

@@ -57,7 +57,8 @@ int GameConfig::GetLevelMax() const { return static_cast<int>(upgradeTroopCostCo
 const Sprite& GameConfig::GetIconSprite(int index) const {
   const auto& icons = profilesConfig.profileUIList;
   if (icons.empty()) throw std::out_of_range("There are no profile icons");
-  return icons[static_cast<unsigned>(index) % icons.size()].icon;
+  const auto count = std::ssize(icons);
+  return icons[(index % count + count) % count].icon;
 }
 
 const ProgressConfig::SubMilestoneReward* GameConfig::GetSubMilestoneReward(int rewardId) const {

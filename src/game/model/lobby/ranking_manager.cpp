@@ -34,10 +34,11 @@ Task<bool> RankingManager::LoadRank() {
 
 Task<> RankingManager::UpdateData() {
   IsLoading = true;
-  const bool loaded = co_await LoadRank();
+  if (co_await LoadRank()) Guarded("A loaded rank", [this] { AnnounceLoadedRank(); });
   IsLoading = false;
-  if (!loaded) co_return;
+}
 
+void RankingManager::AnnounceLoadedRank() {
   if (LastRank() <= 0) {
     UserProperty::SetLastRank(CurrentRank);
     UserProperty::Save();

@@ -4,7 +4,7 @@
 
 namespace brontel {
 
-void UnitCollectingManager::TriggerEndMatchCollecting() {
+void UnitCollectingManager::EndMatchCollecting() {
   TriggerTrophiesCollecting();
   TriggerCardFragmentCollecting();
 }
@@ -22,7 +22,7 @@ void UnitCollectingManager::TriggerTrophiesCollecting() {
   trophyEndMatch->ShowCollectingUnitAnimation(GameManager::Ins()->GetBendingTrophies());
 }
 
-void UnitCollectingManager::TriggerCompleteMilestoneCollecting(int cardFragments) {
+void UnitCollectingManager::CompleteMilestoneCollecting(int cardFragments) {
   cardCompleteMilestone->ShowCollectingUnitAnimation(cardFragments);
 }
 

@@ -16,11 +16,15 @@ class UnitCollectingManager : public SingletonComponent<UnitCollectingManager> {
  public:
   static constexpr int kPendingAmount = -1;
 
-  void TriggerEndMatchCollecting();
+  void TriggerEndMatchCollecting() { EndMatchCollecting(); }
   void TriggerCardFragmentCollecting(int amount = kPendingAmount);
   void TriggerDiamondCollecting();
   void TriggerTrophiesCollecting();
-  void TriggerCompleteMilestoneCollecting(int cardFragments);
+  void TriggerCompleteMilestoneCollecting(int cardFragments) { CompleteMilestoneCollecting(cardFragments); }
+
+  // The pending trophies, then the pending card fragments.
+  void EndMatchCollecting();
+  void CompleteMilestoneCollecting(int cardFragments);
 
  private:
   Ref<CollectingEffect> diamondEndMatch;

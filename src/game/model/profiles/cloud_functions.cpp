@@ -14,6 +14,11 @@ constexpr std::size_t kMaxRefusedUsers = 10;
 // Without this, one broken record could be the answer to every search.
 const WorldLocal<std::deque<std::string>> refusedUsers;
 
+void Refuse(std::string userId) {
+  refusedUsers->push_back(std::move(userId));
+  if (refusedUsers->size() > kMaxRefusedUsers) refusedUsers->pop_front();
+}
+
 void CheckPlayable(const MatchProfileData& record) {
   try {
     Firestore::CheckedId(record.id);
@@ -22,15 +27,20 @@ void CheckPlayable(const MatchProfileData& record) {
     if (record.BattleDeck.empty() || !std::ranges::all_of(record.BattleDeck, isKnown))
       throw DataError("Unplayable deck");
   } catch (const DataError&) {
-    refusedUsers->push_back(record.UserId);
-    if (refusedUsers->size() > kMaxRefusedUsers) refusedUsers->pop_front();
+    Refuse(record.UserId);
     throw;
   }
 }
 
 MatchProfilePtr ReadReply(const DataTree& reply) {
   const DataTree fields = ParseJson(reply.AsText());
-  auto record = std::make_shared<MatchProfileData>(FromTree<MatchProfileData>(fields));
+  auto record = std::make_shared<MatchProfileData>();
+  try {
+    ReadInto(fields, *record);
+  } catch (const DataError&) {
+    Refuse(fields["UserId"].AsText());
+    throw;
+  }
   record->id = fields.At("id").AsText();
   LogInfo("Found suitable match profile with Could Function.");
   return record;

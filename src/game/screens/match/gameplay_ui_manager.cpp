@@ -35,10 +35,20 @@ const GameEventNameConfig& Names() { return GameConfig::Ins()->gameEventNameConf
 
 void GameplayUIManager::OnEnabled() {
   if (!uiCardSelection) CreateCardSelection();
+  OnFinishedCardSelected.Add(this, [](auto pick) { CardManager::Ins()->TriggerFinishedSelectingCard(pick); });
+  OnBattleRoundStart.Add(this, [](auto round) { GameplayManager::Ins()->TriggerBattleRoundStart(round); });
+  OnBattleRoundAbilities.Add(this, [] { GameplayManager::Ins()->TriggerRoundAbilities(); });
+  OnBattleRoundEnd.Add(this, &GameplayUIManager::RoundEndTransition);
+  OnMatchEnd.Add(this, [](auto change) { MatchManager::Ins()->EndMatch(change); });
   Messages::On(Names().RoundTransitionEnd).Add(this, &GameplayUIManager::TriggerStartCardRound);
 }
 
 void GameplayUIManager::OnDisabled() {
+  OnFinishedCardSelected.RemoveAllOf(this);
+  OnBattleRoundStart.RemoveAllOf(this);
+  OnBattleRoundAbilities.RemoveAllOf(this);
+  OnBattleRoundEnd.RemoveAllOf(this);
+  OnMatchEnd.RemoveAllOf(this);
   Messages::On(Names().RoundTransitionEnd).Remove(this, &GameplayUIManager::TriggerStartCardRound);
 }
 
@@ -118,7 +128,7 @@ Task<> GameplayUIManager::SelectCard(CardSelectedEventArgs pick) {
     co_await RealSeconds(kBonusSeconds);
     opponentUI->SetActive(false);
   }
-  CardManager::Ins()->TriggerFinishedSelectingCard(
+  OnFinishedCardSelected(
       {.playerId = pick.playerId, .cardIndex = pick.cardIndex, .isBonusCard = pick.lastLoserId != kNoSide});
 }
 
@@ -133,10 +143,10 @@ Task<> GameplayUIManager::PrepareBattleRound(BattleRoundStartEventArgs round) {
   co_await PassBanner();
 
   battleText->SetTerm("TXT_MATCH_FIGHT");
-  GameplayManager::Ins()->TriggerBattleRoundStart(round);
+  OnBattleRoundStart(round);
   co_await PassBanner();
   battleText->SetEnabled(false);
-  GameplayManager::Ins()->TriggerRoundAbilities();
+  OnBattleRoundAbilities();
 }
 
 Task<> GameplayUIManager::PassBanner() {
@@ -161,13 +171,13 @@ void GameplayUIManager::UpdatePlayerHeart(HeartChangedEventArgs change) {
   if (change.heart != 0) {
     StartEndRoundTransition(change);
   } else {
-    MatchManager::Ins()->EndMatch(change);
+    OnMatchEnd(change);
   }
 }
 
 void GameplayUIManager::StartEndRoundTransition(HeartChangedEventArgs change) {
   Messages::Send(Names().RoundTransitionStart);
-  GameEvents::Send(Names().EndRound);
+  OnBattleRoundEnd();
   AnnounceLostHeart(change);
 }
 
@@ -176,14 +186,14 @@ Routine GameplayUIManager::AnnounceLostHeart(HeartChangedEventArgs change) {
   OnEndRoundTransition(change);
 }
 
+void GameplayUIManager::RoundEndTransition() { GameEvents::Send(Names().EndRound); }
+
 void GameplayUIManager::TriggerStartCardRound() { GameplayManager::Ins()->TriggerStartCardRound(); }
 
 void GameplayUIManager::UpdatePlayerName(std::string name, int playerIndex) {
-  uiInMatch->plates.SetPlayerName(name, playerIndex);
+  uiInMatch->SetPlayerName(name, playerIndex);
 }
 
-void GameplayUIManager::UpdatePlayerIcon(int iconId, int playerIndex) {
-  uiInMatch->plates.SetPlayerIcon(iconId, playerIndex);
-}
+void GameplayUIManager::UpdatePlayerIcon(int iconId, int playerIndex) { uiInMatch->SetPlayerIcon(iconId, playerIndex); }
 
 }  // namespace brontel

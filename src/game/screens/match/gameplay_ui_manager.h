@@ -32,6 +32,15 @@ class GameplayUIManager : public SingletonComponent<GameplayUIManager>, public M
   void UpdatePlayerName(std::string name, int playerIndex) override;
   void UpdatePlayerIcon(int iconId, int playerIndex) override;
 
+  // While the component is enabled, the match goes on by these five.
+  Event<FinishedCardSelectedEventArgs> OnFinishedCardSelected;
+  // "FIGHT!" comes in.
+  Event<BattleRoundStartEventArgs> OnBattleRoundStart;
+  // It has left.
+  Event<> OnBattleRoundAbilities;
+  Event<> OnBattleRoundEnd;
+  Event<HeartChangedEventArgs> OnMatchEnd;
+
   // The lost heart may be shown.
   Event<HeartChangedEventArgs> OnEndRoundTransition;
 
@@ -44,6 +53,7 @@ class GameplayUIManager : public SingletonComponent<GameplayUIManager>, public M
   Task<> PrepareBattleRound(BattleRoundStartEventArgs round);
   Task<> PassBanner();
   Routine AnnounceLostHeart(HeartChangedEventArgs change);
+  void RoundEndTransition();
   void TriggerStartCardRound();
 
   Ref<Label> battleText;

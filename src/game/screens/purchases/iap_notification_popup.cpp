@@ -36,7 +36,7 @@ void IAPNotificationPopup::SetParams(const Params& parameters) {
   }
 }
 
-void IAPNotificationPopup::OnShowDone() { RevealNativeAdsSlot(*nativeAds); }
+void IAPNotificationPopup::OnShowDone() { RevealNativeAdsSlot(*this, nativeAds); }
 
 void IAPNotificationPopup::UpdateUI(const IAPNotiData& data) {
   Fill(txtTitle, data.title, data.titleColor);

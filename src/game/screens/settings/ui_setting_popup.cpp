@@ -36,7 +36,7 @@ void UISettingPopup::OnAttached() {
 
 void UISettingPopup::OnShow() { nativeAds->SetActive(false); }
 
-void UISettingPopup::OnShowDone() { RevealNativeAdsSlot(*nativeAds); }
+void UISettingPopup::OnShowDone() { RevealNativeAdsSlot(*this, nativeAds); }
 
 void UISettingPopup::OnHide() {
   BasePopup::OnHide();

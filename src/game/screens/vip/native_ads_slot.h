@@ -4,7 +4,7 @@
 
 namespace brontel {
 
-// For a popup that has finished showing: switches its advert slot on a moment later, unless the player is a Vip.
-void RevealNativeAdsSlot(Node& slot);
+// Hides the slot, and a moment later shows it if the player's Vip stat is 0. The routine belongs to the screen.
+Routine RevealNativeAdsSlot(const Component& screen, Ref<Node> slot);
 
 }  // namespace brontel

@@ -58,7 +58,8 @@ void AppOpenAdsController::OnAdsLoaded(AdsDisplayer&) {
   const AppOpenAdsConfig& config = Ads::AppOpenAdsConfig();
   if (config.showAtLaunchTimeout != 0 && ScaledTime() > showAtLoadedTimeout) return;
   showAtLoaded = false;
-  if (!firstLaunch || RemoteConfig::GetBool(RemoteConfigKey::kShow_app_open_ads_first_launch, config.showAtFirstLaunch)) {
+  if (!firstLaunch ||
+      RemoteConfig::GetBool(RemoteConfigKey::kShow_app_open_ads_first_launch, config.showAtFirstLaunch)) {
     Show();
   }
 }

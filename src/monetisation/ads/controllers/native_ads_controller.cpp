@@ -3,7 +3,8 @@
 namespace korvel::ads {
 
 void NativeAdsController::AddDisplayer(AdsDisplayer& displayer) {
-  if (!dynamic_cast<NativeAdsDisplayer*>(&displayer)) return LogError("NativeAdsController only accept NativeAdsDisplayer");
+  if (!dynamic_cast<NativeAdsDisplayer*>(&displayer))
+    return LogError("NativeAdsController only accept NativeAdsDisplayer");
   AdsController::AddDisplayer(displayer);
 }
 

@@ -4,9 +4,13 @@
 
 namespace korvel {
 
-void UIInterstitialButton::OnEnabled() { Ads::Subscribe(Format(), {this, &UIInterstitialButton::OnInterstitialUpdated}, true); }
+void UIInterstitialButton::OnEnabled() {
+  Ads::Subscribe(Format(), {this, &UIInterstitialButton::OnInterstitialUpdated}, true);
+}
 
-void UIInterstitialButton::OnDisabled() { Ads::Unsubscribe(Format(), {this, &UIInterstitialButton::OnInterstitialUpdated}); }
+void UIInterstitialButton::OnDisabled() {
+  Ads::Unsubscribe(Format(), {this, &UIInterstitialButton::OnInterstitialUpdated});
+}
 
 void UIInterstitialButton::OnInterstitialUpdated() { UpdateAvailabilityAds(Ads::IsAvailable(Format())); }
 

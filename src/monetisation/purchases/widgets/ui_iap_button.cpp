@@ -36,7 +36,8 @@ void UIIAPButton::UpdateUI() {
   if (!normal) return;
 
   const IAPPackage& detail = *package->Detail();
-  const Product* promotion = package->InPromotion() ? IAPManager::Ins()->GetProduct(detail.promotionProductId) : nullptr;
+  const Product* promotion =
+      package->InPromotion() ? IAPManager::Ins()->GetProduct(detail.promotionProductId) : nullptr;
   if (titleText) titleText->SetTerm(promotion ? detail.promotionTitle : detail.name);
   if (descriptionText) descriptionText->SetTerm(promotion ? detail.promotionDescription : detail.description);
   if (priceText) priceText->SetText((promotion ? promotion : normal)->metadata.localizedPriceString);

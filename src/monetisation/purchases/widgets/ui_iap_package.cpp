@@ -97,7 +97,8 @@ void UIIAPPackage::ShowContents(const std::string& title, const std::string& des
   Show(outStockNode, package->OutStock());
   if (!quantityText) return;
   const std::string quantity = std::to_string(package->Quantity());
-  quantityText->term.empty() ? quantityText->SetText(quantity) : quantityText->SetParameter(quantityParamName, quantity);
+  quantityText->term.empty() ? quantityText->SetText(quantity)
+                             : quantityText->SetParameter(quantityParamName, quantity);
 }
 
 void UIIAPPackage::ShowFreePackage() {

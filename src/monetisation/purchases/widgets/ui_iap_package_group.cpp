@@ -53,6 +53,8 @@ void UIIAPPackageGroupRefreshTime::OnFirstFrame() {
   if (groupId != kNoId) UserStore::Ins().Subscribe(this, {IdScope(groupId)});
 }
 
-void UIIAPPackageGroupRefreshTime::OnNotify(IObservable&, const Scopes&) { ShowRefreshTime(groupId, GetNode(), *refreshTime); }
+void UIIAPPackageGroupRefreshTime::OnNotify(IObservable&, const Scopes&) {
+  ShowRefreshTime(groupId, GetNode(), *refreshTime);
+}
 
 }  // namespace korvel

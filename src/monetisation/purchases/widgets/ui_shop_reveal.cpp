@@ -23,7 +23,8 @@ void UIShopReveal::Reveal(ConsumedRewards& rewards) {
   BasePopup::Show(popupName)->GetNode().GetInChildren<UIConsumedRewards>(Inactive::Include)->SetData(rewards);
 }
 
-void UIShopReveal::OnChestOpened(const ChestDetail&, ConsumedRewards& rewards, const RewardConsumer::OnCompleted& onCompleted) {
+void UIShopReveal::OnChestOpened(const ChestDetail&, ConsumedRewards& rewards,
+                                 const RewardConsumer::OnCompleted& onCompleted) {
   Reveal(rewards);
   onCompleted(rewards);
 }

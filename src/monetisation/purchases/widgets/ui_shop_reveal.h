@@ -15,7 +15,8 @@ class UIShopReveal : public Component {
 
  private:
   void Reveal(ConsumedRewards& rewards);
-  void OnChestOpened(const ChestDetail& chest, ConsumedRewards& rewards, const RewardConsumer::OnCompleted& onCompleted);
+  void OnChestOpened(const ChestDetail& chest, ConsumedRewards& rewards,
+                     const RewardConsumer::OnCompleted& onCompleted);
   void OnPackageConsumed(const IAPPackage& package, ConsumedRewards& rewards);
 
   FIELDS(UIShopReveal, (Component), popupName)

@@ -3,7 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "game/battle/match/gameplay_manager.h"
 #include "game/model/config/game_config.h"
-#include "game/screens/match/native_ad_slot.h"
+#include "game/screens/vip/native_ads_slot.h"
 
 namespace brontel {
 namespace {
@@ -21,18 +21,13 @@ void UICardSelection::ShowPopup() {
 
   StopAllRoutines();
   if (GameplayManager::Ins()->IsFirstCardRoundInGame()) ShowTutorial();
-  if (GameConfig::Ins()->ActiveAdsCardSelectionPopup) ShowNativeAds();
+  if (GameConfig::Ins()->ActiveAdsCardSelectionPopup) RevealNativeAdsSlot(*this, nativeAds);
 }
 
 Routine UICardSelection::ShowTutorial() {
   co_await Seconds(kTutorialDelay);
   uiTutorial->ShowTutorial();
   isTutorial = true;
-}
-
-Routine UICardSelection::ShowNativeAds() {
-  co_await RealSeconds(kNativeAdDelay);
-  OpenNativeAdSlot(*nativeAds);
 }
 
 Task<> UICardSelection::HidePopup() {

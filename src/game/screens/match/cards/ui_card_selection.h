@@ -23,7 +23,6 @@ class UICardSelection : public BasePopup {
 
  private:
   Routine ShowTutorial();
-  Routine ShowNativeAds();
 
   Ref<Label> playerBonusText;
   Ref<Node> bonusBackgroundRect;

@@ -15,12 +15,14 @@ class UIInMatch : public BaseView {
   };
 
   void OnShow() override;
+  void SetPlayerName(const std::string& name, int index) const { plates.SetPlayerName(name, index); }
+  void SetPlayerIcon(int iconId, int index) const { plates.SetPlayerIcon(iconId, index); }
   Task<> SetPlayerHeart(int index, int heart);
 
-  PlayerPlates plates;
   Event<SetPlayerHeartEventArgs> OnSetPlayerHeart;
 
  private:
+  PlayerPlates plates;
   SoundEntry music;
 
   FIELDS(UIInMatch, (BaseView), plates, music)

@@ -1,13 +1,10 @@
 #include "game/screens/match/hud/ui_mini_splash_popup.h"
 
-#include "game/screens/match/native_ad_slot.h"
+#include "game/screens/vip/native_ads_slot.h"
 
 namespace brontel {
 
-Routine UIMiniSplashPopup::ShowNativeAds() {
-  co_await RealSeconds(kNativeAdDelay);
-  OpenNativeAdSlot(*nativeAds);
-}
+void UIMiniSplashPopup::OnShowDone() { RevealNativeAdsSlot(*this, nativeAds); }
 
 void UIMiniSplashPopup::OnHide() {
   BasePopup::OnHide();

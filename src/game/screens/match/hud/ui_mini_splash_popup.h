@@ -8,12 +8,10 @@ namespace brontel {
 class UIMiniSplashPopup : public BasePopup {
  public:
   void OnShow() override { nativeAds->SetActive(false); }
-  void OnShowDone() override { ShowNativeAds(); }
+  void OnShowDone() override;
   void OnHide() override;
 
  private:
-  Routine ShowNativeAds();
-
   Ref<Node> nativeAds;
 
   FIELDS(UIMiniSplashPopup, (BasePopup), nativeAds)

@@ -6,7 +6,7 @@
 #include "game/model/config/game_config.h"
 #include "game/model/lobby/game_manager.h"
 #include "game/model/sound/sound_manager.h"
-#include "game/screens/match/native_ad_slot.h"
+#include "game/screens/vip/native_ads_slot.h"
 
 namespace brontel {
 namespace {
@@ -22,6 +22,7 @@ constexpr int kDotSteps = 4;
 void UIMatchMakingView::OnShow() {
   BaseView::OnShow();
   SoundManager::Ins()->StopBGM();
+  if (std::exchange(isShowing, true)) return;
   GameManager& game = *GameManager::Ins();
   game.EnsureOpponent();
   uiPlayerContainer->SetPlayerProfile(game.UserIcon(), game.UserName());
@@ -31,43 +32,40 @@ void UIMatchMakingView::OnShow() {
   isRolling = true;
   SetOffset(0);
   SetOpponents(0);
-  StopAllRoutines();
   Search();
-  ShowNativeAds();
+  RevealNativeAdsSlot(*this, nativeAds);
 }
 
 void UIMatchMakingView::OnHide() {
   tween::Kill(this);
-  isRolling = false;
+  isShowing = isRolling = false;
   nativeAds->SetActive(false);
-}
-
-Routine UIMatchMakingView::ShowNativeAds() {
-  nativeAds->SetActive(false);
-  co_await RealSeconds(kNativeAdDelay);
-  OpenNativeAdSlot(*nativeAds);
 }
 
 Routine UIMatchMakingView::Search() {
-  co_await RealSeconds(slideShowDuration);
-  co_await Until([] { return GameManager::Ins()->GetOpponentProfile() != nullptr; });
+  co_await EndSlideShowDelay();
   co_await tween::Field(*this, movementSpeed, slowdownMovementSpeed, kSlowDownSeconds).SetEase(Ease::InOutSine);
+  co_await TriggerStop();
   co_await StopAtOpponent();
   GameEvents::Send(GameConfig::Ins()->gameEventNameConfig.FoundOpponent);
 }
 
-Routine UIMatchMakingView::StopAtOpponent() {
-  const int stopIndex = SlotCount() - 2;
-  const float mark = -SlotWidth() * static_cast<float>(stopIndex);
-  // The plate changes while it is out of sight.
-  co_await Until([this, mark] { return offset >= mark + SlotWidth(); });
-  uiOpponentContainers[stopIndex]->SetPlayerProfile(stopIndex, *GameManager::Ins()->GetOpponentProfile());
-  co_await Until([this, mark] { return offset <= mark - kOvershoot; });
+Routine UIMatchMakingView::EndSlideShowDelay() {
+  co_await RealSeconds(slideShowDuration);
+  co_await Until([] { return GameManager::Ins()->GetOpponentProfile() != nullptr; });
+}
 
+Routine UIMatchMakingView::TriggerStop() {
+  co_await Until([this] { return offset >= StopOffset() + SlotWidth(); });
+  SetOpponent(StopIndex(), *GameManager::Ins()->GetOpponentProfile());
+}
+
+Routine UIMatchMakingView::StopAtOpponent() {
+  co_await Until([this] { return offset <= StopOffset() - kOvershoot; });
   isRolling = false;
   loadingLabel->SetText("");
   SoundManager::Ins()->PlaySound(SoundManager::Ins()->MatchFoundSound);
-  co_await tween::Between(this, offset, mark, kBounceSeconds, [this](float value) {
+  co_await tween::Between(this, offset, StopOffset(), kBounceSeconds, [this](float value) {
     SetOffset(value);
   }).SetEase(Ease::OutBounce);
 }
@@ -92,18 +90,25 @@ void UIMatchMakingView::UpdateOpponents() {
   // The first plate takes over from the last one, unseen.
   if (const float length = width * static_cast<float>(SlotCount() - 1); next < -length) {
     next += length;
-    SetOpponents(uiOpponentContainers.back()->GetPlayerProfileIndex());
+    SetOpponents(GetOpponentProfileIndex(-1));
   }
   SetOffset(next);
 }
 
 void UIMatchMakingView::SetOpponents(int firstProfileIndex) const {
-  std::vector<UserProfilePtr> profiles = GameManager::Ins()->GetRecentUserProfiles();
-  if (profiles.empty()) profiles.push_back(GameManager::Ins()->GetUserProfile());
-  for (int slot = 0; slot < SlotCount(); ++slot) {
-    const int index = (firstProfileIndex + slot) % static_cast<int>(profiles.size());
-    uiOpponentContainers[slot]->SetPlayerProfile(index, *profiles[index], GameConfig::Ins()->GetIconSprite(index));
-  }
+  for (int slot = 0; slot < SlotCount(); ++slot) SetOpponent(slot, firstProfileIndex + slot);
+}
+
+void UIMatchMakingView::SetOpponent(int slot, int profileIndex) const {
+  const GameManager& game = *GameManager::Ins();
+  const auto& recent = game.GetRecentUserProfiles();
+  if (recent.empty()) return SetOpponent(slot, *game.GetUserProfile());
+  const int index = profileIndex % static_cast<int>(recent.size());
+  Plate(slot).SetPlayerProfile(index, *recent[index], GameConfig::Ins()->GetIconSprite(index));
+}
+
+void UIMatchMakingView::SetOpponent(int slot, const UserProfileData& profile) const {
+  Plate(slot).SetPlayerProfile(slot, profile);
 }
 
 void UIMatchMakingView::SetOffset(float value) {

@@ -18,12 +18,24 @@ class UIMatchMakingView : public BaseView {
 
  private:
   Routine Search();
-  Routine ShowNativeAds();
+  // The shortest roll, and on until the opponent is known.
+  Routine EndSlideShowDelay();
+  // Puts the opponent on the stop plate while that is out of sight.
+  Routine TriggerStop();
   Routine StopAtOpponent();
   void UpdateLoadingLabel() const;
   void UpdateOpponents();
   // Each plate shows the profile after that of the plate before.
   void SetOpponents(int firstProfileIndex) const;
+  // A rolling plate takes the icon of its place in the list, not the profile's own.
+  void SetOpponent(int slot, int profileIndex) const;
+  void SetOpponent(int slot, const UserProfileData& profile) const;
+  int GetOpponentProfileIndex(int slot) const { return Plate(slot).GetPlayerProfileIndex(); }
+  // A negative slot counts from the end.
+  UIPlayerContainer& Plate(int slot) const { return *uiOpponentContainers.at(slot < 0 ? slot + SlotCount() : slot); }
+  int StopIndex() const { return SlotCount() - 2; }
+  // The offset at which the stop plate sits on the mark.
+  float StopOffset() const { return -SlotWidth() * static_cast<float>(StopIndex()); }
   void SetOffset(float value);
   int SlotCount() const { return static_cast<int>(uiOpponentContainers.size()); }
   float SlotWidth() const { return uiOpponentContainers.front()->GetNode().Size().x; }
@@ -41,6 +53,7 @@ class UIMatchMakingView : public BaseView {
   double loadingStartTime = 0;
   float movementSpeed = 0;
   float offset = 0;
+  bool isShowing = false;
   bool isRolling = false;
 
   FIELDS(UIMatchMakingView, (BaseView), uiPlayerContainer, baseLoading, loadingLabel, uiOpponentContainers, nativeAds,

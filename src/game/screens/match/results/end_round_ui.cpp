@@ -5,13 +5,13 @@
 #include "game/battle/match/player.h"
 #include "game/model/config/game_config.h"
 #include "game/model/sound/sound_manager.h"
-#include "game/screens/match/native_ad_slot.h"
+#include "game/screens/vip/native_ads_slot.h"
 
 namespace brontel {
 
 void EndRoundUI::OnShow() {
   BaseView::OnShow();
-  nativeAds->SetActive(false);
+  RevealNativeAdsSlot(*this, nativeAds);
   SoundManager::Ins()->PlaySound(SoundManager::Ins()->MatchLoadSceneSound);
   for (const int side : kSides) {
     const Player& player = GameplayManager::Ins()->GetPlayer(side);
@@ -23,9 +23,7 @@ void EndRoundUI::OnShow() {
 
 Routine EndRoundUI::DelayHide() {
   constexpr double kShowSeconds = 2.5;
-  co_await Seconds(kNativeAdDelay);
-  OpenNativeAdSlot(*nativeAds);
-  co_await Seconds(kShowSeconds - kNativeAdDelay);
+  co_await Seconds(kShowSeconds);
 
   const GameEventNameConfig& names = GameConfig::Ins()->gameEventNameConfig;
   SoundManager& sound = *SoundManager::Ins();

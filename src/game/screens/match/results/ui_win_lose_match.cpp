@@ -6,7 +6,7 @@
 #include "game/model/lobby/game_manager.h"
 #include "game/model/lobby/unit_collecting_manager.h"
 #include "game/model/sound/sound_manager.h"
-#include "game/screens/match/native_ad_slot.h"
+#include "game/screens/vip/native_ads_slot.h"
 #include "monetisation/ads/ads.h"
 
 namespace brontel {
@@ -51,12 +51,16 @@ void UIWinLoseMatch::OnDisabled() {
 
 void UIWinLoseMatch::OnShow() {
   BaseView::OnShow();
-  rewardAdsButton->GetNode().Get<Button>()->SetInteractable(true);
-  nativeAds->SetActive(false);
+  SetDoublingOffered(true);
   ShowRewards();
   collected = false;
+  ResetUI();
+  RevealNativeAdsSlot(*this, nativeAds);
+}
+
+void UIWinLoseMatch::ResetUI() const {
+  tween::Kill(buttonRect);
   buttonRect->SetUniformScale(1);
-  ShowNativeAds();
 }
 
 int UIWinLoseMatch::MatchCardFragments() const { return Milestone().CardFragmentRewards.at(RewardIndex()); }
@@ -70,21 +74,22 @@ void UIWinLoseMatch::ShowRewards() const {
   cardFragmentRewardText->SetText(std::to_string(MatchCardFragments()));
 }
 
-Routine UIWinLoseMatch::ShowNativeAds() {
-  co_await RealSeconds(kNativeAdDelay);
-  OpenNativeAdSlot(*nativeAds);
+// Left enabled, the button would come on again with the next advert that loads.
+void UIWinLoseMatch::SetDoublingOffered(bool offered) const {
+  rewardAdsButton->SetEnabled(offered);
+  rewardAdsButton->GetButton().SetInteractable(offered);
 }
 
 void UIWinLoseMatch::OnAdsRewarded() {
   LogInfo("DOVRA - x2 reward");
-  rewardAdsButton->GetNode().Get<Button>()->SetInteractable(false);
+  SetDoublingOffered(false);
   GameManager::Ins()->SetBendingCardFragments(2 * MatchCardFragments());
   DoubleRewardAnim(2 * MatchCardFragments());
 }
 
 void UIWinLoseMatch::OnAdsCanceled() {
   LogInfo("DOVRA - ads canceled");
-  rewardAdsButton->GetNode().Get<Button>()->SetInteractable(false);
+  SetDoublingOffered(false);
 }
 
 Routine UIWinLoseMatch::DoubleRewardAnim(int cardFragments) {

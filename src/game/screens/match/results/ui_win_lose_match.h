@@ -20,7 +20,8 @@ class UIWinLoseMatch : public BaseView {
   int RewardIndex() const { return isWinner ? 0 : 1; }
   int MatchCardFragments() const;
   void ShowRewards() const;
-  Routine ShowNativeAds();
+  void ResetUI() const;
+  void SetDoublingOffered(bool offered) const;
   void OnAdsRewarded();
   void OnAdsCanceled();
   Routine DoubleRewardAnim(int cardFragments);

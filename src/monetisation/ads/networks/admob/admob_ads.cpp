@@ -24,10 +24,14 @@ void AdmobAds::OnRemoteConfigFetched() {
 
 std::unique_ptr<AdsDisplayer> AdmobAds::CreateAdsDisplayer(AdsType type, const DisplayConfig& display) {
   switch (type) {
-    case AdsType::APP_OPEN: return std::make_unique<AdmobAppOpenAd>(*this, display);
-    case AdsType::RWD_INTER: return std::make_unique<AdmobRewardInter>(*this, display);
-    case AdsType::NATIVE: return std::make_unique<AdmobNativeAd>(*this, display);
-    default: ThrowNoCreator("USE_GOOGLE_MOBILE_ADS", type);
+    case AdsType::APP_OPEN:
+      return std::make_unique<AdmobAppOpenAd>(*this, display);
+    case AdsType::RWD_INTER:
+      return std::make_unique<AdmobRewardInter>(*this, display);
+    case AdsType::NATIVE:
+      return std::make_unique<AdmobNativeAd>(*this, display);
+    default:
+      ThrowNoCreator("USE_GOOGLE_MOBILE_ADS", type);
   }
 }
 

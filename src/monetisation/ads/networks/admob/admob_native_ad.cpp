@@ -52,9 +52,10 @@ bool AdmobNativeAd::IsAdsReady(const NativeAdsPlacementName& placementName, Nati
 void AdmobNativeAd::Show() {
   TrackingManager::OnNativeShow();
   const AdsRect& rect = adsData.rect;
-  NativeAdmob::Call("ShowNativeAds", {GetPlacementId(adsData.placementName, adsData.type), static_cast<int>(adsData.type),
-                                      Floor(rect.top), Floor(rect.left), Floor(rect.width), Floor(rect.height),
-                                      HexOf(adsData.textColor), HexOf(adsData.actionColor)});
+  NativeAdmob::Call(
+      "ShowNativeAds",
+      {GetPlacementId(adsData.placementName, adsData.type), static_cast<int>(adsData.type), Floor(rect.top),
+       Floor(rect.left), Floor(rect.width), Floor(rect.height), HexOf(adsData.textColor), HexOf(adsData.actionColor)});
 }
 
 void AdmobNativeAd::Hide() {

@@ -45,7 +45,9 @@ void NativeAdmob::OnInit(Text) {
 
 void NativeAdmob::AppOpenAd_onAdLoaded(Text adUnitId) { RaiseOnMainThread(AppOpenAdEvent::OnAdLoaded, adUnitId); }
 
-void NativeAdmob::AppOpenAd_onAdLoadFailed(Text adUnitId) { RaiseOnMainThread(AppOpenAdEvent::OnAdLoadedFailed, adUnitId); }
+void NativeAdmob::AppOpenAd_onAdLoadFailed(Text adUnitId) {
+  RaiseOnMainThread(AppOpenAdEvent::OnAdLoadedFailed, adUnitId);
+}
 
 void NativeAdmob::AppOpenAd_onAdShowed(Text adUnitId) { RaiseOnMainThread(AppOpenAdEvent::OnAdShowed, adUnitId); }
 
@@ -55,7 +57,9 @@ void NativeAdmob::AppOpenAd_onPaidEvent(Text paid) { RaisePaid(AppOpenAdEvent::o
 
 void NativeAdmob::OnNativeAdLoaded(Text type) { RaiseOnMainThread(NativeAdsEvent::OnAdLoaded, type); }
 
-void NativeAdmob::OnNativeLoadedAdFailed(Text typeAndPlacement) { BridgeMessages::RaiseNativeLoadFailed(typeAndPlacement); }
+void NativeAdmob::OnNativeLoadedAdFailed(Text typeAndPlacement) {
+  BridgeMessages::RaiseNativeLoadFailed(typeAndPlacement);
+}
 
 void NativeAdmob::OnNativeAdPaid(Text paid) { RaisePaid(NativeAdsEvent::onAdsPaidEvent, paid, "native"); }
 
@@ -73,14 +77,24 @@ void NativeAdmob::RewardedInterstitial_OnRewarded(Text typeAndAmount) {
 
 void NativeAdmob::RewardedInterstitial_onAdLoaded(Text) { RaiseOnMainThread(RewardedInterstitialEvent::OnAdsLoaded); }
 
-void NativeAdmob::RewardedInterstitial_OnAdFailedToLoad(Text) { RaiseOnMainThread(RewardedInterstitialEvent::OnAdsFailedToLoad); }
+void NativeAdmob::RewardedInterstitial_OnAdFailedToLoad(Text) {
+  RaiseOnMainThread(RewardedInterstitialEvent::OnAdsFailedToLoad);
+}
 
-void NativeAdmob::RewardedInterstitial_onAdShowed(Text) { RaiseOnMainThread(RewardedInterstitialEvent::OnAdsDidPresentFullScreenContent); }
+void NativeAdmob::RewardedInterstitial_onAdShowed(Text) {
+  RaiseOnMainThread(RewardedInterstitialEvent::OnAdsDidPresentFullScreenContent);
+}
 
-void NativeAdmob::RewardedInterstitial_onAdFailedToShow(Text) { RaiseOnMainThread(RewardedInterstitialEvent::OnAdsFailedToPresentFullScreenContent); }
+void NativeAdmob::RewardedInterstitial_onAdFailedToShow(Text) {
+  RaiseOnMainThread(RewardedInterstitialEvent::OnAdsFailedToPresentFullScreenContent);
+}
 
-void NativeAdmob::RewardedInterstitial_onAdImpression(Text) { RaiseOnMainThread(RewardedInterstitialEvent::OnAdsImpression); }
+void NativeAdmob::RewardedInterstitial_onAdImpression(Text) {
+  RaiseOnMainThread(RewardedInterstitialEvent::OnAdsImpression);
+}
 
-void NativeAdmob::RewardedInterstitial_OnDismissed(Text) { RaiseOnMainThread(RewardedInterstitialEvent::OnAdsDidDismissFullScreenContent); }
+void NativeAdmob::RewardedInterstitial_OnDismissed(Text) {
+  RaiseOnMainThread(RewardedInterstitialEvent::OnAdsDidDismissFullScreenContent);
+}
 
 }  // namespace korvel::ads

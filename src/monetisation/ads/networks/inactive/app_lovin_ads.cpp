@@ -29,12 +29,18 @@ struct AppLovinNativeAd : NativeAdsDisplayer {
 
 std::unique_ptr<AdsDisplayer> AppLovinAds::CreateAdsDisplayer(AdsType type, const DisplayConfig& display) {
   switch (type) {
-    case AdsType::BANNER: return std::make_unique<AppLovinBanner>(*this, display);
-    case AdsType::INTERSTITIAL: return std::make_unique<AppLovinInterstitial>(*this, display);
-    case AdsType::REWARDED: return std::make_unique<AppLovinRewardAds>(*this, display);
-    case AdsType::APP_OPEN: return std::make_unique<AppLovinAppOpenAd>(*this, display);
-    case AdsType::NATIVE: return std::make_unique<AppLovinNativeAd>(*this, display);
-    default: ThrowNoCreator("USE_MAX_SDK", type);
+    case AdsType::BANNER:
+      return std::make_unique<AppLovinBanner>(*this, display);
+    case AdsType::INTERSTITIAL:
+      return std::make_unique<AppLovinInterstitial>(*this, display);
+    case AdsType::REWARDED:
+      return std::make_unique<AppLovinRewardAds>(*this, display);
+    case AdsType::APP_OPEN:
+      return std::make_unique<AppLovinAppOpenAd>(*this, display);
+    case AdsType::NATIVE:
+      return std::make_unique<AppLovinNativeAd>(*this, display);
+    default:
+      ThrowNoCreator("USE_MAX_SDK", type);
   }
 }
 

@@ -27,7 +27,8 @@ class EmptyNetwork : public AdsNetwork {
 };
 
 struct VideoNetworkAds : EmptyNetwork {
-  explicit VideoNetworkAds(const AdsNetworkConfig& config) : EmptyNetwork(config, "USE_VIDEO_NETWORK_ADS", Start::Never) {}
+  explicit VideoNetworkAds(const AdsNetworkConfig& config)
+      : EmptyNetwork(config, "USE_VIDEO_NETWORK_ADS", Start::Never) {}
 };
 
 struct FBInstantAds : EmptyNetwork {

@@ -12,14 +12,12 @@ using platform::levelplay::Agent;
 
 // Tells each mediated network, in its own words, that the game is not directed at children.
 constexpr std::pair<const char*, const char*> kPrivacyMetaData[] = {
-    {"is_child_directed", "false"},    {"do_not_sell", "false"},
-    {"BidMachine_COPPA", "false"},     {"Chartboost_Coppa", "false"},
-    {"AdMob_TFCD", "false"},           {"AdMob_TFUA", "false"},
-    {"DT_IsChild", "false"},           {"DT_COPPA", "false"},
-    {"HyprMX_ageRestricted", "false"}, {"InMobi_AgeRestricted", "false"},
-    {"Vungle_coppa", "false"},         {"Mintegral_COPPA", "false"},
-    {"Moloco_COPPA", "false"},         {"Pangle_COPPA", "0"},
-    {"VideoNetwork_coppa", "false"},   {"Yandex_COPPA", "false"}};
+    {"is_child_directed", "false"},    {"do_not_sell", "false"},  {"BidMachine_COPPA", "false"},
+    {"Chartboost_Coppa", "false"},     {"AdMob_TFCD", "false"},   {"AdMob_TFUA", "false"},
+    {"DT_IsChild", "false"},           {"DT_COPPA", "false"},     {"HyprMX_ageRestricted", "false"},
+    {"InMobi_AgeRestricted", "false"}, {"Vungle_coppa", "false"}, {"Mintegral_COPPA", "false"},
+    {"Moloco_COPPA", "false"},         {"Pangle_COPPA", "0"},     {"VideoNetwork_coppa", "false"},
+    {"Yandex_COPPA", "false"}};
 
 void SetPrivacy(Agent& agent) {
   const auto& askConsent = *Ads::levelPlayConsent;
@@ -61,10 +59,14 @@ void IronSourceAds::OnInitSuccess() {
 
 std::unique_ptr<AdsDisplayer> IronSourceAds::CreateAdsDisplayer(AdsType type, const DisplayConfig& display) {
   switch (type) {
-    case AdsType::BANNER: return std::make_unique<IronSourceBanner>(*this, display);
-    case AdsType::INTERSTITIAL: return std::make_unique<IronSourceInterstitial>(*this, display);
-    case AdsType::REWARDED: return std::make_unique<IronSourceRewardAds>(*this, display);
-    default: ThrowNoCreator("USE_IRONSRC_ADS", type);
+    case AdsType::BANNER:
+      return std::make_unique<IronSourceBanner>(*this, display);
+    case AdsType::INTERSTITIAL:
+      return std::make_unique<IronSourceInterstitial>(*this, display);
+    case AdsType::REWARDED:
+      return std::make_unique<IronSourceRewardAds>(*this, display);
+    default:
+      ThrowNoCreator("USE_IRONSRC_ADS", type);
   }
 }
 

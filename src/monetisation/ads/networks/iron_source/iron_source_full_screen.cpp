@@ -14,7 +14,8 @@ void IronSourceFullScreen::Load() {
 
 std::unique_ptr<IronSourceFullScreen::FullScreenAd> IronSourceFullScreen::CreateAd(const std::string& adUnitId) {
   using platform::levelplay::AdFormat;
-  auto ad = std::make_unique<FullScreenAd>(adUnitId, type == AdsType::REWARDED ? AdFormat::Rewarded : AdFormat::Interstitial);
+  auto ad =
+      std::make_unique<FullScreenAd>(adUnitId, type == AdsType::REWARDED ? AdFormat::Rewarded : AdFormat::Interstitial);
   ad->onDisplayed.Add(this, &IronSourceFullScreen::OnDisplayed);
   ad->onDisplayFailed.Add(this, &IronSourceFullScreen::OnDisplayFailed);
   ad->onClicked.Add(this, [this](const AdInfo&) { onAdsClicked(); });
@@ -55,7 +56,8 @@ void IronSourceInterstitial::OnDisplayFailed() {
 
 void IronSourceRewardAds::Show() {
   const auto named = std::ranges::find(config.placementNames, customPlacementName, &AdsPlacementName::name);
-  const bool useNamed = config.useAdsPlacementName && !customPlacementName.empty() && named != config.placementNames.end();
+  const bool useNamed =
+      config.useAdsPlacementName && !customPlacementName.empty() && named != config.placementNames.end();
   ShowReadyAd(useNamed ? named->placement : Placement());
 }
 

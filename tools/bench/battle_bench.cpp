@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <ctime>
+
 #include "engine/draw/raster/world_view.h"
 #include "engine/window/window_device.h"
 #include "game/battle/round/troops_holder.h"
@@ -16,11 +18,12 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
+// In processor time, which a busy machine disturbs less.
 template <class Work>
 void Time(benchmark::State& state, Work work) {
-  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t start = std::clock();
   work();
-  state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  state.SetIterationTime(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
 }
 
 class EndlessFight {

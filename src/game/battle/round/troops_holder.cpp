@@ -8,6 +8,7 @@
 #include "game/battle/round/round_manager.h"
 #include "game/battle/round/round_state_manager.h"
 #include "game/battle/round/troop_formation.h"
+#include "game/battle/troops/target_choice.h"
 #include "game/battle/troops/troop.h"
 #include "game/model/config/game_config.h"
 
@@ -154,6 +155,7 @@ void TroopsHolder::ActivateOnStart() {
   MoleHandler::Ins()->oneAlready = false;
   RegisterBarriers();
   for (Side& side : sides) side.health = side.maxHealth;
+  const TargetChoice::Standstill standstill;
   for (const Side& side : sides) {
     for (const Ref<Troop>& troop : side.active) troop->StartBattle(false, -kFirstAttackDelay);
   }
@@ -173,6 +175,7 @@ void TroopsHolder::RegisterBarriers() {
 }
 
 void TroopsHolder::RecalculateTargets(int sideId, bool ignoreTNT) {
+  const TargetChoice::Standstill standstill;
   for (const Ref<Troop>& troop : sides.at(sideId).active) {
     if (!troop->isDead && !(ignoreTNT && troop->troopClass == TroopClass::TNT)) troop->RecalculateTarget();
   }

@@ -7,6 +7,27 @@
 #include "game/battle/troops/troop.h"
 
 namespace brontel {
+namespace {
+
+struct Places {
+  int standstills = 0;
+  std::array<std::vector<Vec2>, 2> bySide;  // In the order of the active lists.
+};
+
+const WorldLocal<Places> places;
+
+}  // namespace
+
+TargetChoice::Standstill::Standstill() {
+  if (places->standstills++ > 0) return;
+  for (const int side : kSides) {
+    std::vector<Vec2>& copy = places->bySide[side];
+    copy.clear();
+    for (const Troop* troop : TroopsHolder::Ins()->GetTroops(side)) copy.push_back(troop->GetPosition());
+  }
+}
+
+TargetChoice::Standstill::~Standstill() { --places->standstills; }
 
 TargetChoice::TargetChoice(int victimSide)
     : victimSide(victimSide),
@@ -22,12 +43,17 @@ template <class Key>
 Troop* TargetChoice::Least(Among among, Key key) const {
   Troop* best = nullptr;
   float least = std::numeric_limits<float>::max();
-  for (Troop* troop : troops) {
-    if (!IsCandidate(*troop, among)) continue;
-    if (const float value = key(troop->GetPosition()); value < least) {
-      least = value;
-      best = troop;
-    }
+  const auto consider = [&](std::size_t index, Vec2 position) {
+    const float value = key(position);
+    if (value >= least || !IsCandidate(*troops[index], among)) return;
+    least = value;
+    best = troops[index];
+  };
+  if (places->standstills > 0) {
+    const std::span<const Vec2> copy = places->bySide[victimSide];
+    for (std::size_t i = 0; i < copy.size(); ++i) consider(i, copy[i]);
+  } else {
+    for (std::size_t i = 0; i < troops.size(); ++i) consider(i, troops[i]->GetPosition());
   }
   return best;
 }

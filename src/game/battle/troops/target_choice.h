@@ -14,6 +14,16 @@ class TargetChoice {
     Living,
   };
 
+  // While one of these exists, no troop may move, join or leave. Choices then scan a flat copy of the places, which
+  // gives the same troops several times faster.
+  class Standstill {
+   public:
+    Standstill();
+    Standstill(const Standstill&) = delete;
+    Standstill& operator=(const Standstill&) = delete;
+    ~Standstill();
+  };
+
   explicit TargetChoice(int victimSide);
 
   // These three give null when there is none.

@@ -86,7 +86,7 @@ void Troop::ForgetLastRound() {
 void Troop::StartBattle(bool atRunTime, float interval) {
   busyAnimation = isBusy = false;
   attackTimer = atRunTime ? attackInterval : interval;
-  circleCollider2D->SetEnabled(true);
+  circleCollider2D->SetEnabled(!isGliding);
   ActiveFlipX();
   RecalculateTarget();
 }

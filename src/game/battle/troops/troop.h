@@ -226,6 +226,7 @@ class Troop : public Component {
   void RefreshStats();
   float GrowthSinceCreation() const;
   void ForgetLastRound();
+  void EndGlide();
   Routine ActiveFlipX();
   bool HasWaitedTooLong() const;
 
@@ -250,6 +251,7 @@ class Troop : public Component {
   float wiggleFrequency = 0;
   float phaseOffset = 0;
   bool flipable = false;
+  bool isGliding = false;
   float timer = 0;
   int lastOrder = 10000;
   Vec2 sortingOrderPivotOffset;

@@ -20,6 +20,7 @@ int SortingOrderAt(Vec2 pivot) { return 25000 - static_cast<int>((pivot.y + 70) 
 
 void Troop::FlipX() {
   tween::Kill(&GetNode());
+  EndGlide();
   scaleX = -scaleX;
   // Both axes: what was killed may have been the end of its popping into view.
   tween::Scale(GetNode(), {scaleX, scaleY}, kFlipSeconds).SetEase(Ease::InOutSine);
@@ -27,6 +28,7 @@ void Troop::FlipX() {
 
 void Troop::StandWithScale(Vec2 scale) {
   tween::Kill(&GetNode());
+  EndGlide();
   scaleX = std::copysign(scaleX, scale.x);
   GetNode().SetScale(scale);
 }
@@ -51,10 +53,18 @@ void Troop::GlideTo(Vec2 slot) {
   ShowShadow();
   HandleSortingOrder(slot + sortingOrderPivotOffset, false);
   Utils::PlayRestPose(*this);
+  // The glide overrides every push, so contacts would only cost time: a great deal, where a full row stacks troops.
+  isGliding = true;
+  circleCollider2D->SetEnabled(false);
   tween::Move(GetNode(), slot, kGlideSeconds).SetEase(Ease::OutSine).OnComplete([this] {
+    EndGlide();
     ShowCollider();
     HandleSortingOrder(animationController->PivotPosition(), true);
   });
+}
+
+void Troop::EndGlide() {
+  if (std::exchange(isGliding, false)) circleCollider2D->SetEnabled(!isDead);
 }
 
 void Troop::HandleSortingOrder(Vec2 pivot, bool forceUpdate) {

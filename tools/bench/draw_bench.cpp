@@ -40,7 +40,7 @@ void DrawCrowdInWindow(benchmark::State& state) {
   WorldView view(device->Target(), std::nullopt);
   const auto frame = [&] {
     world.Step();
-    device->BeginFrame();
+    device->BeginFrame(1);
     view.Draw(kWidth, kHeight);
     device->Present();
   };

@@ -8,6 +8,7 @@
 
 #include "backend/base/refusal.h"
 #include "backend/router.h"
+#include "backend/client_stream.h"
 
 namespace backend {
 namespace {
@@ -16,7 +17,6 @@ using Routing = httplib::Server::HandlerResponse;
 
 // A connection holds a thread for one request, so this many clients can be slow before the others notice.
 constexpr size_t kThreads = 96;
-constexpr int kSecondsToBeginRequest = 2;
 
 HttpRequest WithoutBody(const httplib::Request& request) {
   return {
@@ -76,8 +76,6 @@ struct SocketServer::Listener : httplib::Server {
     new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     set_socket_options(AllowQuickRestart);
     set_tcp_nodelay(true);
-    set_keep_alive_max_count(1);
-    set_keep_alive_timeout(kSecondsToBeginRequest);
     set_payload_max_length(kMaxBodyBytes);
     set_error_handler([](const httplib::Request&, httplib::Response& response) {
       if (response.body.empty())
@@ -101,6 +99,18 @@ struct SocketServer::Listener : httplib::Server {
              Answer(response, refusal.Response());
            }
          });
+  }
+
+  bool process_and_close_socket(socket_t socket) override {
+    ClientStream stream(socket);
+    if (svr_sock_ == INVALID_SOCKET || !stream.AwaitRequest()) return false;
+    bool closedByClient = false;
+    return process_request(stream, /*close_connection=*/true, closedByClient, [&](httplib::Request& request) {
+      stream.AllowBody();
+      // Either would let a short request multiply the cost of its answer.
+      request.ranges.clear();
+      request.headers.erase("Accept-Encoding");
+    });
   }
 
   SocketServer::Handler handler;

@@ -28,7 +28,7 @@ void UserTutorial::SetCurrentStep(int tutorialId, int stepId) {
   dirty = true;
 }
 
-void UserTutorial::OnLoad() { OnTutorialCompleted.Add(this, &UserTutorial::UpdateRemoteData); }
+void UserTutorial::OnLoad() { OnTutorialCompleted.Add(this, &UserTutorial::HandleTutorialCompleted); }
 
 void UserTutorial::OnRemoteDataSync(UserDocument& document) {
   if (!document.TutorialPlayeds) return UpdateRemoteData();

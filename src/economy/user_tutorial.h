@@ -26,6 +26,7 @@ class UserTutorial : public CloudRecord {
   bool localOnly = false;
 
  private:
+  void HandleTutorialCompleted() const { UpdateRemoteData(); }
   void UpdateRemoteData() const;
 
   std::vector<int> tutorialPlayeds;

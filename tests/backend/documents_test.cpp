@@ -89,6 +89,19 @@ TEST_F(Documents, MergingCannotGrowADocumentWithoutBound) {
   EXPECT_EQ(Merge({{"b", big}}, {"b"}).status, 400);
 }
 
+TEST_F(Documents, AShortRequestCannotCauseEndlessWork) {
+  const Json big = {{"a", Text(std::string(900'000, 'x'))}};
+  EXPECT_EQ(client.Commit(ann, {Set("User-Profiles/" + ann.id, big)}).status, 400);
+  ASSERT_EQ(client.Commit(ann, {Set(own, big)}).status, 200);
+  const Json sameAgain = {{"documents", std::vector(20, kNames + own)}};
+  EXPECT_THAT(client.Post(kDocuments + ":batchGet", sameAgain.dump(), ann).Reason(), testing::HasSubstr("16 MiB"));
+
+  // Copied for each mention, this list would take minutes.
+  Json list;
+  list["arrayValue"]["values"] = std::vector(5'000, Integer(1));
+  EXPECT_EQ(Merge({{"a", list}}, std::vector<std::string>(50'000, "a")).status, 200);
+}
+
 TEST_F(Documents, AccessFollowsOwnership) {
   const Json fields = {{"Elo", Integer(1)}};
   const std::string profile = "User-Profiles/" + ann.id;

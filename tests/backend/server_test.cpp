@@ -81,6 +81,19 @@ TEST_F(Socket, ACompressedBodyIsMeasuredAsItUnpacks) {
   EXPECT_EQ(result->status, 413);
 }
 
+TEST_F(Socket, HeadersCanNeitherFillTheServerNorMultiplyAnAnswer) {
+  const SocketServer server(*router);
+  httplib::Client connection(server.Url());
+  httplib::Headers flood;
+  for (int i = 0; i < 10; ++i) flood.emplace("Filler", std::string(4000, 'x'));
+  const httplib::Result cutOff = connection.Get("/probe", flood);
+  EXPECT_TRUE(!cutOff || cutOff->status == 400);
+
+  const httplib::Result ranged = connection.Get("/probe", {{"Range", "bytes=" + Repeated("0-,", 100) + "0-"}});
+  ASSERT_TRUE(ranged);
+  EXPECT_EQ(ranged->body, "{}");
+}
+
 TEST_F(Socket, APortInUseIsReported) {
   const SocketServer first(*router);
   EXPECT_THROW(SocketServer(*router, "127.0.0.1", first.Port()), std::runtime_error);

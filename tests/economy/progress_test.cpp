@@ -148,6 +148,16 @@ TEST_F(TrackTest, EachSideIsClaimedOnceAndAResetHolds) {
   EXPECT_THAT(Track().PremiumCanClaims(), IsEmpty());
 }
 
+TEST_F(TrackTest, TheDocumentDropsATrackThatIsGoneAndGainsANewOne) {
+  Author("StatProgressAsset", "groups: [{id: 201, statId: 201, type: Active}]");
+  Boot(Storage::Cloud);
+  ASSERT_TRUE(StoredDocument()["Progresses"].Has("201"));
+  AuthorTrack("progresses: [{id: 1, requireValue: 1, reward: *pay}]");
+  Reboot();
+  EXPECT_FALSE(StoredDocument()["Progresses"].Has("201"));
+  EXPECT_TRUE(StoredDocument()["Progresses"].Has(std::to_string(kMatches)));
+}
+
 TEST_F(TrackTest, AnIncrementalLoopPaysOnceForEachStep) {
   AuthorTrack(
       "loopProgress: true, loopProgressType: Incremental, stepValue: 10, progresses: [{id: 1, requireValue: 10, "
@@ -164,6 +174,16 @@ TEST_F(TrackTest, ARestartingLoopTakesItsLengthOffTheStat) {
   UserData::SetStat(kMatches, 130);
   EXPECT_EQ(UserData::Stat(kMatches), 30);
   EXPECT_THAT(Track().CanClaims(), ElementsAre(1));
+}
+
+TEST_F(EconomyTest, WithoutWheelsNoSetOfBoxesFollowsItself) {
+  Author("GatchaAsset", "luckyBoxDuration: 1\nluckyBoxes: [{id: 20}, {id: 30}]");
+  Boot(Storage::Device);
+  for (int day = 0; day < 4; ++day) {
+    const int ended = UserGatcha::Ins().LuckyBoxes()->Id();
+    Reboot(kDay);
+    EXPECT_NE(UserGatcha::Ins().LuckyBoxes()->Id(), ended);
+  }
 }
 
 TEST_F(EconomyTest, WheelsAndBoxesTakeTurns) {

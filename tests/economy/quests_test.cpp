@@ -55,6 +55,28 @@ datas:
   EXPECT_TRUE(UserQuest::Ins().HaveReward(20));
 }
 
+TEST_F(QuestTest, ACrashRightAfterAClaimDoesNotPayItAgain) {
+  AuthorQuests("groups: [{id: 10}]\ndatas: [{<<: *chest, id: 11, groupId: 10}]");
+  Boot(Storage::Device);
+  OpenChests();
+  Reboot();
+  Claim(11);
+  Crash();
+  Boot(Storage::Device);
+  Claim(11);
+  EXPECT_EQ(Balance(kDiamond), 5);
+}
+
+TEST_F(QuestTest, TheDocumentDropsAGroupThatIsGoneAndGainsANewOne) {
+  AuthorQuests("groups: [{id: 10}]\ndatas: [{<<: *chest, id: 11, groupId: 10}]");
+  Boot(Storage::Cloud);
+  ASSERT_TRUE(StoredDocument()["QuestGroups"].Has("10"));
+  AuthorQuests("groups: [{id: 20}]\ndatas: [{<<: *chest, id: 21, groupId: 20}]");
+  Reboot();
+  EXPECT_FALSE(StoredDocument()["QuestGroups"].Has("10"));
+  EXPECT_TRUE(StoredDocument()["QuestGroups"]["20"]["Quests"].Has("21"));
+}
+
 TEST_F(QuestTest, AnAutomaticClaimGivesPointsButNoBundle) {
   AuthorQuests(R"(
 groups: [{id: 10, pointEnabled: true, pointAutoClaimed: true, pointRewards: [{point: 7}]}]

@@ -127,6 +127,22 @@ TEST_P(CloudTest, AnEmailAccountIsVerifiedAndUsedOnASecondDevice) {
   EXPECT_THAT(Await(Auth::FetchSignInMethods("ann@example.org")), ElementsAre("password"));
 }
 
+TEST_P(CloudTest, ASignInIsNeverShownToAnotherHostAndWaitsForItsOwn) {
+  const std::string guest = Await(Auth::SignInAnonymously()).userId;
+  const Settings home = Settings::Ins();
+  for (const auto address : {&Settings::backendUrl, &Settings::accountsUrl}) {
+    Configure([home, address](Settings& settings) {
+      settings = home;
+      settings.*address = "http://localhost:1";
+    });
+    Restart();
+    EXPECT_FALSE(Auth::CurrentUser());
+  }
+  Configure([home](Settings& settings) { settings = home; });
+  Restart();
+  EXPECT_EQ(Auth::CurrentUser().value().userId, guest);
+}
+
 TEST_P(CloudTest, AccountErrorsCarryTheirCodes) {
   using enum AuthError;
   EXPECT_EQ(AuthErrorOf(Auth::UpdatePassword("secret-1")), NoSignedInUser);

@@ -18,7 +18,7 @@ bool IsRecordedMatch(const Path& path) { return IsUnder(path, kMatchesCollection
 
 bool IsOwnUserData(const Path& path, std::string_view caller) {
   const auto& steps = path.Steps();
-  return steps.size() >= 2 && steps[0] == "Users" && steps[1] == caller;
+  return steps.size() >= 2 && steps[0] == kUsersCollection && steps[1] == caller;
 }
 
 void Require(bool allowed) {

@@ -12,6 +12,7 @@
 #include "backend/documents/document_table.h"
 #include "backend/documents/field_mask.h"
 #include "backend/documents/typed_value.h"
+#include "backend/documents/read_budget.h"
 
 namespace backend {
 namespace {
@@ -55,9 +56,7 @@ Json FieldsAfter(const Json& write, std::optional<Document> current) {
   Json update = CheckedFields(ObjectMember(write, "update"));
   if (!FindMember(write, "updateMask")) return update;
   Json fields = current ? std::move(current->fields) : Json::object();
-  for (const Json& fieldPath : ArrayMember(ObjectMember(write, "updateMask"), "fieldPaths")) {
-    ApplyMaskedField(fields, update, AsText(fieldPath, "fieldPaths"));
-  }
+  ApplyMask(fields, update, ArrayMember(ObjectMember(write, "updateMask"), "fieldPaths"));
   return fields;
 }
 
@@ -76,6 +75,13 @@ struct DocumentCall {
   Database& database;
   const Call& call;
   std::string_view caller;
+  ReadBudget budget{};
+
+  std::optional<Document> Find(const Path& path) {
+    std::optional<Document> document = FindDocument(database, path);
+    if (document) budget.Spend(document->storedBytes);
+    return document;
+  }
 
   Json Get(const Path& path) const {
     RequireReadAccess(path, caller);
@@ -101,13 +107,13 @@ struct DocumentCall {
     return page;
   }
 
-  Json BatchGet(const Json& request) const {
+  Json BatchGet(const Json& request) {
     return database.Read([&] {
       Json answers = Json::array();
       for (const Json& name : BatchOf(request, "documents")) {
         const Path path = Path::OfDocumentName(AsText(name, "documents"));
         RequireReadAccess(path, caller);
-        std::optional<Document> document = FindDocument(database, path);
+        std::optional<Document> document = Find(path);
         answers.push_back(document ? Json{{"found", Describe(*std::move(document))}} : Json{{"missing", name}});
         answers.back()["readTime"] = FormatTimestamp(call.now);
       }
@@ -115,7 +121,7 @@ struct DocumentCall {
     });
   }
 
-  Json Commit(const Json& request) const {
+  Json Commit(const Json& request) {
     const Json& writes = BatchOf(request, "writes");
     database.Write([&] {
       for (const Json& write : writes) Apply(write);
@@ -124,11 +130,11 @@ struct DocumentCall {
     return {{"writeResults", Json(writes.size(), Json{{"updateTime", time}})}, {"commitTime", time}};
   }
 
-  void Apply(const Json& write) const {
+  void Apply(const Json& write) {
     RequireOnly(write, {"update", "updateMask", "delete", "currentDocument"});
     const std::optional<std::string> deleted = OptionalTextMember(write, "delete");
     const Path path = Path::OfDocumentName(deleted ? *deleted : TextMember(ObjectMember(write, "update"), "name"));
-    std::optional<Document> current = FindDocument(database, path);
+    std::optional<Document> current = Find(path);
     RequireWriteAccess(database, path, current.has_value(), caller);
     CheckPrecondition(write, current.has_value());
     if (deleted) {
@@ -169,7 +175,7 @@ Path PathBelowRoot(const Call& call, std::string_view text) {
 
 HttpResponse ServeDocuments(Database& database, const Call& call, std::string_view caller) {
   constexpr std::string_view kRunQuery = ":runQuery";
-  const DocumentCall documents{database, call, caller};
+  DocumentCall documents{database, call, caller};
   if (call.request.method == "GET") {
     const Path path = PathBelowRoot(call, call.path);
     if (path.Steps().empty()) call.RefusePath();

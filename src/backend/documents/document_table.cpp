@@ -9,20 +9,25 @@
 #include "backend/base/parse_integer.h"
 #include "backend/base/refusal.h"
 #include "backend/documents/typed_value.h"
+#include "backend/documents/read_budget.h"
 
 namespace backend {
 namespace {
 
 constexpr size_t kMaxDocumentBytes = 1 << 20;
+// Profiles and matches. Everyone lists them, so one player's must not be able to spoil the lists for all.
+constexpr size_t kMaxSharedDocumentBytes = 64 << 10;
 constexpr size_t kMaxOrderings = 2;
 
 const std::string kSelect = "SELECT id, fields, created, updated, arrival FROM documents WHERE collection = ? ";
 
 std::vector<Document> ReadDocuments(const Path& collection, Rows rows) {
   std::vector<Document> documents;
-  while (rows.Next()) {
+  for (ReadBudget budget; rows.Next();) {
+    const std::string text = rows.Text(1);
+    budget.Spend(text.size());
     documents.push_back(
-        {collection.Child(rows.Text(0)), Json::parse(rows.Text(1)), rows.Time(2), rows.Time(3), rows.Integer(4)});
+        {collection.Child(rows.Text(0)), Json::parse(text), rows.Time(2), rows.Time(3), rows.Integer(4), text.size()});
   }
   return documents;
 }
@@ -55,7 +60,8 @@ std::optional<Document> FindDocument(Database& database, const Path& path) {
 
 void SaveDocument(Database& database, const Path& path, const Json& fields, Timestamp now) {
   const std::string text = ToText(fields);
-  if (text.size() > kMaxDocumentBytes) throw Refusal("The document would be larger than 1 MiB");
+  const size_t limit = path.Steps().front() == kUsersCollection ? kMaxDocumentBytes : kMaxSharedDocumentBytes;
+  if (text.size() > limit) throw Refusal(fmt::format("The document would be larger than {} bytes", limit));
   const std::optional<int> bucket = path.Steps().front() == kMatchesCollection ? path.MatchBucket() : std::nullopt;
   database.Run(
       "INSERT INTO documents VALUES (NULL, ?1, ?2, ?3, ?3, ?4, ?5, ?6, ?7, ?8, ?9) ON CONFLICT (collection, id) DO "

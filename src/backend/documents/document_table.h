@@ -19,6 +19,7 @@ struct Document {
   Timestamp created;
   Timestamp updated;
   std::int64_t arrival = 0;
+  size_t storedBytes = 0;
 };
 
 struct Ordering {
@@ -34,6 +35,7 @@ void DeleteDocument(Database& database, const Path& path);
 // Reads them all.
 bool AreDocumentsWhole(Database& database);
 
+// These two throw a Refusal when they exceed a ReadBudget.
 // In order of arrival.
 std::vector<Document> ListDocuments(Database& database, const Path& collection, std::int64_t afterArrival, int limit);
 // Leaves out documents that lack one of the fields. Ties go by arrival.

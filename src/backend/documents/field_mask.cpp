@@ -1,5 +1,6 @@
 #include "backend/documents/field_mask.h"
 
+#include <set>
 #include <span>
 #include <vector>
 
@@ -56,12 +57,16 @@ void Erase(Json& fields, Names names) {
 
 }  // namespace
 
-void ApplyMaskedField(Json& fields, const Json& update, std::string_view fieldPath) {
-  const std::vector<std::string> names = SplitFieldPath(fieldPath);
-  if (const Json* value = Find(update, names)) {
-    Set(fields, names, *value);
-  } else {
-    Erase(fields, names);
+void ApplyMask(Json& fields, const Json& update, const Json& fieldPaths) {
+  // Each once, or a mask that repeats itself could have one large value copied for hours.
+  std::set<std::vector<std::string>> paths;
+  for (const Json& fieldPath : fieldPaths) paths.insert(SplitFieldPath(AsText(fieldPath, "fieldPaths")));
+  for (const std::vector<std::string>& names : paths) {
+    if (const Json* value = Find(update, names)) {
+      Set(fields, names, *value);
+    } else {
+      Erase(fields, names);
+    }
   }
 }
 

@@ -4,8 +4,8 @@
 
 namespace backend {
 
-// Copies the field at a dotted path ("Items.`17`.quantity") from `update` into `fields`, or deletes it there if the
+// Copies the field at each dotted path ("Items.`17`.quantity") from `update` into `fields`, or deletes it there if the
 // update lacks it. A parent that is missing or no map becomes a map. Throws a Refusal for a malformed path.
-void ApplyMaskedField(Json& fields, const Json& update, std::string_view fieldPath);
+void ApplyMask(Json& fields, const Json& update, const Json& fieldPaths);
 
 }  // namespace backend

@@ -7,6 +7,7 @@
 
 namespace backend {
 
+inline constexpr std::string_view kUsersCollection = "Users";
 inline constexpr std::string_view kProfilesCollection = "User-Profiles";
 inline constexpr std::string_view kMatchesCollection = "Actions-Battle";
 

@@ -108,6 +108,7 @@ void CheckItem(const Place& place, const ItemDetail& item) {
     if (reference.referenceId != kNoId) ContentCheck::Item(at, reference.referenceId);
   });
   place["unlockContentId"].Expect(!kind->unlockedByProgress || item.UnlockContent(), "nothing unlocks it");
+  place["active"].Expect(!kind->unlockedByProgress || item.active, "an unlock would miss an item that is not active");
 }
 
 void CheckRandomTable(const Place& place, const RandomDetail& table) {

@@ -25,10 +25,20 @@ void CheckAction(const Place& place, const ActionDetail& action) {
   place["actionParams"].Each(action.actionParams, CheckParam);
 }
 
+bool AcceptsAnything(const ActionDetail& action) {
+  return std::ranges::all_of(action.actionParams, [](const ActionParam& param) {
+    return param.type == ActionParamType::None || (param.type != ActionParamType::IntValue && param.content == kNoId);
+  });
+}
+
 void CheckRequirement(const Place& place, const QuestDetail& quest) {
   if (quest.useMultiActions) {
     place["requires"].Expect(!quest.requires_.actions.empty() && quest.requires_.count > 0, "it requires nothing");
     place["requires"]["actions"].Each(quest.requires_.actions, CheckAction);
+    // The arguments are tried on the filters of every listed action, whichever of them happened.
+    const auto unfiltered = std::ranges::count_if(quest.requires_.actions, AcceptsAnything);
+    place["requires"].Expect(unfiltered == 0 || unfiltered == std::ssize(quest.requires_.actions),
+                             "an action without a filter would undo the filters of the others");
   } else if (quest.statRequire.statId != kNoId) {
     ContentCheck::IntStat(place["statRequire"], quest.statRequire.statId);
   } else {

@@ -41,6 +41,7 @@ void CheckPackage(const Place& place, const IAPPackage& package, std::set<std::s
   if (package.promotedOnActive || !package.promotionProductId.empty())
     claim(place["promotionProductId"], package.promotionProductId);
   CheckBundles(place["rewards"], package.rewards);
+  place["activeOnLoad"].Expect(package.activeOnLoad, "nothing would ever activate it");
   place["quantity"].Expect(!package.free || package.quantity > 0, "a free package needs a limited stock");
   const auto group = IAPPackageAsset::Ins()->FindGroup(package.groupId);
   if (!place["groupId"].Expect(group != nullptr, "there is no package group {}", package.groupId)) return;

@@ -1,22 +1,11 @@
 #include "content/properties/stat_value.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "core/prelude.h"
 #include "core/text/composite_format.h"
+#include "core/math_ext.h"
 
 namespace korvel {
-namespace {
-
-template <class Number>
-Number Saturate(double value) {
-  return static_cast<Number>(
-      std::clamp<double>(value, std::numeric_limits<Number>::lowest(), std::numeric_limits<Number>::max()));
-}
-
-}  // namespace
 
 StatValue::operator int() const {
   if (m_Type != StatValueType::Int) ThrowCast("an integer");
@@ -31,7 +20,7 @@ StatValue::operator float() const {
 int StatValue::AsInt() const {
   if (m_Type == StatValueType::Int) return m_IntValue;
   if (m_Type != StatValueType::Float) ThrowCast("a integer");
-  return std::isnan(FloatValue()) ? 0 : Saturate<int>(FloatValue());
+  return MathExt::Saturate<int>(FloatValue());
 }
 
 float StatValue::AsFloat() const {
@@ -51,9 +40,9 @@ bool StatValue::operator==(const StatValue& other) const {
 
 StatValue StatValue::Sum(StatValue other, int sign) const {
   if (m_Type == StatValueType::Float) {
-    return Saturate<float>(FloatValue() + sign * static_cast<double>(static_cast<float>(other)));
+    return MathExt::Saturate<float>(FloatValue() + sign * static_cast<double>(static_cast<float>(other)));
   }
-  return Saturate<int>(static_cast<int>(*this) + sign * static_cast<double>(static_cast<int>(other)));
+  return MathExt::Saturate<int>(static_cast<int>(*this) + sign * static_cast<double>(static_cast<int>(other)));
 }
 
 std::string StatValue::ToString() const {

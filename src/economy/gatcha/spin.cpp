@@ -66,6 +66,7 @@ void Spin::DoClaim(int rewardPoint) {
   claimedPoints.push_back(rewardPoint);
   MarkChanged();
   UserGatcha::Ins().onPointRewardClaimed(*this, rewardPoint);
+  UserGatcha::Ins().Save();
 }
 
 void Spin::SetPointClaimeds(int points, std::vector<int> claimed) {

@@ -7,6 +7,13 @@ namespace {
 
 DateTime MidnightIn(int days) { return LocalNow().Date().AddDays(days); }
 
+// Another than the one that has just ended, if there is another.
+template <class Detail>
+std::shared_ptr<Detail> DrawNext(SharedList<Detail> events, const std::shared_ptr<Detail>& ended) {
+  if (events.size() > 1) std::erase(events, ended);
+  return ListExt::Random(events);
+}
+
 }  // namespace
 
 void UserGatcha::OnInit() {
@@ -46,19 +53,19 @@ void UserGatcha::UpdateNewDayLogin() {
 void UserGatcha::StartNextEvent() {
   const GatchaAsset& catalogue = *GatchaAsset::Ins();
   const auto endedWheel = spin ? spin->Detail() : nullptr;
+  const auto endedBoxes = luckyBoxes ? luckyBoxes->Detail() : nullptr;
   type = type == 0 ? 1 : 0;
   spin = nullptr;
   luckyBoxes = nullptr;
   if (catalogue.luckyBoxes.empty() || (!endedWheel && !catalogue.spins.empty())) return StartSpin(endedWheel);
-  luckyBoxes = std::make_shared<korvel::LuckyBoxes>(*ListExt::Random(catalogue.luckyBoxes));
+  luckyBoxes = std::make_shared<korvel::LuckyBoxes>(*DrawNext(catalogue.luckyBoxes, endedBoxes));
   endTime = MidnightIn(catalogue.luckyBoxDuration);
 }
 
 void UserGatcha::StartSpin(const std::shared_ptr<SpinDetail>& except) {
-  SharedList<SpinDetail> wheels = GatchaAsset::Ins()->spins;
+  const SharedList<SpinDetail>& wheels = GatchaAsset::Ins()->spins;
   if (wheels.empty()) return;
-  if (wheels.size() > 1) std::erase(wheels, except);
-  spin = std::make_shared<korvel::Spin>(*ListExt::Random(wheels));
+  spin = std::make_shared<korvel::Spin>(*DrawNext(wheels, except));
   RefreshSpinData();
   endTime = MidnightIn(GatchaAsset::Ins()->spinDuration);
 }

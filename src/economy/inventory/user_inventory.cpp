@@ -39,7 +39,7 @@ UserInventory::Entry::Entry(const std::shared_ptr<ItemDetail>& detail) : detail(
 void UserInventory::OnLoad() {
   InitItems();
   KeepOnly(chestKeys, [](const ChestKey&) { return true; });
-  onItemCreated.Add(this, &UserInventory::OnItemUpdated);
+  onItemCreated.Add(this, &UserInventory::OnItemCreated);
   onItemUpdated.Add(this, &UserInventory::OnItemUpdated);
   onChestKeyUpdated.Add(this, &UserInventory::OnChestKeyUpdated);
 }

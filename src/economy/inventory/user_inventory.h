@@ -120,6 +120,7 @@ class UserInventory : public CloudRecord {
 
   static std::shared_ptr<remotedata::RemoteItem> Mirror(UserDocument& document, const Item& item);
   static std::shared_ptr<remotedata::RemoteChestKey> Mirror(UserDocument& document, const ChestKey& key);
+  void OnItemCreated(const Item& item) const { OnItemUpdated(item); }
   void OnItemUpdated(const Item& item) const;
   void OnChestKeyUpdated(const ChestKey& key) const;
 

@@ -93,6 +93,7 @@ void UserArena::ClaimReward(int claimLevel, bool premium) {
   if (std::erase(premium ? premiumClaims : claims, claimLevel) == 0) return;
   Grant(GetReward(Pass().FindLevel(claimLevel), premium));
   AnnounceUpdate();
+  Save();
 }
 
 bool UserArena::CanClaimFinalReward() const { return IsMaxLevel() && exp >= Require(); }
@@ -104,6 +105,7 @@ void UserArena::ClaimFinalReward() {
   AddToCount(level, 1);
   Grant(Pass().finalLevel->reward);
   AnnounceUpdate();
+  Save();
 }
 
 void UserArena::ClaimLeagueReward() {

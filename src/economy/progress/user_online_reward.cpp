@@ -41,6 +41,7 @@ void UserOnlineReward::ClaimReward() {
   DirtyAndNotify();
   onRewardClaimed(*step);
   RewardConsumer::ConsumeReward(*step->reward, 1);
+  Save();
 }
 
 // A clock that is set back takes nothing away.
@@ -67,8 +68,8 @@ void UserOnlineReward::DisableFirstTime() {
 void UserOnlineReward::OnLoad() {
   onlineTime = UtcNow();
   ResolveSteps();
-  onRefreshed.Add(this, &UserOnlineReward::QueueLadder);
-  onRewardClaimed.Add(this, &UserOnlineReward::QueueLadder);
+  onRefreshed.Add(this, &UserOnlineReward::OnRefreshed);
+  onRewardClaimed.Add(this, &UserOnlineReward::OnRewardClaimed);
 }
 
 // A step whose definition or bundle has left the catalogue is dropped.

@@ -64,6 +64,8 @@ class UserOnlineReward : public CloudRecord {
   void UpdateNewDay();
   void ResolveSteps();
   void QueueLadder() const;
+  void OnRefreshed() const { QueueLadder(); }
+  void OnRewardClaimed() const { QueueLadder(); }
 
   bool firstTimeReceive = true;
   float onlineDuration = 0;

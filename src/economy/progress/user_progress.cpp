@@ -54,6 +54,7 @@ std::optional<ConsumedRewards> UserProgress::ClaimAndReturnConsumedRewards(
   ConsumedRewards granted = *shared;
   DirtyAndNotify({IdScope(trackId)});
   onClaimed(*track, premium);
+  Save();
   return granted;
 }
 

@@ -29,6 +29,7 @@ void QuestGroup::DoClaim(int rewardPoint) {
   pointClaimeds.push_back(rewardPoint);
   UserQuest::Ins().DirtyAndNotify({IdScope(id)});
   UserQuest::Ins().onGroupUpdated(*this);
+  UserQuest::Ins().Save();
 }
 
 void QuestGroup::Reset() {

@@ -87,8 +87,9 @@ bool UserQuest::ClaimAutomatically(Quest& quest) {
 }
 
 void UserQuest::DoClaim(std::shared_ptr<Quest> quest, int rewardMultiply) {
-  if (quest && quest->CanClaim() && !quest->Claimed() && Ins().Find(quest->DetailId()) == quest)
-    Ins().Claim(quest, rewardMultiply);
+  if (!quest || !quest->CanClaim() || quest->Claimed() || Ins().Find(quest->DetailId()) != quest) return;
+  Ins().Claim(quest, rewardMultiply);
+  Ins().Save();  // As the grant was, or a crash would bring the quest back unclaimed.
 }
 
 void UserQuest::Claim(const std::shared_ptr<Quest>& quest, int rewardMultiply) {

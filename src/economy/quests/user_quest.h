@@ -79,6 +79,8 @@ class UserQuest
   std::shared_ptr<remotedata::RemoteQuestGroup> Mirror(UserDocument& document, const QuestGroup& group);
   void CreateRemoteQuestGroup(const QuestGroup& group);
   void QueueRefreshTime(const QuestGroup& group) const;
+  void OnGroupActived(const QuestGroup& group) { CreateRemoteQuestGroup(group); }
+  void OnGroupRefreshed(const QuestGroup& group) { CreateRemoteQuestGroup(group); }
   void OnGroupUpdated(const QuestGroup& group) const;
   void OnGroupRemoved(const QuestGroup& group);
   void OnGroupActiveNewQuest(const QuestGroup& group, const SharedList<Quest>& quests) const;

@@ -21,10 +21,10 @@ std::shared_ptr<RemoteQuest> MirrorQuest(RemoteQuestGroup& record, const Quest& 
 }  // namespace
 
 void UserQuest::AddCloudHandlers() {
-  onGroupActived.Add(this, &UserQuest::CreateRemoteQuestGroup);
+  onGroupActived.Add(this, &UserQuest::OnGroupActived);
   onGroupUpdated.Add(this, &UserQuest::OnGroupUpdated);
   onGroupRemoved.Add(this, &UserQuest::OnGroupRemoved);
-  onGroupRefreshed.Add(this, &UserQuest::CreateRemoteQuestGroup);
+  onGroupRefreshed.Add(this, &UserQuest::OnGroupRefreshed);
   onGroupActiveNewQuests.Add(this, &UserQuest::OnGroupActiveNewQuest);
   onQuestRemoved.Add(this, &UserQuest::OnQuestRemoved);
   onQuestUpdated.Add(this, &UserQuest::OnQuestUpdated);

@@ -36,7 +36,7 @@ void UserShop::OnLoad() {
     if (detail->activeOnLoad && !detail->refreshConfig.enabled) GetOrCreate(*detail);
   }
   for (const auto& shop : Shops()) shop->OnLoad();
-  OnShopRefresh.Add(this, &UserShop::CreateRemoteShop);
+  OnShopRefresh.Add(this, &UserShop::UpdateRemoteShopRefreshed);
   OnShopItemUpdated.Add(this, &UserShop::UpdateRemoteShopItem);
   OnShopItemRemoved.Add(this, &UserShop::RemoveRemoteShopItem);
 }

@@ -37,6 +37,7 @@ class UserShop : public CloudRecord {
   static std::shared_ptr<remotedata::RemoteShop> Mirror(UserDocument& document, const Shop& shop);
   static void MergeShop(Shop& shop, remotedata::RemoteShop& record, bool isNew);
   void CreateRemoteShop(const Shop& shop) const;
+  void UpdateRemoteShopRefreshed(const Shop& shop) const { CreateRemoteShop(shop); }
   void UpdateRemoteShopItem(const Shop& shop, const ShopItem& shopItem) const;
   void RemoveRemoteShopItem(const Shop& shop, const ShopItem& shopItem) const;
 

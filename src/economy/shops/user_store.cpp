@@ -18,7 +18,7 @@ SharedList<IAPPackageGroup> RefreshingGroups() {
 void UserStore::OnLoad() {
   CatalogueRecords::OnLoad();
   onGroupUpdated.Add(this, &UserStore::OnGroupUpdated);
-  onGroupRefreshed.Add(this, &UserStore::CreateRemoteStore);
+  onGroupRefreshed.Add(this, &UserStore::OnGroupRefreshed);
   onPackageUpdated.Add(this, &UserStore::OnPackageUpdated);
 }
 

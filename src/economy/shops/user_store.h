@@ -59,6 +59,7 @@ class UserStore : public CatalogueRecords<remotedata::RemotableUserDataGroup<Use
   std::shared_ptr<remotedata::RemoteStore> Mirror(UserDocument& document, const InStorePackageGroup& group);
   void MergeGroup(InStorePackageGroup& group, remotedata::RemoteStore& record);
   void CreateRemoteStore(const InStorePackageGroup& group);
+  void OnGroupRefreshed(const InStorePackageGroup& group) { CreateRemoteStore(group); }
   void OnGroupUpdated(const InStorePackageGroup& group) const;
   void OnPackageUpdated(const InStorePackage& offer) const;
 

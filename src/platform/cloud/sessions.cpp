@@ -52,12 +52,22 @@ std::optional<Session> LoadSession(std::string_view entry) {
   return session;
 }
 
+// "example.org" of "https://example.org:8890/path". A server may change its port.
+std::string_view HostOf(std::string_view url) {
+  url.remove_prefix(url.find("//") + 2);
+  url = url.substr(0, url.find('/'));
+  return url.ends_with(']') ? url : url.substr(0, url.rfind(':'));
+}
+
 std::string WithKey(const std::string& url) { return url + "?key=" + backend::PercentEncode(Settings::Ins().apiKey); }
 
 }  // namespace
 
 std::string CloudIdentifier(std::string_view name) {
-  return fmt::format("cloud:{}:{}", Settings::Ins().backendUrl.empty() ? "embedded" : "server", name);
+  const Settings& settings = Settings::Ins();
+  const std::string& issuer = settings.accountsUrl.starts_with(kHomeUrl) ? settings.backendUrl : settings.accountsUrl;
+  if (issuer.empty()) return fmt::format("cloud:embedded:{}", name);
+  return fmt::format("cloud:@{}:{}", HostOf(issuer), name);
 }
 
 Session Session::Of(const DataTree& answer) {

@@ -57,8 +57,8 @@ class Sessions : public engine::Object {
   engine::Task<> creatingHidden;
 };
 
-// What the cloud client keeps in the save store begins so. The embedded back end and servers know nothing of each
-// other's accounts, so what is kept for the one waits untouched while the game plays on the other.
+// What the cloud client keeps in the save store begins so. The embedded back end and each host know nothing of each
+// other's accounts, so what is kept for one waits untouched, and unseen, while the game plays on another.
 std::string CloudIdentifier(std::string_view name);
 
 }  // namespace platform

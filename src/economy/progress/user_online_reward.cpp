@@ -32,6 +32,12 @@ std::shared_ptr<OnlineReward> UserOnlineReward::CurrentReward() const {
   return ListExt::Find(Rewards(), [](const auto& step) { return !step->claimed; });
 }
 
+bool UserOnlineReward::CanClaimReward() const {
+  const auto step = CurrentReward();
+  const double unfolded = std::max(0.0, TotalSeconds(UtcNow() - onlineTime));
+  return step && onlineDuration + unfolded >= static_cast<double>(step->Detail()->Seconds());
+}
+
 void UserOnlineReward::ClaimReward() {
   UpdateOnlineDuration();
   const auto step = CurrentReward();

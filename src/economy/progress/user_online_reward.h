@@ -32,6 +32,8 @@ class UserOnlineReward : public CloudRecord {
   SharedList<OnlineReward> Rewards() const;
   // The first that is not claimed, or null.
   std::shared_ptr<OnlineReward> CurrentReward() const;
+  // Whether its time has come, counting what has not been folded in yet.
+  bool CanClaimReward() const;
   // Claims it if its time has come. Time beyond that is not carried over.
   void ClaimReward();
 

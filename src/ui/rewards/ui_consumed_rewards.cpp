@@ -9,7 +9,9 @@ void UIConsumedReward::SetData(const std::shared_ptr<ConsumedReward>& data) {
   constexpr int kDigits = 6;
   rewardResult = data;
   if (nameText) nameText->SetTerm(data->Name());
-  if (amountText) amountText->SetText("x" + NumberExt::ToShortString(data->Amount(), kDigits));
+  // A stat's entry has no amount, only a value.
+  const auto* stat = dynamic_cast<const StatConsumedReward*>(data.get());
+  if (amountText) amountText->SetText("x" + NumberExt::ToShortString(stat ? stat->Value() : data->Amount(), kDigits));
   if (icon) icon->sprite = data->Icon();
   if (!templateContainer) return;
   for (const Ref<Node>& child : templateContainer->Children()) child->DestroyNow();

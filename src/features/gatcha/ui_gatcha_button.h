@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/observer.h"
+#include "engine/controls/button.h"
+#include "ui/countdown/ui_count_down_time.h"
+
+namespace korvel {
+
+// The way into the running lucky draw: it shows which one that is and how long it lasts.
+class UIGatchaButton : public Component, public IObserver {
+ public:
+  void HandleClick();
+
+  void OnAttached() override { button->onClick.Add(this, &UIGatchaButton::HandleClick); }
+  // The record does not announce a new event, so each showing looks again.
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnNotify(IObservable& data, const Scopes& scopes) override;
+
+  Ref<Button> button;
+  Ref<UICountDownTime> countDownTime;
+  Ref<Node> spinNode;
+  Ref<Node> luckyBoxesNode;
+  SceneEvent<> onSpinClick;
+  SceneEvent<> onLuckyBoxClick;
+
+  FIELDS(UIGatchaButton, (Component), button, countDownTime, spinNode, luckyBoxesNode, onSpinClick, onLuckyBoxClick)
+};
+
+}  // namespace korvel

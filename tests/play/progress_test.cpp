@@ -67,11 +67,10 @@ class ProgressTest : public play::PlayTest {
     game->SetUnitCollectable(true);
   }
 
-  // Trophies, diamonds, and the fragments beyond those of a new save.
+  // Trophies, diamonds and fragments.
   static std::vector<int> Wealth() {
     int fragments = 0;
-    for (const auto& item : CardFragment::FindAll())
-      fragments += static_cast<int>(item->Amount()) - item->GetCardFragmentDetail().InitAmount();
+    for (const auto& item : CardFragment::FindAll()) fragments += static_cast<int>(item->Amount());
     return {GameManager::Ins()->UserElo(), static_cast<int>(Diamonds().Value()), fragments};
   }
 

@@ -2,8 +2,10 @@
 #include "game/battle/match/card_manager.h"
 #include "game/battle/match/gameplay_manager.h"
 #include "game/battle/match/player.h"
+#include "game/model/collection/collection_manager.h"
 #include "game/model/config/game_config.h"
 #include "game/model/lobby/game_manager.h"
+#include "game/model/lobby/ranking_manager.h"
 #include "game/model/user_property.h"
 #include "game/screens/match/cards/ui_card_face.h"
 #include "play/play_test.h"
@@ -77,6 +79,19 @@ TEST_F(MatchTest, ALossAgainstAStrongRivalCostsTrophiesAndTheNextMatchStartsWhol
   EXPECT_EQ(ToJson(Game().State()["match"]["hearts"]), "[4,4]");
 }
 
+TEST_F(MatchTest, TheNextMatchDealsFromTheSwappedDeck) {
+  WaitForView("Main");
+  CollectionManager::Ins()->TriggerUnlockTroop(TroopClass::SNAIL);
+  Game().Wait(2);
+  for (const char* name : {"TabCollection", "TroopSnail", "OptionEquipButton", "Deck0", "TabBattle", "PlayButton"}) {
+    Tap(name);
+    Game().Wait(0.7);
+  }
+  WaitUntil("the deal", [this] { return CanTap("Card0"); });
+  EXPECT_TRUE(ShowsText("Snail"));
+  EXPECT_FALSE(ShowsText("Knight"));
+}
+
 TEST_F(MatchTest, EveryCardFitsItsViewInEveryLanguage) {
   WaitForView("Main");
   Node& view = Template("match/card").Instantiate();
@@ -108,7 +123,10 @@ TEST_F(MatchTest, TwoPlayersOfOneServerMeetEachOthersMatchesAndRanks) {
 
   arrive();
   const std::string firstId = Game().State()["userId"].AsText();
-  const std::string firstName = GameManager::Ins()->UserName();
+  const std::string firstName = "Ada Lovelance";
+  constexpr int kFirstIcon = 7;
+  GameManager::Ins()->SetName(firstName);
+  GameManager::Ins()->SetIcon(kFirstIcon);
   PlayMatch();
   Game().Wait(2);
 
@@ -120,6 +138,9 @@ TEST_F(MatchTest, TwoPlayersOfOneServerMeetEachOthersMatchesAndRanks) {
   EXPECT_EQ(Game().State()["opponentId"].AsText(), firstId);
   Tap("TabRanking");
   WaitUntil("the other player's row", [&] { return ShowsText(firstName); });
+  const auto& podium = RankingManager::Ins()->GetTop3UserProfileData();
+  EXPECT_EQ(podium.at(0)->UserName, firstName);
+  EXPECT_EQ(podium.at(0)->IconId, kFirstIcon);
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ Task<> GameManager::Init() {
   playerData = PlayerData::Ins();
   co_await LoadUserProfile();
   RepairUserName();
+  // A profile that was only just made, or last saved during a count-up, is behind.
+  Profile().Elo = UserElo();
   UserProperty::SetIcon(GameConfig::Ins()->GetIconSprite(Profile().IconId));
   UserWinStreak = Profile().WinStreak;
   UserWinStreakSearch = Profile().WinStreakSearch;

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "backend/base/database.h"
 #include "backend/router.h"
 #include "backend/socket_server.h"
 #include "engine/base/files.h"
@@ -9,7 +10,9 @@
 #include "platform/cloud/documents.h"
 #include "platform/cloud/functions.h"
 #include "platform/cloud/remote_values.h"
+#include "platform/cloud/sessions.h"
 #include "platform/http/transport.h"
+#include "platform/save/save_store.h"
 #include "support/device_test.h"
 
 namespace platform {
@@ -177,6 +180,53 @@ TEST_P(CloudTest, WritesOutlastAnEndedSession) {
 
   SwitchDevice("tablet");
   EXPECT_EQ(Read("Users/" + id)["LoginDay"].AsInt(), 3);
+}
+
+TEST_P(CloudTest, SavesThatGoBackInTimeDoNotTakeTheDocumentsAlong) {
+  const std::string path = "Users/" + SignIn();
+  SetNetworkUp(false);
+  Await(Documents::Set(path, ParseJson(R"({"LoginDay":1})")));
+  const std::string queued = SaveStore::Ins().Identifiers(CloudIdentifier("write:")).at(0);
+  const std::string oldWrite = SaveStore::Ins().Load(queued);
+  SetNetworkUp(true);
+  Await(Documents::Set(path, ParseJson(R"({"LoginDay":2})")));
+
+  SaveStore::Ins().Save(queued, oldWrite);
+  Crash();
+  EXPECT_EQ(Read(path)["LoginDay"].AsInt(), 2);
+}
+
+TEST_P(CloudTest, ARenewedTokenThatIsStaleTooIsRenewedAgain) {
+  const std::string path = "Users/" + SignIn();
+  Transport::Ins().intercept = [refusals = 2](const HttpRequest& request) mutable -> std::optional<HttpResult> {
+    if (!request.url.ends_with(":batchGet") || refusals-- <= 0) return std::nullopt;
+    return HttpResult::Answered(401, R"({"error":{"message":"TOKEN_EXPIRED"}})");
+  };
+  EXPECT_FALSE(Await(Documents::Get(path)));
+}
+
+using EmbeddedBackendTest = support::DeviceTest;
+
+TEST_F(EmbeddedBackendTest, AChangedByteInADocumentSetsTheDatabaseAside) {
+  const std::string path = "Users/" + SignIn();
+  Await(Documents::Set(path, ParseJson(R"({"LoginDay":70707})")));
+  backend::Database(BackendFolder() / "backend.sqlite")
+      .RunScript("UPDATE documents SET fields = replace(fields, '70707', '70706')");
+
+  Restart();
+  Await(Auth::Reload());
+  EXPECT_FALSE(Auth::CurrentUser());
+  EXPECT_TRUE(std::filesystem::exists(BackendFolder() / "backend.sqlite.damaged-1"));
+}
+
+TEST_P(CloudTest, TheSignInOutlivesItsEntryButNotASignOut) {
+  const std::string id = SignIn();
+  SaveStore::Ins().Delete(CloudIdentifier("session"));
+  Crash();
+  EXPECT_EQ(Auth::CurrentUser().value().userId, id);
+  Auth::SignOut();
+  Crash();
+  EXPECT_FALSE(Auth::CurrentUser());
 }
 
 TEST_P(CloudTest, DocumentsKeepTheKindsOfTheirValues) {

@@ -83,6 +83,13 @@ TEST_F(SaveStoreTest, ADamagedFileIsKeptAndReplaced) {
   EXPECT_THAT(warnings, ElementsAre(HasSubstr("damaged")));
 }
 
+TEST_F(SaveStoreTest, ARenamedColumnIsDamageToo) {
+  SaveStore(folder, "password").Save("entry", "old");
+  ChangeFile("ALTER TABLE entries RENAME sealed TO seamed");
+  SaveStore(folder, "password").Save("entry", "new");
+  EXPECT_TRUE(fs::exists(folder / "saves.sqlite.damaged-1"));
+}
+
 TEST_F(SaveStoreTest, AFullDiskIsReportedAndLeavesTheOldEntry) {
   SaveStore store(folder, "password");
   store.Save("entry", "old");

@@ -16,6 +16,8 @@ using engine::Task;
 constexpr std::string_view kSignedInEntry = "session";
 constexpr std::string_view kHiddenEntry = "hidden-session";
 constexpr int kUnauthorized = 401;
+// A new token is already stale if the device sleeps while it is on its way.
+constexpr int kMostRenewals = 2;
 
 std::optional<Session> ReadEntry(const std::string& identifier) {
   if (!SaveStore::Ins().Exists(identifier)) return std::nullopt;
@@ -86,16 +88,17 @@ void Sessions::SetSignedIn(std::optional<Session> session) {
 Task<DataTree> Sessions::Post(std::string url, std::string json) {
   const std::string caller = Caller();
   const HttpRequest request = HttpRequest::Json(std::move(url), std::move(json));
-  const HttpResult result = co_await Send(caller, request);
-  if (result.status != kUnauthorized) co_return ReadAnswer(result);
-  try {
-    co_await Renew(caller);
-  } catch (const CloudError& error) {
-    // The user's writes must outlast an ended session: they can be made after the next sign-in.
-    if (error.IsUnavailable() || !caller.empty()) throw CloudError(CloudError::Kind::Unavailable, error.what());
-    hidden.reset();
+  for (int renewals = 0;; ++renewals) {
+    const HttpResult result = co_await Send(caller, request);
+    if (result.status != kUnauthorized || renewals == kMostRenewals) co_return ReadAnswer(result);
+    try {
+      co_await Renew(caller);
+    } catch (const CloudError& error) {
+      // The user's writes must outlast an ended session: they can be made after the next sign-in.
+      if (error.IsUnavailable() || !caller.empty()) throw CloudError(CloudError::Kind::Unavailable, error.what());
+      hidden.reset();
+    }
   }
-  co_return ReadAnswer(co_await Send(caller, request));
 }
 
 Task<DataTree> Sessions::CallAccounts(std::string operation, DataTree request) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/base/parse_integer.h"
 #include "engine/world.h"
 #include "platform/cloud/cloud_error.h"
 #include "platform/cloud/documents/document_cache.h"
@@ -35,22 +36,34 @@ void TryStore(const std::function<void(SaveStore&)>& work) {
   engine::Guarded("The queue of cloud writes", [&] { work(SaveStore::Ins()); });
 }
 
+// Damaged saves can go back in time, to when writes were queued that have long been delivered. Sent again, those would
+// take the cloud documents back too. So a spare keeps the number below which all have left the queue.
+std::string FloorIdentifier() { return CloudIdentifier("first-write"); }
+
+std::int64_t LoadFloor() {
+  return backend::ParseInteger<std::int64_t>(SaveStore::Ins().LoadSpare(FloorIdentifier()).value_or("")).value_or(0);
+}
+
+std::int64_t NumberOf(const std::string& identifier) { return std::stoll(identifier.substr(Prefix().size())); }
+
 }  // namespace
 
 WriteQueue& WriteQueue::Ins() { return engine::Local<WriteQueue>(); }
 
 WriteQueue::WriteQueue() {
+  nextNumber = floor = LoadFloor();
   for (const std::string& identifier : SaveStore::Ins().Identifiers(Prefix())) Restore(identifier);
   engine::World::Current().On(engine::Phase::Late).Add(this, &WriteQueue::RetryWhenDue);
 }
 
 void WriteQueue::Restore(const std::string& identifier) {
   try {
-    nextNumber = std::stoll(identifier.substr(Prefix().size())) + 1;
+    if (NumberOf(identifier) < floor) throw SaveError("the saves are older than its delivery");
+    nextNumber = NumberOf(identifier) + 1;
     const DataTree stored = engine::ParseJson(SaveStore::Ins().Load(identifier));
     entries.push_back({identifier, stored.At("caller").AsText(), DocumentWrite::FromStored(stored)});
   } catch (const std::exception& error) {
-    engine::LogWarning("A queued cloud write cannot be read: {}", error.what());
+    engine::LogWarning("A queued cloud write is set aside: {}", error.what());
     TryStore([&](SaveStore& store) { store.SetAside(identifier); });
   }
 }
@@ -91,6 +104,7 @@ Task<> WriteQueue::Drain() {
     if (next == entries.end()) break;
     reachable = co_await Deliver(next);
   }
+  RaiseFloor();
   retryTime = engine::RealTime() + kRetrySeconds;
   draining = false;
   ReleaseWaiters();
@@ -114,6 +128,12 @@ Task<bool> WriteQueue::Deliver(std::list<Entry>::iterator entry) {
   entries.erase(entry);
   if (waiter) refusal ? waiter->SetError(refusal) : waiter->SetResult();
   co_return true;
+}
+
+void WriteQueue::RaiseFloor() {
+  const std::int64_t first = entries.empty() ? nextNumber : NumberOf(entries.front().identifier);
+  if (std::exchange(floor, first) != first)
+    TryStore([&](SaveStore& store) { store.SaveSpare(FloorIdentifier(), std::to_string(first)); });
 }
 
 void WriteQueue::ReleaseWaiters() {

@@ -41,10 +41,13 @@ class WriteQueue : public engine::Object {
   engine::Task<> Drain();
   // False if the server is out of reach.
   engine::Task<bool> Deliver(std::list<Entry>::iterator entry);
+  void RaiseFloor();
   void ReleaseWaiters();
 
   std::list<Entry> entries;
   std::int64_t nextNumber = 0;
+  // The writes with lower numbers have left the queue.
+  std::int64_t floor = 0;
   bool draining = false;
   double retryTime = 0;
 };

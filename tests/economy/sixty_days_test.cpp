@@ -139,8 +139,9 @@ class SixtyDaysTest : public EconomyTest {
     }
     for (const auto& track : StatProgressAsset::Ins()->groups) {
       for (const auto& milestone : track->progresses) {
-        if (UserProgress::Ins().ClaimAndReturnConsumedRewards(track->id, milestone, false))
-          Once(fmt::format("milestone {}", milestone->id));
+        if (!UserProgress::Ins().ClaimAndReturnConsumedRewards(track->id, milestone, false)) continue;
+        const int lap = UserData::Stat(track->statId).AsInt() / track->stepValue;
+        Once(fmt::format("milestone {}{}", milestone->id, track->loopProgress ? fmt::format(" lap {}", lap) : ""));
       }
     }
   }

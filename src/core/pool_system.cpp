@@ -23,9 +23,17 @@ bool HasLayoutRect(const Node& node) { return node.SizeDelta() != Vec2() || node
 // Switching a copy on or off runs its hooks, which may use this pool: no iterator is held across that.
 class PoolSystem::Pool {
  public:
-  explicit Pool(Node& source) : source(source), isLayout(HasLayoutRect(source)) {}
+  explicit Pool(Node& source) : source(source) {}
+  virtual ~Pool() = default;
 
   int FreeCount() const { return static_cast<int>(freeObjects.size()); }
+
+  // The free copies, then the handed-out ones.
+  std::vector<Ref<Node>> AllList() const {
+    std::vector<Ref<Node>> all = freeObjects;
+    all.insert(all.end(), requiredObjects.begin(), requiredObjects.end());
+    return all;
+  }
 
   // Takes back the copies that were switched off, but only when there is no free one.
   void UpdateFreeObject() {
@@ -70,25 +78,27 @@ class PoolSystem::Pool {
     }
   }
 
-  void DestroyAll() {
-    for (const auto* list : {&freeObjects, &requiredObjects}) {
-      for (const Ref<Node>& copy : *list) {
-        if (copy) copy->Destroy();
-      }
-    }
+ protected:
+  virtual void ReturnToContainer(Node& copy) const {
+    copy.SetParent(container);
+    copy.SetLocalPosition({});
   }
+
+  Ref<Node> container;
 
  private:
-  void ReturnToContainer(Node& copy) const {
-    copy.SetParent(container);
-    if (!isLayout) copy.SetLocalPosition({});
-  }
-
   Ref<Node> source;
-  Ref<Node> container;
-  bool isLayout;
   std::vector<Ref<Node>> freeObjects;
   std::vector<Ref<Node>> requiredObjects;
+};
+
+// For parts of the interface, which keep their place in the world when they come back.
+class PoolSystem::LayoutRectPool : public Pool {
+ public:
+  using Pool::Pool;
+
+ private:
+  void ReturnToContainer(Node& copy) const override { copy.SetParent(container); }
 };
 
 std::shared_ptr<PoolSystem::Pool> PoolSystem::GetPool(int instanceId) const {
@@ -97,7 +107,8 @@ std::shared_ptr<PoolSystem::Pool> PoolSystem::GetPool(int instanceId) const {
 }
 
 std::shared_ptr<PoolSystem::Pool> PoolSystem::CreatePool(Node& source) {
-  return pools[source.Id()] = std::make_shared<Pool>(source);
+  return pools[source.Id()] =
+             HasLayoutRect(source) ? std::make_shared<LayoutRectPool>(source) : std::make_shared<Pool>(source);
 }
 
 Node& PoolSystem::GetContainer(const Node& source) {
@@ -163,7 +174,11 @@ void PoolSystem::ReturnToPool(int instanceId, Node& returnedObject) {
 void PoolSystem::ReleasePool(const Template& source) {
   const Ref<PoolSystem> system = Ins();
   if (!system) return;
-  if (const auto released = system->pools.extract(source.Original().Id())) released.mapped()->DestroyAll();
+  const auto released = system->pools.extract(source.Original().Id());
+  if (!released) return;
+  for (const Ref<Node>& copy : released.mapped()->AllList()) {
+    if (copy) copy->Destroy();
+  }
 }
 
 void PoolSystem::Cleanup() {

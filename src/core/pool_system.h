@@ -45,6 +45,7 @@ class PoolSystem : public SingletonComponent<PoolSystem> {
 
  private:
   class Pool;
+  class LayoutRectPool;
 
   static void ReturnToPool(int instanceId, Node& returnedObject);
 

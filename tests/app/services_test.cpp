@@ -111,7 +111,7 @@ TEST_F(ServicesTest, RegisteredAndTestNotificationsAreScheduledAtEachLeaving) {
   for (const LocalNotification& notification : Notifications::Ins().Scheduled()) times.push_back(notification.fireTime);
   EXPECT_THAT(times, ElementsAre(DateTime(2026, 1, 5, 11), DateTime(2026, 1, 5, 11, 57), DateTime(2026, 2, 1)));
 
-  PushNotification::Ins()->manualClearNotification = true;
+  PushNotification::Ins()->ManualClearNotification = true;
   world->Quit();
   EXPECT_EQ(Notifications::Ins().Scheduled().size(), 6u);
 }

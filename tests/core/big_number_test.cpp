@@ -108,6 +108,9 @@ TEST_F(BigNumberTest, ArithmeticAgreesWithTheReferenceOnBothSidesOfTheTransformT
       EXPECT_EQ((a * b).IntString(), cpp_int(x * y).str());
       EXPECT_EQ(a.DividedBy(b, 40).Shifted(30).IntString(), cpp_int(x * pow(cpp_int(10), 30) / y).str());
       EXPECT_EQ((a * b).DividedBy(b, aLength), a);
+      BigNumber convolved;
+      BigNumber::FastMul(a, b, convolved);
+      EXPECT_EQ(convolved, a * b);
     }
   }
 }

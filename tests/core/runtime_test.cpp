@@ -211,6 +211,21 @@ TEST_F(CoreTest, AWorkerMayQueueBeforeThereIsADispatcher) {
   EXPECT_EQ(trace, "last nested");
 }
 
+Routine NoteInTwoFrames(std::string* trace) {
+  *trace += "begun ";
+  co_await NextFrame();
+  *trace += "ended";
+}
+
+TEST_F(CoreTest, AQueuedRoutineRunsOnFromItsFirstStep) {
+  MainThreadDispatcher::EnqueueRoutine([this] { return NoteInTwoFrames(&trace); });
+  EXPECT_EQ(trace, "");
+  Step();
+  EXPECT_EQ(trace, "begun ");
+  Step();
+  EXPECT_EQ(trace, "begun ended");
+}
+
 class PoolTest : public CoreTest {
  protected:
   PoolTest() { Assets::Override("templates/Arrow.yaml", "{}"); }

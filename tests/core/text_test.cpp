@@ -166,9 +166,8 @@ TEST(Parsers, SurviveAnyText) {
     try {
       BigNumber::FromShortString(text).ToString();
       BigNumber(text).ToString();
-    } catch (const BigNumber::BigNumberException&) {
-    } catch (const std::out_of_range&) {
-    } catch (const std::invalid_argument&) {
+    } catch (const std::exception& refusal) {
+      EXPECT_THAT(refusal.what(), testing::ContainsRegex("number|illegal input|Exponent")) << text;
     }
   }
 }

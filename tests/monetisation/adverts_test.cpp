@@ -367,8 +367,8 @@ TEST_F(AdvertsTest, TheBridgeDropsMessagesThatDoNotParse) {
   bridge.OnNativeLoadedAdFailed("1_home");
   Step(2);
   ASSERT_EQ(paid.size(), 1u);
-  EXPECT_DOUBLE_EQ(paid[0].valueMicros, 0.0012345);
-  EXPECT_EQ(paid[0].precisionType, 2);
+  EXPECT_DOUBLE_EQ(paid[0].ValueMicros, 0.0012345);
+  EXPECT_EQ(paid[0].PrecisionType, 2);
   EXPECT_EQ(Sent("native_load_failed"), 1);
 }
 

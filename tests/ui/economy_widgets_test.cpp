@@ -1,7 +1,9 @@
 #include "content/catalogues/chest_asset.h"
+#include "content/progress/unlock_content_asset.h"
 #include "core/audio/mixer_volume.h"
 #include "economy/inventory/user_inventory.h"
 #include "economy/progress/user_arena.h"
+#include "economy/quests/user_achievement.h"
 #include "economy/quests/user_quest.h"
 #include "economy/shops/user_rewards.h"
 #include "economy/shops/user_shop.h"
@@ -17,7 +19,10 @@
 #include "ui/battle_pass/ui_battle_pass_scroller.h"
 #include "ui/classes.h"
 #include "ui/collect/collect_currency_handler.h"
+#include "ui/navigation/navigation_listeners.h"
+#include "ui/player/user_labels.h"
 #include "ui/progress/quest_progress_drawer.h"
+#include "ui/progress/ui_unlock_contents.h"
 #include "ui/rewards/ui_consumed_rewards.h"
 #include "ui/rewards/ui_quest_point_reward.h"
 #include "ui/shop/ui_rewarded_ad.h"
@@ -92,6 +97,17 @@ TEST_F(EconomyWidgets, TheCounterEndsOnTheTrueBalanceWhateverHappensInFlight) {
   Diamonds().AddValue(5);
   EXPECT_EQ(Text(counter, "Amount"), "85");
   EXPECT_EQ(UnitsInTheAir(counter), 0);
+}
+
+TEST_F(EconomyWidgets, TwoCountersOfOneValueBothEndOnIt) {
+  LogIn();
+  std::vector<Ref<Node>> counters;
+  for (const char* kind : {"currency", "currency", "stat", "stat"})
+    counters.emplace_back(PutOnCanvas(fmt::format("extends: widgets/{}", kind), std::to_string(counters.size())));
+  Diamonds().AddValue(7);
+  UserData::AddStat("Elo", 7);
+  Run(3);
+  for (const Ref<Node>& counter : counters) EXPECT_EQ(Text(*counter, "Amount"), "7") << counter->name;
 }
 
 TEST_F(EconomyWidgets, GainsWaitAsOneRequestBehindAPopup) {
@@ -194,6 +210,21 @@ TEST_F(ShopWidgets, APurchaseSurvivesTheEndOfItsWidgetAndUnknownContentCostsNoth
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("unknown content 777")));
 }
 
+TEST_F(ShopWidgets, ABoughtChestIsOpened) {
+  Author("ShopAsset", R"(
+    groups: [{id: 1, name: Stall, definitionId: 9}]
+    shopDefinitions: [{id: 9, name: Stall}]
+    datas: [{id: 11, name: Box, shopId: 1, type: Chest, contentId: 1203, contentValue: 2, price: {currencyId: 102, value: 1}}])");
+  LogIn();
+  Node& shop = PutOnCanvas("{extends: widgets/shop, with: {shop: Stall}}");
+  int opened = 0;
+  shop.Get<UIShop>()->onBuyChest.Add([&](ShopItem&, const ChestDetail& chest) { opened = chest.id; });
+  const double tickets = UserCurrency::Get("Ticket")->Value();
+  Tap(Good(shop, "Box").button->GetNode());
+  EXPECT_EQ(opened, 1203);
+  EXPECT_EQ(UserCurrency::Get("Ticket")->Value(), tickets - 1 + 2 * 2);
+}
+
 struct InstantAdvert : Component, RewardAdsSource {
   void OnAttached() override {
     GetButton().onClick.Add([this] { rewarded(); });
@@ -253,6 +284,9 @@ TEST_F(EconomyWidgets, RewardsShowTheirAmountsAndAskForATooltip) {
   Node& granted = PutOnCanvas("extends: widgets/consumed_rewards");
   granted.Get<UIConsumedRewards>()->SetData(*RewardConsumer::ConsumeReward(*bundle, 2));
   EXPECT_EQ(Text(granted.Child(0), "Amount"), "x3,000");
+  granted.Child(0).Get<UIConsumedReward>()->templateContainer = nullptr;
+  granted.Get<UIConsumedRewards>()->SetData(*RewardConsumer::ConsumeReward(*bundle, 3));
+  EXPECT_EQ(Text(granted.Child(0), "Amount"), "x4,500");
 }
 
 TEST_F(EconomyWidgets, APointRewardTakesTapsOnlyWhileItWaits) {
@@ -322,6 +356,65 @@ TEST_F(EconomyWidgets, QuestsThatProgressTogetherTakeTurnsInTheDrawer) {
   Run(6);
   EXPECT_THAT(shown, ElementsAre("Earn 4 / 10", "Hoard 4 / 4", "Earn 5 / 10"));
   EXPECT_TRUE(badge.IsActive());
+}
+
+TEST_F(EconomyWidgets, BadgesFollowTheirRecordsUntilTheyAreDestroyed) {
+  LogIn();
+  const auto badge = [](std::string_view fields) -> Node& {
+    return PutOnCanvas(fmt::format("{{extends: widgets/notify, UINotify: {{{}}}}}", fields));
+  };
+  EXPECT_TRUE(badge("notify: IAP, iapGroupId: Daily gift").IsActive());
+  EXPECT_FALSE(badge("notify: IAP, iapGroupId: Diamonds").IsActive());
+  EXPECT_FALSE(badge("notify: Quest").IsActive());
+
+  Node& pass = badge("notify: BattlePass");
+  EXPECT_FALSE(pass.IsActive());
+  badge("notify: BattlePass").DestroyNow();
+  UserData::AddStat("PassExp", 180);
+  EXPECT_TRUE(pass.IsActive());
+
+  UserData::AddStat("MatchCounter", 1);
+  Node& medals = badge("notify: Achievement, achievementGroupId: Achievements");
+  EXPECT_TRUE(medals.IsActive());
+  UserAchievement::Ins().Claim(UserAchievement::Ins().Find(3001));
+  EXPECT_FALSE(medals.IsActive());
+}
+
+TEST_F(EconomyWidgets, LabelsFollowTheProfileAndNameWhatIsUnlocked) {
+  LogIn();
+  Node& labels = PutOnCanvas(R"(children: {
+    Name: {Label: {}, UIUserAttribute: {attribute: Name, target: .}},
+    Id: {Label: {}, UIProfileID: {profileId: .}},
+    Condition: {Label: {}, UIUnlockInfo: {target: ., prefix: TXT_FREE, suffix: '!'}},
+    Unlocks: {extends: widgets/unlock_contents}})");
+  UserData::SetAttr("Name", "Ada");
+  UserData::SetProfileId("AB12CD");
+  Part<UIUnlockInfo>(labels, "Condition").SetUnlockId(9501);
+  EXPECT_EQ(labels.Child(0).Get<Label>()->Text(), "Ada");
+  EXPECT_EQ(Text(labels, "Id"), "AB12CD");
+  EXPECT_EQ(Text(labels, "Condition"), "FreeTwo matches!");
+
+  const auto& contents = UnlockContentAsset::Ins()->unlockContents;
+  Part<UIUnlockContents>(labels, "Unlocks").SetData(contents);
+  EXPECT_EQ(labels.GetAllInChildren<UIUnlockContent>().size(), contents.size());
+}
+
+TEST_F(EconomyWidgets, ATriggerPlaysItsSequenceToTheListenersOfItsEvent) {
+  LogIn();
+  Node& root = PutOnCanvas(R"(children: {
+    Go: {extends: ui/button, UINavigationTrigger: {navigationId: To the shop, navigationButton: .}},
+    Shop: {SizeFitter: {}, NavigationListener: {navigationPathId: GoToShop}},
+    Battle: {NavigationListener: {navigationPathId: GoToBattle}},
+    Unknown: {active: false, NavigationListener: {}}})");
+  Node& unknown = *root.FindChild("Unknown");
+  unknown.Get<NavigationListener>()->navigationPathId.id = 999;
+  unknown.SetActive(true);
+  std::vector<std::string> reached;
+  for (NavigationListener* listener : root.GetAllInChildren<NavigationListener>())
+    listener->sceneEvent.Add([&](const Ref<Node>& node) { reached.push_back(node->name); });
+  Tap("Go");
+  Run(1);
+  EXPECT_THAT(reached, ElementsAre("Shop"));
 }
 
 TEST_F(EconomyWidgets, AFeatureStaysBehindItsLockUntilItIsUnlocked) {

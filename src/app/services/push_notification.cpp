@@ -23,12 +23,12 @@ constexpr int kRemindersPerDay = 2;
 enum class NotificationMethod { SpecificDate, DelayAfterBackground };
 
 struct GameNotification {
-  std::string title;
-  std::string message;
-  NotificationMethod method = NotificationMethod::SpecificDate;
-  DateTime fireTime;
-  int seconds = 0;
-  int id = Chance().Int(1, std::numeric_limits<int>::max());
+  std::string Title;
+  std::string Message;
+  NotificationMethod Method = NotificationMethod::SpecificDate;
+  DateTime FireTime;
+  int Seconds = 0;
+  int Id = Chance().Int(1, std::numeric_limits<int>::max());
 };
 
 const WorldLocal<std::vector<GameNotification>> notifications;
@@ -66,15 +66,15 @@ void Schedule() {
     ScheduleReminders(config, now);
   }
   for (const GameNotification& notification : *notifications) {
-    if (notification.method == NotificationMethod::DelayAfterBackground) {
-      Send(notification.title, notification.message, now.AddSeconds(notification.seconds));
-    } else if (notification.fireTime > now) {
-      Send(notification.title, notification.message, notification.fireTime);
+    if (notification.Method == NotificationMethod::DelayAfterBackground) {
+      Send(notification.Title, notification.Message, now.AddSeconds(notification.Seconds));
+    } else if (notification.FireTime > now) {
+      Send(notification.Title, notification.Message, notification.FireTime);
     }
   }
 }
 
-int Register(GameNotification notification) { return notifications->emplace_back(std::move(notification)).id; }
+int Register(GameNotification notification) { return notifications->emplace_back(std::move(notification)).Id; }
 
 }  // namespace
 
@@ -89,7 +89,7 @@ void PushNotification::Init() {
 }
 
 void PushNotification::ClearAll() {
-  if (!Ins()->manualClearNotification) Notifications::Ins().CancelAll();
+  if (!Ins()->ManualClearNotification) Notifications::Ins().CancelAll();
 }
 
 int PushNotification::AddNotification(std::string title, std::string message, DateTime fireTime) {
@@ -101,7 +101,7 @@ int PushNotification::AddNotification(std::string title, std::string message, in
 }
 
 void PushNotification::RemoveNotification(int notificationId) {
-  const auto found = std::ranges::find(*notifications, notificationId, &GameNotification::id);
+  const auto found = std::ranges::find(*notifications, notificationId, &GameNotification::Id);
   if (found != notifications->end()) notifications->erase(found);
 }
 

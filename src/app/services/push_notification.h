@@ -25,9 +25,9 @@ class PushNotification : public SingletonComponent<PushNotification> {
   void OnQuit() override { OnFocus(false); }
 
   // Nothing is ever cancelled.
-  bool manualClearNotification = false;
+  bool ManualClearNotification = false;
 
-  FIELDS(PushNotification, (SingletonComponent), manualClearNotification)
+  FIELDS(PushNotification, (SingletonComponent), ManualClearNotification)
 };
 
 }  // namespace korvel

@@ -15,7 +15,7 @@ int CheckedExponent(int64_t exponent) {
 
 }  // namespace
 
-BigNumber BigNumber::FromPairs(int signum, Pairs pairs, int64_t exponent) {
+BigNumber BigNumber::Normalize(int signum, Pairs pairs, int64_t exponent) {
   const auto first = std::ranges::find_if(pairs, [](uint8_t pair) { return pair != 0; });
   if (first == pairs.end()) return {};
   exponent -= 2 * (first - pairs.begin());
@@ -53,7 +53,7 @@ BigNumber BigNumber::Truncated(int64_t digits) const {
   if (digits <= 0) return {};
   Pairs pairs(mantissa.begin(), mantissa.begin() + (digits + 1) / 2);
   if (digits % 2 != 0) pairs.back() -= pairs.back() % 10;
-  return FromPairs(signum, std::move(pairs), exponent);
+  return Normalize(signum, std::move(pairs), exponent);
 }
 
 int BigNumber::Digits(const BigNumber& atm) { return std::max(atm.dataLength, kMinPrecision); }
@@ -107,15 +107,20 @@ BigNumber operator+(const BigNumber& c1, const BigNumber& c2) {
   const int64_t exponent = int64_t{larger.exponent} + 2;  // room for the carry
   BigNumber::Pairs sum = larger.Scale(exponent);
   digit_pairs::Accumulate(sum, smaller.Scale(exponent), c1.signum * c2.signum);
-  return BigNumber::FromPairs(larger.signum, std::move(sum), exponent);
+  return BigNumber::Normalize(larger.signum, std::move(sum), exponent);
 }
 
 BigNumber operator-(const BigNumber& c1, const BigNumber& c2) { return c1 + c2.Neg(); }
 
 BigNumber operator*(const BigNumber& c1, const BigNumber& c2) {
   if (c1.IsZero() || c2.IsZero()) return {};
-  return BigNumber::FromPairs(c1.signum * c2.signum, digit_pairs::Multiply(c1.mantissa, c2.mantissa),
+  return BigNumber::Normalize(c1.signum * c2.signum, digit_pairs::Multiply(c1.mantissa, c2.mantissa),
                               int64_t{c1.exponent} + c2.exponent);
+}
+
+void BigNumber::FastMul(const BigNumber& aa, const BigNumber& bb, BigNumber& rr) {
+  rr = Normalize(aa.signum * bb.signum, digit_pairs::FastMulFFT(aa.mantissa, bb.mantissa),
+                 int64_t{aa.exponent} + bb.exponent);
 }
 
 BigNumber operator/(const BigNumber& c1, const BigNumber& c2) { return c1.DividedBy(c2, BigNumber::MaxDigits(c1, c2)); }
@@ -132,7 +137,7 @@ BigNumber BigNumber::DividedBy(const BigNumber& divisor, int places) const {
   const int64_t magnitude = int64_t{top.exponent} - bottom.exponent;
   const int64_t digits = std::max(places, 0) + std::max<int64_t>(magnitude, 0) + 1;
   Pairs quotient = digit_pairs::Divide(top.mantissa, bottom.mantissa, (digits + 1) / 2);
-  return FromPairs(signum * divisor.signum, std::move(quotient), magnitude + 2).Truncated(digits);
+  return Normalize(signum * divisor.signum, std::move(quotient), magnitude + 2).Truncated(digits);
 }
 
 BigNumber BigNumber::Rez(int places) const { return BigNumber(1).DividedBy(*this, places); }

@@ -102,6 +102,8 @@ class BigNumber {
   static void Add(const BigNumber& src, const BigNumber& dst, BigNumber& result) { result = src + dst; }
   static void Sub(const BigNumber& src, const BigNumber& dst, BigNumber& result) { result = src - dst; }
   static void Mul(const BigNumber& aa, const BigNumber& bb, BigNumber& rr) { rr = aa * bb; }
+  // By convolution, however short the operands are.
+  static void FastMul(const BigNumber& aa, const BigNumber& bb, BigNumber& rr);
   static void Div(const BigNumber& aa, const BigNumber& bb, BigNumber& rr) { rr = aa / bb; }
   static void Div(const BigNumber& aa, const BigNumber& bb, BigNumber& rr, int places) {
     rr = aa.DividedBy(bb, places);
@@ -129,6 +131,8 @@ class BigNumber {
   std::string ToString() const { return ToShortString(3, 2); }
   std::string ToShortString(int digit, int precision) const;
   static std::string ToShortString(std::string_view str, int digit, int precision);
+  // Brings the letter codes of up to `charLen` letters into use, for reading too.
+  static void InitNumberCodes(int charLen);
   // An unknown suffix reads as zero.
   static BigNumber FromShortString(std::string_view shortStr);
   // 100 x aa / bb, good to about four digits.
@@ -142,7 +146,7 @@ class BigNumber {
   using Pairs = std::vector<uint8_t>;
 
   // signum x 0.pairs x 10^exponent, in canonical form.
-  static BigNumber FromPairs(int signum, Pairs pairs, int64_t exponent);
+  static BigNumber Normalize(int signum, Pairs pairs, int64_t exponent);
   static BigNumber FromDigits(int signum, std::string_view digits, int64_t exponent);
   static BigNumber FromDecimalText(std::string text);
   static int CompareMagnitudes(const BigNumber& a, const BigNumber& b);

@@ -14,14 +14,14 @@ engine::WorldLocal<LogConstants> logConstants;
 // From the arithmetic-geometric mean of a and b. For a = 1 and a small b this approaches ln(4 / b).
 BigNumber LogAGMRFunc(BigNumber a, BigNumber b, int places) {
   const int working = places + kGuardDigits;
-  BigNumber sum = (a * a - b * b) * 0.5;
+  BigNumber sum = (a * a - b * b) * BN_OneHalf();
   for (BigNumber weight = 1;; weight = weight * 2) {
-    const BigNumber halfGap = (a - b) * 0.5;
+    const BigNumber halfGap = (a - b) * BN_OneHalf();
     const BigNumber term = halfGap * halfGap * weight;
     sum = (sum + term).Round(working);
     if (term.IsZero() || -2 * term.Exponent() > places + 8) return (1 - sum).Rez(places);
     const BigNumber product = a * b;
-    a = ((a + b) * 0.5).Round(working);
+    a = ((a + b) * BN_OneHalf()).Round(working);
     b = product.Sqrt(working);
   }
 }
@@ -49,6 +49,13 @@ const BigNumber& BN_lc_log_3() {
   return log3;
 }
 
+const BigNumber& BN_1_log_10() {
+  static const BigNumber reciprocal =
+      "0.43429448190325182765112891891660508229439700580366656611445378316586"
+      "4649208870774729224949338431748318706106744766303733641679287159";
+  return reciprocal;
+}
+
 LogConstants::LogConstants()
     : BN_lc_log2(
           "0.69314718055994530941723212145817656807550013436025525412068000949339"
@@ -56,9 +63,7 @@ LogConstants::LogConstants()
       BN_lc_log10(
           "2.30258509299404568401799145468436420760110148862877297603332790096757"
           "260967735248023599720508959829834196778404228624863340952546508"),
-      BN_lc_log10R(
-          "0.43429448190325182765112891891660508229439700580366656611445378316586"
-          "4649208870774729224949338431748318706106744766303733641679287159") {}
+      BN_lc_log10R(BN_1_log_10()) {}
 
 const LogConstants& CheckLogPlaces(int places) {
   LogConstants& constants = *logConstants;
@@ -67,7 +72,7 @@ const LogConstants& CheckLogPlaces(int places) {
   const int working = places + static_cast<int>(std::log10(places)) + 10;
   const BigNumber tiny = BigNumber(1).Shifted(-places - 1);
   const BigNumber base = LogAGMRFunc(1, tiny, working);
-  constants.BN_lc_log2 = LogAGMRFunc(1, tiny * 0.5, working) - base;
+  constants.BN_lc_log2 = LogAGMRFunc(1, tiny * BN_OneHalf(), working) - base;
   constants.BN_lc_log10 = LogAGMRFunc(1, tiny.Shifted(-1), working) - base;
   constants.BN_lc_log10R = constants.BN_lc_log10.Rez(working);
   constants.MM_lc_log_digits = places + 8;
@@ -78,12 +83,12 @@ const LogConstants& CheckLogPlaces(int places) {
 void BigNumber::CalculatePiAGM(BigNumber& outv, int places) {
   const int working = places + kGuardDigits;
   BigNumber a = 1;
-  BigNumber b = BigNumber(0.5).Sqrt(working);
+  BigNumber b = BN_OneHalf().Sqrt(working);
   BigNumber t = 1;
   for (BigNumber weight = 4;; weight = weight * 2) {
-    const BigNumber halfGap = (a - b) * 0.5;
+    const BigNumber halfGap = (a - b) * BN_OneHalf();
     const BigNumber product = a * b;
-    a = (a + b) * 0.5;
+    a = (a + b) * BN_OneHalf();
     b = product.Sqrt(working);
     t = (t - weight * halfGap * halfGap).Round(working);
     if (halfGap.IsZero() || -4 * halfGap.Exponent() >= working) break;

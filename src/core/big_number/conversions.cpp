@@ -25,10 +25,9 @@ Number ParseWhole(std::string_view text) {
   text = ascii::Trim(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
   Number number{};
-  const char* const last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(text.data(), last, number);
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (error == std::errc::result_out_of_range) throw std::out_of_range("The number is too large or too small");
-  if (error != std::errc() || end != last) throw std::invalid_argument("The text is not a number");
+  if (error != std::errc() || end != text.data() + text.size()) throw std::invalid_argument("The text is not a number");
   return number;
 }
 
@@ -73,7 +72,7 @@ BigNumber::BigNumber(double value) : BigNumber(FromReal(value, kDoubleDigits)) {
 BigNumber BigNumber::FromDigits(int signum, std::string_view digits, int64_t exponent) {
   Pairs pairs((digits.size() + 1) / 2);
   for (size_t i = 0; i < digits.size(); ++i) pairs[i / 2] += (digits[i] - '0') * (i % 2 == 0 ? 10 : 1);
-  return FromPairs(signum, std::move(pairs), exponent);
+  return Normalize(signum, std::move(pairs), exponent);
 }
 
 BigNumber BigNumber::FromDecimalText(std::string text) {

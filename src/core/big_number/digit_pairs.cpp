@@ -18,7 +18,7 @@ int At(View pairs, size_t index) { return index < pairs.size() ? pairs[index] : 
 std::vector<double> Spectrum(View pairs, size_t length) {
   std::vector<double> limbs(length);
   for (size_t i = 0; i < pairs.size(); i += 2) limbs[i / 2] = pairs[i] * kBase + At(pairs, i + 1);
-  RealTransform(limbs);
+  M_rdft(Transform::Forward, limbs);
   return limbs;
 }
 
@@ -71,8 +71,7 @@ void Accumulate(Pairs& total, View term, int sign, size_t offset) {
 
 Pairs Multiply(View a, View b) {
   if (a.size() < b.size()) std::swap(a, b);
-  if (b.size() < kFastMulThreshold) return SchoolbookMul(b, a);
-  return a.size() > kLongestExactConvolution ? MultiplyInHalves(a, b) : FastMul(a, b);
+  return b.size() < kFastMulThreshold ? SchoolbookMul(b, a) : FastMulFFT(a, b);
 }
 
 Pairs SchoolbookMul(View a, View b) {
@@ -81,11 +80,13 @@ Pairs SchoolbookMul(View a, View b) {
   return product;
 }
 
-Pairs FastMul(View a, View b) {
-  const size_t length = std::bit_ceil(std::max({a.size(), b.size(), kShortestTransform}));
+Pairs FastMulFFT(View a, View b) {
+  if (a.size() < b.size()) std::swap(a, b);
+  if (a.size() > kLongestExactConvolution) return MultiplyInHalves(a, b);
+  const size_t length = std::bit_ceil(std::max(a.size(), kShortestTransform));
   std::vector<double> limbs = Spectrum(a, length);
   MultiplySpectra(limbs, Spectrum(b, length));
-  InverseRealTransform(limbs);
+  M_rdft(Transform::Backward, limbs);
 
   // Limb i of the convolution is limb i + 1 of the product, and the last carry leads.
   Pairs product(2 * length);

@@ -24,7 +24,7 @@ void Accumulate(Pairs& total, View term, int sign, size_t offset = 0);
 // The exact product, as long as both operands together.
 Pairs Multiply(View a, View b);
 Pairs SchoolbookMul(View a, View b);
-Pairs FastMul(View a, View b);
+Pairs FastMulFFT(View a, View b);
 
 // The quotient's integer part, then up to `count` pairs of its fraction. The divisor starts with 50 or more.
 Pairs Divide(View dividend, View divisor, size_t count);

@@ -11,12 +11,20 @@ namespace {
 
 constexpr int kGuardDigits = 8;
 constexpr int kLeastSeriesPlaces = 20;
+constexpr double BN_exp_log2R = 1.44269504089;  // 1 / ln 2
+constexpr double BN_exp_512R = 1.0 / 512;
+
+// The iterations start from these.
+BigNumber SQrtGuess(const BigNumber& a) { return 1 / std::sqrt(a.ToDouble()); }
+BigNumber M_get_log_guess(const BigNumber& a) { return std::log(a.ToDouble()); }
 
 // 1 / sqrt(a) by Newton's iteration, which needs no division. `a` lies between 0.01 and 10.
 BigNumber InverseSqrt(const BigNumber& a, int places) {
   const int working = places + 2 * kGuardDigits;
-  const auto refine = [&](const BigNumber& x) { return (x * (3 - (a * x * x).Round(working)) * 0.5).Round(working); };
-  BigNumber x = 1 / std::sqrt(a.ToDouble());
+  const auto refine = [&](const BigNumber& x) {
+    return (x * (Three() - (a * x * x).Round(working)) * BN_OneHalf()).Round(working);
+  };
+  BigNumber x = SQrtGuess(a);
   while (true) {
     const BigNumber last = std::exchange(x, refine(x));
     const BigNumber change = x - last;
@@ -26,7 +34,7 @@ BigNumber InverseSqrt(const BigNumber& a, int places) {
 }
 
 // The Taylor series of e^x for a small x. Smaller terms need fewer digits.
-BigNumber RawExp(const BigNumber& x, int places) {
+BigNumber M_raw_exp(const BigNumber& x, int places) {
   BigNumber sum = 1;
   BigNumber term = x;
   for (int m = 2; !term.IsZero() && term.Exponent() >= -places - 4; ++m) {
@@ -37,9 +45,8 @@ BigNumber RawExp(const BigNumber& x, int places) {
 }
 
 // The whole number nearest x / ln 2.
-int NearestPowerOfTwo(const BigNumber& x) {
-  constexpr double kInverseLog2 = 1.44269504089;
-  const double n = std::round(x.ToDouble() * kInverseLog2);
+int M_exp_compute_nn(const BigNumber& x) {
+  const double n = std::round(x.ToDouble() * BN_exp_log2R);
   if (std::abs(n) >= std::numeric_limits<int>::max()) {
     throw BigNumber::BigNumberException("'Exp', Input too large, Overflow");
   }
@@ -47,7 +54,7 @@ int NearestPowerOfTwo(const BigNumber& x) {
 }
 
 // ln(1 + t) for a small t, as the series of 2 artanh(t / (t + 2)).
-BigNumber LogNearOne(const BigNumber& t, int places) {
+BigNumber M_log_near_1(const BigNumber& t, int places) {
   if (t.IsZero()) return {};
   const int working = places + 18;
   const BigNumber u = t.DividedBy(t + 2, working);
@@ -64,9 +71,9 @@ BigNumber LogNearOne(const BigNumber& t, int places) {
 }
 
 // Halley's iteration on e^y = n, which triples the correct digits each round.
-BigNumber LogSolveCubic(const BigNumber& n, int places) {
+BigNumber M_log_solve_cubic(const BigNumber& n, int places) {
   const int fullPlaces = places + 2 * kGuardDigits;
-  BigNumber y = std::log(n.ToDouble());
+  BigNumber y = M_get_log_guess(n);
   for (int working = std::min(18, fullPlaces);; working = std::min(3 * working, fullPlaces)) {
     const BigNumber power = y.Exp(working);
     const BigNumber correction = ((power - n) * 2).DividedBy(power + n, working);
@@ -78,13 +85,13 @@ BigNumber LogSolveCubic(const BigNumber& n, int places) {
 }
 
 // ln n for an n of moderate size.
-BigNumber LogBasicIteration(const BigNumber& n, int places) {
+BigNumber M_log_basic_iteration(const BigNumber& n, int places) {
   constexpr int kMostCubicPlaces = 359;
   constexpr int kRoughPlaces = 110;
-  if (places <= kMostCubicPlaces) return LogSolveCubic(n, places);
-  const BigNumber rough = LogSolveCubic(n, kRoughPlaces);
+  if (places <= kMostCubicPlaces) return M_log_solve_cubic(n, places);
+  const BigNumber rough = M_log_solve_cubic(n, kRoughPlaces);
   const BigNumber error = rough.Neg().Exp(places + 2 * kGuardDigits) * n - 1;
-  return (rough + LogNearOne(error, places - kRoughPlaces + 2 * kGuardDigits)).Round(places);
+  return (rough + M_log_near_1(error, places - kRoughPlaces + 2 * kGuardDigits)).Round(places);
 }
 
 }  // namespace
@@ -124,12 +131,12 @@ BigNumber BigNumber::Exp(int places) const {
   constexpr int kSquarings = 9;
   constexpr int kSmallExponent = -3;
   if (IsZero()) return 1;
-  if (exponent <= kSmallExponent) return RawExp(*this, places + 6).Round(places);
+  if (exponent <= kSmallExponent) return M_raw_exp(*this, places + 6).Round(places);
 
   const int working = places + kGuardDigits;
-  const int n = NearestPowerOfTwo(*this);
+  const int n = M_exp_compute_nn(*this);
   const BigNumber rest = *this - CheckLogPlaces(working + std::max(exponent, 0)).BN_lc_log2 * n;
-  BigNumber power = RawExp((rest * (1.0 / (1 << kSquarings))).Round(working), working);
+  BigNumber power = M_raw_exp((rest * BN_exp_512R).Round(working), working);
   for (int i = 0; i < kSquarings; ++i) power = (power * power).Round(working);
   const BigNumber twos = BigNumber(n < 0 ? 0.5 : 2.0).Pow(std::abs(n), working);
   return (twos * power).Round(places);
@@ -141,13 +148,13 @@ BigNumber BigNumber::Log(int places) const {
   if (signum <= 0) throw BigNumberException(" 'Log', Negative argument");
   if (exponent == 0 || exponent == 1) {
     const BigNumber t = *this - 1;
-    if (t.IsZero() || t.exponent <= kNearOneExponent) return LogNearOne(t, places);
+    if (t.IsZero() || t.exponent <= kNearOneExponent) return M_log_near_1(t, places);
   }
   // Enough for every exponential below, so that the constants are computed only once.
   const BigNumber log10 = CheckLogPlaces(places + 33).BN_lc_log10;
-  if (std::abs(int64_t{exponent}) <= kModerateExponent) return LogBasicIteration(*this, places);
+  if (std::abs(int64_t{exponent}) <= kModerateExponent) return M_log_basic_iteration(*this, places);
   const int64_t tens = int64_t{exponent} - 2;
-  return (log10 * tens + LogBasicIteration(Shifted(-tens), places + kGuardDigits)).Round(places);
+  return (log10 * tens + M_log_basic_iteration(Shifted(-tens), places + kGuardDigits)).Round(places);
 }
 
 BigNumber BigNumber::Log10(int places) const {

@@ -73,16 +73,12 @@ void Untangle(std::span<double> values, std::span<const Complex> roots, int dire
 
 }  // namespace
 
-void RealTransform(std::span<double> values) {
-  const std::vector<Complex> roots = Roots(values.size(), +1);
+void M_rdft(Transform direction, std::span<double> values) {
+  const int isgn = direction == Transform::Forward ? +1 : -1;
+  const std::vector<Complex> roots = Roots(values.size(), isgn);
+  if (direction == Transform::Backward) Untangle(values, roots, isgn);
   ComplexTransform(values, roots);
-  Untangle(values, roots, +1);
-}
-
-void InverseRealTransform(std::span<double> spectrum) {
-  const std::vector<Complex> roots = Roots(spectrum.size(), -1);
-  Untangle(spectrum, roots, -1);
-  ComplexTransform(spectrum, roots);
+  if (direction == Transform::Forward) Untangle(values, roots, isgn);
 }
 
 void MultiplySpectra(std::span<double> spectrum, std::span<const double> factor) {

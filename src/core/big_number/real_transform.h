@@ -9,9 +9,10 @@ namespace korvel::BigNumbers {
 
 inline constexpr size_t kShortestTransform = 4;
 
-void RealTransform(std::span<double> values);
-// Gives the values back multiplied by n/2.
-void InverseRealTransform(std::span<double> spectrum);
+enum class Transform { Forward, Backward };
+
+// Backward gives the values back multiplied by n/2.
+void M_rdft(Transform direction, std::span<double> values);
 void MultiplySpectra(std::span<double> spectrum, std::span<const double> factor);
 
 }  // namespace korvel::BigNumbers

@@ -16,13 +16,19 @@ struct CodesInUse {
 engine::WorldLocal<CodesInUse> codesInUse;
 
 std::string Suffix(int64_t groups) {
-  int& letters = codesInUse->MaxCharDigit;
-  if (groups >= short_form::CodeCount(letters)) ++letters;
+  const int& letters = codesInUse->MaxCharDigit;
+  if (groups >= short_form::CodeCount(letters)) BigNumber::InitNumberCodes(letters + 1);
   if (groups >= short_form::CodeCount(letters)) throw std::out_of_range("The number is beyond the suffix codes");
   return short_form::Code(groups);
 }
 
 }  // namespace
+
+void BigNumber::InitNumberCodes(int charLen) {
+  // An exponent has 32 bits, so no number needs a longer code.
+  constexpr int kLongestCode = 7;
+  codesInUse->MaxCharDigit = std::clamp(charLen, codesInUse->MaxCharDigit, kLongestCode);
+}
 
 // Writes out only the digits that are shown: the whole number may have billions.
 std::string BigNumber::ToShortString(int digit, int precision) const {

@@ -6,13 +6,13 @@ namespace korvel {
 
 // What one advert earned.
 struct AdsValue {
-  std::string adUnit;
-  std::string adsFormat;
-  std::string adsSourceName;
+  std::string AdUnit;
+  std::string AdsFormat;
+  std::string AdsSourceName;
   // Despite its name, in whole units of the currency.
-  double valueMicros = 0;
-  std::string currencyCode;
-  int precisionType = 0;
+  double ValueMicros = 0;
+  std::string CurrencyCode;
+  int PrecisionType = 0;
 };
 
 }  // namespace korvel

@@ -5,8 +5,12 @@
 namespace korvel::tracking {
 
 std::shared_ptr<TrackingEvent> TrackingEvent::Create(std::string_view name, const TrackingPairs& pairs) {
+  return Create(name, TrackingHelper::ParseParameters(pairs));
+}
+
+std::shared_ptr<TrackingEvent> TrackingEvent::Create(std::string_view name, TrackingContents contents) {
   auto event = std::make_shared<TrackingEvent>(name);
-  event->contents = TrackingHelper::ParseParameters(pairs);
+  event->contents = std::move(contents);
   return event;
 }
 

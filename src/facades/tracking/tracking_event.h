@@ -16,6 +16,7 @@ class TrackingEvent {
  public:
   static std::shared_ptr<TrackingEvent> Create(std::string_view name, const TrackingPairs& pairs = {});
   static std::shared_ptr<TrackingEvent> Create(std::string_view name, int value);
+  static std::shared_ptr<TrackingEvent> Create(std::string_view name, TrackingContents contents);
 
   explicit TrackingEvent(std::string_view name) : name(name) {}
   virtual ~TrackingEvent() = default;

@@ -49,12 +49,13 @@ Task<std::optional<Credential>> GetCredential() {
     Log("Received revoked callback " + text);
     SignOut();
   };
+  Task<std::optional<Credential>> fullLogin;
   try {
     co_return co_await AttemptQuickLogin();
   } catch (const AppleError&) {
-    // Already logged, and the user can still be asked.
+    fullLogin = LoginWithAppleId();
   }
-  co_return co_await LoginWithAppleId();
+  co_return co_await fullLogin;
 }
 
 Task<Credential> AttemptQuickLogin() {

@@ -89,6 +89,7 @@ Task<> StoreFirstPage(Entry entry, LeaderboardRestAPI::PageTask reply, ScorePage
   entry->data = Accept(co_await reply);
   if (!entry->data) co_return;
   if (entry->PlayerScore()) entry->data->playerScore = FindOwnRow(*entry->Scores());
+  entry->prevPageToken = {next.LeaderboardId, next.Timespan, PageDirection::Backward, next.MarkedRow};
   entry->nextPageToken = std::move(next);
 }
 
@@ -143,7 +144,7 @@ Task<std::shared_ptr<Page>> AppendNextPage(Entry entry, LeaderboardRestAPI::Page
     co_return nullptr;
   }
   page->scores->insert(page->scores->end(), next->scores->begin(), next->scores->end());
-  entry->nextPageToken.markedRow += kMaxRow;
+  entry->nextPageToken.MarkedRow += kMaxRow;
   if (next->playerScore && !page->playerScore) page->playerScore = FindOwnRow(*page->scores);
   co_return next;
 }
@@ -238,7 +239,7 @@ Task<ScoreListPtr> LoadMoreScoresByRange(std::string leaderboardId, std::uint64_
   if (!HasPage(entry) || IsCompleteRange(*entry->data)) co_return NoRows();
   const auto next =
       co_await AppendNextPage(entry, LeaderboardRestAPI::LoadScoresByRange(leaderboardId, minScore, maxScore,
-                                                                           entry->nextPageToken.markedRow, kMaxRow));
+                                                                           entry->nextPageToken.MarkedRow, kMaxRow));
   if (!next) co_return NoRows();
   entry->data->maxRange = RowCount(*next) == kMaxRow ? kUnknownRange : RowCount(*entry->data);
   co_return next->scores;

@@ -18,6 +18,7 @@ struct LeaderboardData {
   // The user's rank at the last centre load. It outlives the page, for the rank-up animation.
   int lastRank = 0;
   std::shared_ptr<LeaderboardDataInternal> data;
+  ScorePageToken prevPageToken;
   ScorePageToken nextPageToken;
   // The load of the first page, which every caller that wants the page awaits.
   Task<> request;

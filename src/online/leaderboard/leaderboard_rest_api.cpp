@@ -68,8 +68,8 @@ PageTask LoadCenterScores(std::string userId, std::string leaderboardId, Leaderb
 
 PageTask LoadMoreScore(std::string userId, const ScorePageToken& nextPageToken, LeaderboardTimeForm timeForm,
                        int maxRow) {
-  return Read("more", PagePairs(std::move(userId), nextPageToken.leaderboardId, nextPageToken.timespan, timeForm,
-                                {{"fromRow", nextPageToken.markedRow}, {"maxRow", maxRow}}));
+  return Read("more", PagePairs(std::move(userId), nextPageToken.LeaderboardId, nextPageToken.Timespan, timeForm,
+                                {{"fromRow", nextPageToken.MarkedRow}, {"maxRow", maxRow}}));
 }
 
 PageTask LoadScores(std::string leaderboardId, LeaderboardTimespan timeSpan, int fromRow, int maxRow) {

@@ -28,11 +28,11 @@ struct GameIdResult {
 enum class PageDirection { Forward = 1, Backward = 2 };
 
 struct ScorePageToken {
-  std::string leaderboardId;
-  LeaderboardTimespan timespan = LeaderboardTimespan::AllTime;
-  PageDirection direction = PageDirection::Forward;
+  std::string LeaderboardId;
+  LeaderboardTimespan Timespan = LeaderboardTimespan::AllTime;
+  PageDirection Direction = PageDirection::Forward;
   // The index of the next row to ask for.
-  int markedRow = 0;
+  int MarkedRow = 0;
 };
 
 // The leaderboard service's wire format. Callers pass plain leaderboard ids. No task here ever fails.

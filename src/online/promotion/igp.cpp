@@ -1,7 +1,6 @@
 #include "online/promotion/igp.h"
 
 #include "facades/firebase_manager.h"
-#include "online/http/game_service_api.h"
 #include "online/promotion/igp_resource_manager.h"
 #include "platform/device/desktop.h"
 
@@ -21,7 +20,7 @@ WorldLocal<State> state;
 
 Task<> GetGameSelectionAsync() {
   try {
-    const auto reply = co_await GameServiceAPI::Get<std::optional<IGPGameInfos>>("/igp/game-selections");
+    const auto reply = co_await Get<std::optional<IGPGameInfos>>("game-selections");
     if (!reply) throw DataError("The list of promoted games is no object");
     state->games = reply->data;
   } catch (const std::exception& error) {

@@ -4,10 +4,16 @@
 
 #include "core/prelude.h"
 #include "engine/draw/sprite.h"
+#include "online/http/game_service_api.h"
 #include "online/promotion/igp_game_info.h"
 
 // Cross-promotion: the maker's other games. This game never calls Init, so its list stays empty.
 namespace korvel::IGP {
+
+template <class T>
+Task<T> Get(const std::string& request) {
+  return GameServiceAPI::Get<T>("/igp/" + request);
+}
 
 // Fetches the list once the cloud back end has started, and then its pictures.
 void Init();

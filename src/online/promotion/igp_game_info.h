@@ -26,6 +26,12 @@ struct IGPGameInfo {
          AndroidRankPoint, PolicyLink)
 };
 
+// The two games of one panel.
+struct IGPGameSelection {
+  IGPGameInfo Game1;
+  IGPGameInfo Game2;
+};
+
 struct IGPGameInfos {
   int result = 0;
   std::vector<IGPGameInfo> data;

@@ -4,6 +4,16 @@
 #include "online/promotion/igp.h"
 
 namespace korvel {
+namespace {
+
+IGPGameSelection DrawTwoGames() {
+  std::vector<const IGPGameInfo*> games;
+  for (const IGPGameInfo& game : IGP::GameSelectionInfos()) games.push_back(&game);
+  const IGPGameInfo* first = ListExt::Random(games);
+  return {*first, *ListExt::Random(games, {first})};
+}
+
+}  // namespace
 
 void UIGameSelection::OnEnabled() {
   if (!IGP::Fetching()) return UpdateUI();
@@ -16,11 +26,9 @@ void UIGameSelection::OnDisabled() { IGP::OnFetchDone->Remove(this, &UIGameSelec
 void UIGameSelection::UpdateUI() {
   ShowCards(IGP::HaveGameSelection());
   if (!IGP::HaveGameSelection()) return;
-  std::vector<const IGPGameInfo*> games;
-  for (const IGPGameInfo& game : IGP::GameSelectionInfos()) games.push_back(&game);
-  const IGPGameInfo* first = ListExt::Random(games);
-  game1->SetData(*first);
-  game2->SetData(*ListExt::Random(games, {first}));
+  const IGPGameSelection selection = DrawTwoGames();
+  game1->SetData(selection.Game1);
+  game2->SetData(selection.Game2);
 }
 
 void UIGameSelection::OnFetchDone() {

@@ -21,6 +21,7 @@ class AnimConfig : public Component {
 
   // The units of the current play.
   int MaxUnit() const { return unitsInPlay; }
+  bool IsPlaying() const { return count < unitsInPlay; }
 
   void OnFirstFrame() override;
 

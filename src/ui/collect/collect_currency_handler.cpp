@@ -16,7 +16,11 @@ void CollectCurrencyHandler::OnDisabled() {
 
 void CollectCurrencyHandler::PlayAnim() {
   const auto request = CollectingManager::Ins()->FindCurrency(uiCurrency->currencyId, true);
-  if (!request) return;
+  if (!request) {
+    // Another counter of this currency may have taken the gain for which this one held its redraw back.
+    if (uiCurrency->CollectHandlerListening() && !animConfig->IsPlaying()) uiCurrency->UpdateUI();
+    return;
+  }
   if (request->amount <= 0) return uiCurrency->UpdateUI();
   uiCurrency->ShowLastValue();
   DoPlay({*request});

@@ -33,7 +33,10 @@ Routine CollectStatHandler::QueueRise() {
 }
 
 void CollectStatHandler::PlayAnim() {
-  if (const auto request = CollectingManager::Ins()->FindStat(statId, true)) DoPlay({*request});
+  if (const auto request = CollectingManager::Ins()->FindStat(statId, true)) return DoPlay({*request});
+  // Another counter of this stat may have taken the rise for which this one stepped back.
+  if (uiUserStat && statId != kNoId && !animConfig->IsPlaying())
+    uiUserStat->UpdateText(UserData::Stat(statId).ToString());
 }
 
 void CollectStatHandler::OnAnimDone(int count, float percent) {

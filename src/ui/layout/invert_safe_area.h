@@ -14,12 +14,12 @@ class InvertSafeArea : public Component {
   // Stretches the node over the panel first.
   bool useNormal = false;
   // The nearest above, unless it is set.
-  Ref<SafeArea> parentSafeArea;
+  Ref<SafeArea> ParentSafeArea;
 
  private:
   void Apply();
 
-  FIELDS(InvertSafeArea, (Component), useNormal, parentSafeArea)
+  FIELDS(InvertSafeArea, (Component), useNormal, ParentSafeArea)
 };
 
 }  // namespace korvel

@@ -8,43 +8,72 @@
 
 namespace korvel {
 
-void UINotify::OnFirstFrame() {
-  switch (notify) {
-    case NotifyType::Achievement:
-      return UserAchievement::Ins().Subscribe(this, {achievementGroupId.ToString()});
-    case NotifyType::QuestGroup:
-      return UserQuest::Ins().Subscribe(this, {questGroupId.ToString()});
-    case NotifyType::BattlePass:
-      return UserArena::Ins().Subscribe(this);
-    case NotifyType::IAP:
-      return UserStore::Ins().Subscribe(this, {iapGroupId.ToString()});
-    case NotifyType::Shop:
-      return UserShop::Ins().Subscribe(this, {shopId.ToString()});
-    case NotifyType::Quest:
-      return UserQuest::Ins().Subscribe(this, {questId.ToString()});
+struct UINotify::AchievementGroupObserver final : Observer {
+  explicit AchievementGroupObserver(const UINotify& badge) : Observer(badge) {
+    UserAchievement::Ins().Subscribe(this, {badge.achievementGroupId.ToString()});
   }
-}
+  bool HasNews() const override { return UserAchievement::Ins().HaveAchievementReward(badge.achievementGroupId); }
+};
 
-bool UINotify::HasNews() const {
+struct UINotify::QuestGroupObserver final : Observer {
+  explicit QuestGroupObserver(const UINotify& badge) : Observer(badge) {
+    UserQuest::Ins().Subscribe(this, {badge.questGroupId.ToString()});
+  }
+  bool HasNews() const override {
+    return UserQuest::Ins().HaveReward(badge.questGroupId) || UserQuest::Ins().HavePointReward(badge.questGroupId);
+  }
+};
+
+struct UINotify::BattlePassObserver final : Observer {
+  explicit BattlePassObserver(const UINotify& badge) : Observer(badge) { UserArena::Ins().Subscribe(this); }
+  bool HasNews() const override { return UserArena::Ins().HaveRewardCanClaim(); }
+};
+
+struct UINotify::IAPGroupObserver final : Observer {
+  explicit IAPGroupObserver(const UINotify& badge) : Observer(badge) {
+    UserStore::Ins().Subscribe(this, {badge.iapGroupId.ToString()});
+  }
+  bool HasNews() const override { return UserStore::Ins().HaveFreePackage(badge.iapGroupId); }
+};
+
+struct UINotify::ShopObserver final : Observer {
+  explicit ShopObserver(const UINotify& badge) : Observer(badge) {
+    UserShop::Ins().Subscribe(this, {badge.shopId.ToString()});
+  }
+  bool HasNews() const override {
+    const auto shop = UserShop::Ins().Find(badge.shopId);
+    return shop && shop->HaveFreeItem();
+  }
+};
+
+struct UINotify::QuestObserver final : Observer {
+  explicit QuestObserver(const UINotify& badge) : Observer(badge) {
+    UserQuest::Ins().Subscribe(this, {badge.questId.ToString()});
+  }
+  bool HasNews() const override {
+    const auto quest = UserQuest::Ins().Find(badge.questId);
+    return quest && quest->CanClaim() && !quest->Claimed();
+  }
+};
+
+void UINotify::OnFirstFrame() { observer = CreateObserver(); }
+
+std::unique_ptr<UINotify::Observer> UINotify::CreateObserver() const {
   switch (notify) {
     case NotifyType::Achievement:
-      return UserAchievement::Ins().HaveAchievementReward(achievementGroupId);
+      return std::make_unique<AchievementGroupObserver>(*this);
     case NotifyType::QuestGroup:
-      return UserQuest::Ins().HaveReward(questGroupId) || UserQuest::Ins().HavePointReward(questGroupId);
+      return std::make_unique<QuestGroupObserver>(*this);
     case NotifyType::BattlePass:
-      return UserArena::Ins().HaveRewardCanClaim();
+      return std::make_unique<BattlePassObserver>(*this);
     case NotifyType::IAP:
-      return UserStore::Ins().HaveFreePackage(iapGroupId);
-    case NotifyType::Shop: {
-      const auto shop = UserShop::Ins().Find(shopId);
-      return shop && shop->HaveFreeItem();
-    }
-    case NotifyType::Quest: {
-      const auto quest = UserQuest::Ins().Find(questId);
-      return quest && quest->CanClaim() && !quest->Claimed();
-    }
+      return std::make_unique<IAPGroupObserver>(*this);
+    case NotifyType::Shop:
+      return std::make_unique<ShopObserver>(*this);
+    case NotifyType::Quest:
+      return std::make_unique<QuestObserver>(*this);
   }
-  return false;
+  return nullptr;
 }
 
 }  // namespace korvel

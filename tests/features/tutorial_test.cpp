@@ -51,7 +51,8 @@ children:
 class TutorialTest : public support::PlayerTest {
  protected:
   // Tutorial 1 has the steps 11 (on Go), 12 (on Late) and 13, with these fields. Tutorial 2 follows it.
-  void Launch(std::string_view tutorial, std::string_view first, std::string_view second = "", std::string_view third = "") {
+  void Launch(std::string_view tutorial, std::string_view first, std::string_view second = "",
+              std::string_view third = "") {
     Author("TutorialAsset", fmt::format(R"(
 anchors:
   - &looks {{defaultDialog: tutorial/dialog, defaultInstruction: tutorial/instruction, allowSkip: true}}
@@ -65,15 +66,18 @@ steps:
   - {{<<: *line, id: 21, tutorialId: 2}}
   - {{<<: *line, id: 12, {}}}
   - {{<<: *line, id: 13, {}}}
-)", tutorial, first, second, third));
+)",
+                                        tutorial, first, second, third));
     RegisterFeaturesClasses();
     Start(Mode::Device);
     scene = support::PutOnCanvas(kScene);
     TrackingManager::onSent->Add([this](const tracking::TrackingEvent& event) {
       if (event.Name().starts_with("tutorial")) reported.push_back(event.Name());
     });
-    CoreHandler::OnGameActionEvent->Add([this](const ActionData& action) { completions += action == ActionDefinition::CompleteTutorial(1); });
-    Manager().OnTutorialStepEnter.Add([this](const TutorialStep* step) { entered.push_back(Manager().StepRewinding() ? -step->id : step->id); });
+    CoreHandler::OnGameActionEvent->Add(
+        [this](const ActionData& action) { completions += action == ActionDefinition::CompleteTutorial(1); });
+    Manager().OnTutorialStepEnter.Add(
+        [this](const TutorialStep* step) { entered.push_back(Manager().StepRewinding() ? -step->id : step->id); });
   }
 
   void Begin() {
@@ -113,7 +117,8 @@ TEST_F(TutorialTest, StepsCloseByClicksDialogsAndTapsAndTheNextTutorialMayThenSt
   EXPECT_TRUE(Manager().IsPlayingStep(1, 13));
   support::Tap(At("Bubble"));
   EXPECT_THAT(entered, ElementsAre(11, -11, -11, 12, 13));
-  EXPECT_THAT(reported, ElementsAre("tutorial_begin", "tutorial_step", "tutorial_step", "tutorial_step", "tutorial_complete"));
+  EXPECT_THAT(reported,
+              ElementsAre("tutorial_begin", "tutorial_step", "tutorial_step", "tutorial_step", "tutorial_complete"));
   EXPECT_EQ(completions, 1);
   ExpectNothingInTheWay();
 
@@ -155,6 +160,18 @@ TEST_F(TutorialTest, ATapCompletesTheWritingAndOnlyTheNextOneCloses) {
   EXPECT_TRUE(Manager().IsPlaying(2));
   support::Tap(At("Bubble"));
   EXPECT_TRUE(IsPlayed(2));
+}
+
+TEST_F(TutorialTest, ADialogStaysHoweverTheOneBeforeItWasClosed) {
+  Launch("", "dialogTitle: One", "dialogTitle: Two", "dialogTitle: Three");
+  Begin();
+  TapAndWait("CloseDialogButton");
+  EXPECT_TRUE(Manager().IsPlayingStep(1, 12));
+  Manager().CloseStep();
+  Run(1);
+  ASSERT_TRUE(Manager().IsPlayingStep(1, 13));
+  TapAndWait("CloseDialogButton");
+  EXPECT_TRUE(IsPlayed(1));
 }
 
 TEST_F(TutorialTest, AStepCanWaitForAnActionOrForTheGame) {
@@ -238,7 +255,8 @@ TEST_F(TutorialTest, WhatCannotBeDoneIsRefusedAndLeavesTheRunAlone) {
   for (const int tutorialId : {1, 2, 3, 4}) Manager().StartTutorial(tutorialId);
   Manager().DropTutorial(1);
   Manager().DropTutorial(2);
-  EXPECT_THAT(TakeErrors(), ElementsAre("Tutorial First is running. Can not start tutorial Second", HasSubstr("no steps"), HasSubstr("not defined"), HasSubstr("Can not drop")));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Tutorial First is running. Can not start tutorial Second",
+                                        HasSubstr("no steps"), HasSubstr("not defined"), HasSubstr("Can not drop")));
   EXPECT_TRUE(IsPlayed(2));
   Tap("Go");
   EXPECT_THAT(entered, ElementsAre(11, 12));

@@ -12,6 +12,7 @@
 #include "game/model/user_property.h"
 #include "game/screens/collection/ui_troop_card.h"
 #include "game/screens/collection/upgrade_offer.h"
+#include "game/screens/trophy_road/ui_progress_bar_indicator.h"
 #include "online/leaderboard/leaderboard.h"
 #include "play/play_test.h"
 
@@ -202,6 +203,21 @@ TEST_F(ProgressTest, RewardsArriveOnceHoweverTheTabsAreSwitched) {
   EXPECT_THAT(Wealth(), ElementsAre(43, 1265, 13));
 }
 
+TEST_F(ProgressTest, AMarkThatWasSpareComesBackWhole) {
+  auto& marks = GameConfig::Ins()->progressConfig.TrophyMilestones[0].SubMilestones;
+  marks.push_back(marks.at(0));
+  marks[1].Trophy = 150;
+  SetTrophies(20);
+  const Node& second = At("Track/Marks").GetAllInChildren<UIProgressBarIndicator>().at(1)->GetNode();
+  OwnAllTroops();
+  SetTrophies(210);
+  EXPECT_FALSE(second.IsActive());
+  SetTrophies(190);
+  EXPECT_TRUE(Shows(second));
+  EXPECT_TRUE(second.FindChild("Trophies")->IsActiveInScene());
+  EXPECT_FLOAT_EQ(second.AnchoredPosition().x, 0.75f * At("Track/Marks").Size().x);
+}
+
 class MilestoneTest : public ProgressTest, public testing::WithParamInterface<double> {};
 
 TEST_P(MilestoneTest, ItsRewardWaitsForTheClaimAndArrivesOnce) {
@@ -270,10 +286,31 @@ TEST_F(ProgressTest, ARankingThatFailedSaysSoAndCanBeRetried) {
   Tap("TabRanking");
   EXPECT_TRUE(At("Top/Notices/Spinner").IsActiveInScene());
   WaitUntil("the failure", [&] { return CanTap("RetryButton"); });
+  TapThrough({"LeagueTab"});
+  WaitUntil("the league's failure", [&] { return CanTap("RetryButton"); });
+  EXPECT_FALSE(At("League/Own").IsActive());
+  TapThrough({"TopTab"});
   Game().SetNetwork(true);
   TapThrough({"RetryButton"});
   EXPECT_FALSE(CanTap("RetryButton"));
   EXPECT_EQ(RanksIn(At("TopList")).at(0), 1);
+  TapThrough({"LeagueTab"});
+  EXPECT_TRUE(At("League/Own").IsActiveInScene());
+  EXPECT_FALSE(RanksIn(At("LeagueList")).empty());
+}
+
+TEST_F(ProgressTest, ARankingOpenedDuringACountUpFollowsItAndStillPages) {
+  const int before = RankingManager::Ins()->CurrentRank;
+  Earn(60, 0, 0);
+  TapThrough({"TabRanking"});
+  WaitForView("RankUp");
+  TapThrough({"CloseButton"});
+  EXPECT_LT(RankingManager::Ins()->CurrentRank, before);
+  EXPECT_EQ(TextOf(At("Pinned/Card/Rank")), std::to_string(RankingManager::Ins()->CurrentRank));
+  const auto list = At("TopList").Get<RecyclingList>();
+  list->JumpTo(Leaderboard::kMaxRow - 1, {});
+  Game().Wait(1);
+  EXPECT_GT(list->ItemCount(), Leaderboard::kMaxRow);
 }
 
 TEST_F(ProgressTest, AClimbIsPlayedOnceFromTheRankLastSeen) {

@@ -33,7 +33,7 @@ int IndexOfRank(const ScoreList& rows, int rank) {
 void RankUpAnimController::OnAttached() { rankUpList->GetNode().SetActive(false); }
 
 void RankUpAnimController::OnEnabled() {
-  rankUpList->scrollEnabled = true;
+  rankUpList->SetScrollEnable(true);
   Node& floating = myScore->GetNode();
   tween::Kill(&floating);
   floating.SetActive(false);
@@ -41,7 +41,7 @@ void RankUpAnimController::OnEnabled() {
 }
 
 void RankUpAnimController::OnFirstFrame() {
-  rankUpList->dragEnabled = false;
+  rankUpList->SetDragEnable(false);
   rankUpList->OnReady.Add(this, [this] {
     run.Cancel();
     run = Run();
@@ -49,7 +49,7 @@ void RankUpAnimController::OnFirstFrame() {
   rankUpList->GetNode().SetActive(true);
 }
 
-void RankUpAnimController::OnDisabled() { prepared.reset(); }
+void RankUpAnimController::OnDisabled() { rankUpAnimationCallback = nullptr; }
 
 Task<> RankUpAnimController::Run() {
   haveRankUp = false;
@@ -62,8 +62,8 @@ Task<> RankUpAnimController::Run() {
   }
   OnReadyDone();
   if (!haveRankUp || climb->myScoreIndex == kNone) co_return;
-  prepared = climb;
-  if (!manualPlay) Start();
+  rankUpAnimationCallback = [this, prepared = *climb] { Start(prepared); };
+  if (!manualPlay) RunPrepared();
 }
 
 Task<std::optional<int>> RankUpAnimController::FindLastRank() {
@@ -110,14 +110,17 @@ void RankUpAnimController::Prepare(const Climb& climb) {
 }
 
 void RankUpAnimController::PlayRankUpAnimation() {
-  if (manualPlay) Start();
+  if (manualPlay) RunPrepared();
 }
 
-void RankUpAnimController::Start() {
-  const std::optional<Climb> climb = std::exchange(prepared, std::nullopt);
-  if (!climb || !IsActiveAndEnabled()) return;
+void RankUpAnimController::RunPrepared() {
+  const auto start = std::exchange(rankUpAnimationCallback, nullptr);
+  if (start && IsActiveAndEnabled()) start();
+}
+
+void RankUpAnimController::Start(const Climb& climb) {
   myScore->GetNode().SetActive(true);
-  climb->myLastScoreIndex < maxVisibleRow ? SwapRows(*climb) : ScrollRows(*climb);
+  climb.myLastScoreIndex < maxVisibleRow ? SwapRows(climb) : ScrollRows(climb);
 }
 
 // Both places are in view: the rows between them step down while the own row rises.
@@ -130,7 +133,7 @@ Routine RankUpAnimController::SwapRows(Climb climb) {
   for (int index = to; index < from; ++index) before[index] = WithRank(before[index], climb.rank + index - to);
 
   rankUpList->HideIndex1 = kNone;
-  rankUpList->scrollEnabled = false;
+  rankUpList->SetScrollEnable(false);
   // It stays at its top, from where the slots below are counted.
   rankUpList->SetScores(before);
   const std::vector<RecyclingList::Row> visible = rankUpList->VisibleRows();
@@ -156,14 +159,14 @@ Routine RankUpAnimController::SwapRows(Climb climb) {
 
 Routine RankUpAnimController::ScrollRows(Climb climb) {
   rankUpList->HideIndex1 = climb.myScoreIndex;
-  rankUpList->scrollEnabled = true;
+  rankUpList->SetScrollEnable(true);
   rankUpList->SetScores(climb.rows);
   rankUpList->JumpTo(climb.myLastScoreIndex, {.viewportPoint = 1, .itemPoint = 1});
   co_await RealSeconds(startDelay);
 
   NotifyOnStart();
   // A turn of the wheel would end the scroll short of the new rank.
-  rankUpList->scrollEnabled = false;
+  rankUpList->SetScrollEnable(false);
   const auto countDown = [this, rank = climb.rank, diff = static_cast<float>(climb.diff)](float progress) {
     const int shown = rank + static_cast<int>(std::nearbyint((1 - progress) * diff));
     if (shown != myScore->GetLeaderboardScore()->Rank()) NotifyOnRankStep();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "core/audio/sound_effect_player.h"
@@ -51,7 +52,8 @@ class RankUpAnimController : public Component {
   Task<std::optional<int>> FindLastRank();
   Task<std::optional<Climb>> LoadClimb();
   void Prepare(const Climb& climb);
-  void Start();
+  void RunPrepared();
+  void Start(const Climb& climb);
   Routine SwapRows(Climb climb);
   Routine ScrollRows(Climb climb);
   void Float(int slotFromBottom) const;
@@ -93,7 +95,8 @@ class RankUpAnimController : public Component {
 
   ScorePtr myScoreData;
   bool haveRankUp = false;
-  std::optional<Climb> prepared;
+  // Starts the climb that is prepared.
+  std::function<void()> rankUpAnimationCallback;
   Task<> run;
 
   FIELDS(RankUpAnimController, (Component), leaderboardId, timeSpan, rankUpList, myScore, myScoreAnimation, manualPlay,

@@ -11,6 +11,8 @@ class UILeaderboardRankUpList : public RecyclingList {
   static constexpr int kNone = -1;
 
   void SetScores(ScoreList rows);
+  void SetScrollEnable(bool enable) { scrollEnabled = enable; }
+  void SetDragEnable(bool enable) { dragEnabled = enable; }
 
   void OnFirstFrame() override;
   void OnEnabled() override;

@@ -95,11 +95,14 @@ UITutorialDialog& TutorialManager::CreateDialog(const Template& look) {
 
 // The early click comes before DoNext, which forgets the focused button.
 void TutorialManager::ListenToAllButtons() {
-  watchedButtons = FindAllInScene<Button>();
-  std::erase(watchedButtons, skipButton);
-  for (const Ref<Button>& button : watchedButtons) {
-    button->onEarlyClick.Add(this, [this, button] { OnButtonClicked(*button); });
+  for (const Ref<Button>& button : FindAllInScene<Button>()) {
+    if (button == skipButton) continue;
+    watchedButtons.push_back({button, button->onEarlyClick.Add(this, [this, button] { OnButtonClicked(*button); })});
   }
+}
+
+void TutorialManager::EventButtonClicked::RemoveEvent() const {
+  if (button) button->onEarlyClick.Remove(OnClicked);
 }
 
 void TutorialManager::OnButtonClicked(const Button& button) {
@@ -148,7 +151,8 @@ void TutorialManager::ShowDialog() {
 void TutorialManager::ShowInstruction() {
   const TutorialStep& step = *currentStep;
   if (instruction && !step.instruction.empty()) instruction->Show(step.instruction, step.showOverlay);
-  const auto target = std::ranges::find_if(stepFocuses, [&](const auto& each) { return each && each->Serves(step.id); });
+  const auto target =
+      std::ranges::find_if(stepFocuses, [&](const auto& each) { return each && each->Serves(step.id); });
   if (target != stepFocuses.end()) {
     SetFocus(**target);
   } else if (step.autoCloseStep) {
@@ -223,9 +227,7 @@ void TutorialManager::EndTutorial(bool bySkip) {
   ClearStep();
   HideInstruction();
   skipButton->GetNode().SetActive(false);
-  for (const Ref<Button>& button : std::exchange(watchedButtons, {})) {
-    if (button) button->onEarlyClick.RemoveAllOf(this);
-  }
+  for (const EventButtonClicked& watched : std::exchange(watchedButtons, {})) watched.RemoveEvent();
 
   const auto ended = tutorial;
   const bool played = !(bySkip && ended->resetOnSkip);

@@ -63,6 +63,14 @@ class TutorialManager : public SingletonComponent<TutorialManager> {
  private:
   enum class StepState { Delayed, Shown, Closed };
 
+  // A non-forcing tutorial's listener on one button of the scene.
+  struct EventButtonClicked {
+    void RemoveEvent() const;
+
+    Ref<Button> button;
+    Handler<> OnClicked;
+  };
+
   void CreateWidgets();
   UITutorialDialog& CreateDialog(const Template& look);
   void ListenToAllButtons();
@@ -72,7 +80,8 @@ class TutorialManager : public SingletonComponent<TutorialManager> {
   Routine PlayStep();
   void ShowDialog();
   void ShowInstruction();
-  void AnnounceStep(const Event<const TutorialStep*>& event, SceneEvent<const TutorialStep*> TutorialStepHandler::* hook);
+  void AnnounceStep(const Event<const TutorialStep*>& event,
+                    SceneEvent<const TutorialStep*> TutorialStepHandler::* hook);
   void OnGameAction(const ActionData& action);
   // Takes away all that the current step shows, but for the instruction, and all that it waits for.
   void ClearStep();
@@ -94,7 +103,7 @@ class TutorialManager : public SingletonComponent<TutorialManager> {
   Ref<UITutorialDialog> dialog;
   Ref<UITutorialDialog> shownDialog;  // `dialog`, or the step's own.
   Ref<Button> focusedButton;
-  std::vector<Ref<Button>> watchedButtons;  // Of a non-forcing tutorial.
+  std::vector<EventButtonClicked> watchedButtons;
 
   std::shared_ptr<TutorialDetail> tutorial;
   SharedList<TutorialStep> tutorialSteps;  // Still to play.

@@ -4,9 +4,13 @@
 
 namespace korvel {
 
-bool UITutorialStepFocus::Serves(int stepId) const {
-  return std::ranges::count(tutorialStepIds, stepId, &TutorialStepId::stepId) > 0;
+std::vector<int> UITutorialStepFocus::StepIds() const {
+  std::vector<int> ids;
+  for (const TutorialStepId& step : tutorialStepIds) ids.push_back(step.stepId);
+  return ids;
 }
+
+bool UITutorialStepFocus::Serves(int stepId) const { return std::ranges::count(StepIds(), stepId) > 0; }
 
 void UITutorialStepFocus::OnEnabled() {
   if (const auto manager = TutorialManager::Ins()) manager->RegisterStepFocus(*this);

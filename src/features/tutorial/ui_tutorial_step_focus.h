@@ -9,6 +9,7 @@ namespace korvel {
 // Marks its node as what some tutorial steps point at, for as long as it is enabled.
 class UITutorialStepFocus : public Component {
  public:
+  std::vector<int> StepIds() const;
   bool Serves(int stepId) const;
 
   void OnEnabled() override;

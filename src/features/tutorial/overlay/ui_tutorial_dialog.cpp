@@ -5,6 +5,8 @@
 namespace korvel {
 
 void UITutorialDialog::Show(std::string headerText, std::string contentText) {
+  // The end of a closing animation that still runs would take this text away unread.
+  GetNode().SetActive(false);
   timedHide.Kill();
   header->SetText(std::move(headerText));
   content->SetText(std::move(contentText));

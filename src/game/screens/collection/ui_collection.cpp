@@ -149,9 +149,12 @@ void UICollection::ScrollToOptionCard() const {
 
 void UICollection::ScrollIntoView(float bottom) const {
   const float limit = GameManager::Ins()->GetNavBarUpperLimit() + kNavBarClearance;
-  if (bottom > limit) return;
+  if (bottom <= limit) Scroll(limit - bottom);
+}
+
+void UICollection::Scroll(float moveAmount) const {
   tween::Kill(contentViewRect);
-  tween::AnchoredMoveY(*contentViewRect, contentViewRect->AnchoredPosition().y + limit - bottom, kScrollSeconds)
+  tween::AnchoredMoveY(*contentViewRect, contentViewRect->AnchoredPosition().y + moveAmount, kScrollSeconds)
       .SetEase(Ease::OutBounce);
 }
 

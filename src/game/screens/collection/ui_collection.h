@@ -30,6 +30,7 @@ class UICollection : public BaseView {
   void ScrollToOptionCard() const;
   // Until that height on the screen is clear of the navigation bar.
   void ScrollIntoView(float bottom) const;
+  void Scroll(float moveAmount) const;
 
   // Its children are the grid's cards, one for each class, in order.
   Ref<GridLayout> collectionGrid;

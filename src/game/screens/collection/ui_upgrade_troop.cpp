@@ -60,7 +60,7 @@ void UIUpgradeTroop::OnEnabled() {
   HideGain(*troopHealthChangeText);
   HideGain(*troopAttackChangeText);
   CollectionManager::Ins()->OnUpgradeTroop.Add(this, &UIUpgradeTroop::UpdateTroop);
-  GameManager::Ins()->OnNavigate.Add(this, &UIUpgradeTroop::Hide);
+  GameManager::Ins()->OnNavigate.Add(this, &UIUpgradeTroop::HandleNavigation);
   // A match's fragments may still be arriving.
   UserInventory::Ins().onItemUpdated.Add(this, &UIUpgradeTroop::ShowPrice);
 }

@@ -27,6 +27,7 @@ class UIUpgradeTroop : public BasePopup {
   void UpdateTroop(CollectionManager::UpgradeTroopEventArgs upgrade) {
     SetTroop(*upgrade.troopConfig, upgrade.troopLevel);
   }
+  void HandleNavigation() { Hide(); }
   void ShowPrice() const;
   void ShowStat(std::string_view stat, Label& valueText, Label& changeText) const;
   void ShowCost(Label& text, std::int64_t owned, int price) const;

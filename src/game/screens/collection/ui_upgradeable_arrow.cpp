@@ -18,7 +18,7 @@ void UIUpgradeableArrow::OnEnabled() {
   UserCurrency::Get(currencyId)->Subscribe(this, true);
   // A match's fragments arrive after its diamonds, when the collection may be open already.
   UserInventory::Ins().onItemUpdated.Add(this, &UIUpgradeableArrow::UpdateUI);
-  uiTroopCard->OnChangeTroopLevel.Add(this, &UIUpgradeableArrow::UpdateUI);
+  uiTroopCard->OnChangeTroopLevel.Add(this, &UIUpgradeableArrow::ChangeTroopLevelAction);
   UpdateUI();
 }
 

@@ -15,6 +15,7 @@ class UIUpgradeableArrow : public Component, public IObserver {
   void OnNotify(IObservable&, const Scopes&) override { UpdateUI(); }
 
  private:
+  void ChangeTroopLevelAction() { UpdateUI(); }
   void UpdateUI();
   void Show();
   void Hide();

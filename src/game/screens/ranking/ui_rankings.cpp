@@ -6,10 +6,24 @@
 #include "game/screens/ranking/ui_rank_up_popup.h"
 
 namespace brontel {
+namespace {
+
+// For a new score to reach the server before the rows are asked for.
+constexpr double kReportSeconds = 0.5;
+
+}  // namespace
 
 void UIRankings::Reload() {
   StopAllRoutines();
   Load();
+  if (GameManager::Ins()->GetBendingTrophies() != 0) ReloadAfterCountUp();
+}
+
+// The score that ends a count-up moves the user, and drops the cached rows from which the lists would page on.
+Routine UIRankings::ReloadAfterCountUp() {
+  while (GameManager::Ins()->GetBendingTrophies() != 0) co_await NextFrame();
+  co_await RealSeconds(kReportSeconds);
+  Reload();
 }
 
 Routine UIRankings::Load() {
@@ -41,6 +55,8 @@ void UIRankings::ShowLeague() const {
   leagueText->SetParameter("from", std::to_string(milestone.From));
   leagueText->SetParameter("to", std::to_string(most));
   leagueList->SetScoreRange(milestone.From, most, true);
+  // A failed load has switched it off, and then it would never ask again.
+  leagueOwnRow->ReloadScore();
 }
 
 void UIRankings::OnFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/leaderboard/ui_my_leaderboard_record.h"
 #include "features/leaderboard/ui_range_leaderboard_list.h"
 #include "features/leaderboard/ui_top_leaderboard_list.h"
 #include "game/screens/ranking/ui_user_ranking_card_container.h"
@@ -19,16 +20,18 @@ class UIRankings : public BaseView {
 
  private:
   Routine Load();
+  Routine ReloadAfterCountUp();
   void ShowLeague() const;
 
   Ref<UITopLeaderboardList> uiLeaderBoard;
   Ref<UIUserRankingCardContainer> userRankingCardContainer;
   // The players on the same milestone of the trophy road.
   Ref<UIRangeLeaderboardList> leagueList;
+  Ref<UIMyLeaderboardRecord> leagueOwnRow;
   Ref<Label> leagueText;
   bool isShowingUserCardContainer = false;
 
-  FIELDS(UIRankings, (BaseView), uiLeaderBoard, userRankingCardContainer, leagueList, leagueText)
+  FIELDS(UIRankings, (BaseView), uiLeaderBoard, userRankingCardContainer, leagueList, leagueOwnRow, leagueText)
 };
 
 }  // namespace brontel

@@ -170,6 +170,8 @@ void FillTheDisk(const fs::path& folder, std::uint64_t seed, Findings& findings)
     // There is room again, and the game is killed a little later.
     game.Wait(kSettleSeconds);
     expected = ReadProgress();
+    Note(findings, "the rewards of that match",
+         HasPendingRewards() ? std::vector<std::string>{"never counted in"} : std::vector<std::string>());
   }
   Note(findings, "a later start on a full disk", StartOnFullDisk(folder, seed));
   Note(findings, "a start with room again", StartAndCompare(folder, seed, expected, false));

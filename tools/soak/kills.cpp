@@ -9,6 +9,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/store/purchase_ledger.h"
 #include "soak/monkey.h"
 #include "soak/progress.h"
 
@@ -20,13 +21,18 @@ using namespace engine;
 
 constexpr double kMayBeLostSeconds = 2;
 constexpr double kSecondsToRestart = 5;
+constexpr int kLivesPerMatch = 4;
 constexpr int kLongestDelayMicroseconds = 3000;
-constexpr float kBootSeconds = 5;
+constexpr float kBootSeconds = 5, kRewardSeconds = 20, kLongestMatchSeconds = 600, kPurchaseSeconds = 3;
 
 struct Life {
   std::uint64_t seed = 0;
   DateTime start;
+  // Goes straight into a match, which a monkey alone would seldom see to its end.
+  bool startsMatch = false;
+  // The kill comes after so many seconds, counted from the launch or from the moment when rewards are first pending.
   double seconds = 0;
+  bool countsFromRewards = false;
   std::chrono::microseconds delay{};
 };
 
@@ -45,6 +51,10 @@ struct Moment {
       const DataTree moment = DataTree::MakeList({SecondsPlayed(), UtcNow(), HasPendingRewards(), ReadProgress()});
       dprintf(pipe, "%s\n", ToJson(moment).c_str());
     });
+    if (life.startsMatch) {
+      game.ReachLobby();
+      game.StartMatch();
+    }
     for (Monkey monkey(life.seed);;) monkey.Act(game);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
@@ -65,10 +75,13 @@ std::vector<Moment> WatchAndKill(const fs::path& folder, const Life& life) {
   std::ifstream lines(fmt::format("/proc/self/fd/{}", ends[0]));
   std::vector<Moment> moments;
   bool killed = false;
+  double due = life.countsFromRewards ? kLongestMatchSeconds : life.seconds;
   for (std::string line; std::getline(lines, line) && !lines.eof();) {
     const DataTree::List told = ParseJson(line).Items();
     moments.push_back({told[0].AsDouble(), told[1].AsTime(), told[2].AsBool(), told[3]});
-    if (killed || moments.back().seconds < life.seconds) continue;
+    const Moment& now = moments.back();
+    if (life.countsFromRewards && now.hasPendingRewards) due = std::min(due, now.seconds + life.seconds);
+    if (killed || now.seconds < due) continue;
     std::this_thread::sleep_for(life.delay);
     killed = kill(child, SIGKILL) == 0;
   }
@@ -117,9 +130,12 @@ class KillRun {
     const double from = last.seconds - kMayBeLostSeconds;
     std::vector<DataTree> accepted = ProgressBetween(moments, from, last.seconds, atLaunch);
     if (Differences(progress, accepted).empty()) return faults;
-    // The frame that was cut short may have saved something. The same life, a little longer, shows what.
-    life.seconds = last.seconds + 1.5 * kFrameSeconds;
-    accepted.push_back(ProgressBetween(WatchAndKill(before, life), from, life.seconds, atLaunch).back());
+    // The frame that was cut short may have saved something, and a start delivers what was paid for. The same life, a
+    // little longer, shows what.
+    life.seconds = last.seconds + (owedPurchase ? kPurchaseSeconds : 1.5 * kFrameSeconds);
+    life.countsFromRewards = false;
+    std::ranges::copy(ProgressBetween(WatchAndKill(before, life), last.seconds, life.seconds, atLaunch),
+                      std::back_inserter(accepted));
     std::ranges::copy(Differences(progress, accepted), std::back_inserter(faults));
     return faults;
   }
@@ -130,6 +146,9 @@ class KillRun {
     clock = killTime.AddSeconds(kSecondsToRestart);
     CopyFolder(folder, after);
     Session game(after, seed, clock);
+    owedPurchase =
+        std::ranges::any_of(platform::PurchaseLedger::Load().Transactions(), &platform::Transaction::pending);
+    findings.counts["kills with a purchase paid but not confirmed"] += owedPurchase;
     game.AwaitLobby();
     progress = ReadProgress();
     game.ReachLobby();
@@ -143,6 +162,7 @@ class KillRun {
   DateTime clock = kFirstLaunch;
   DataTree progress;
   bool hasBegun = false;
+  bool owedPurchase = false;
 };
 
 }  // namespace
@@ -151,9 +171,13 @@ void KillAtRandom(const fs::path& folder, std::uint64_t seed, int kills, float l
   RandomSource random(seed);
   KillRun run(folder, findings);
   for (int number = 1; number <= kills; ++number) {
-    const Life life{.seed = seed * 1000 + number,
-                    .seconds = random.Float(0, random.Int(0, 8) == 0 ? kBootSeconds : longestLife),
-                    .delay = std::chrono::microseconds(random.Int(0, kLongestDelayMicroseconds))};
+    Life life{.seed = seed * 1000 + number,
+              .seconds = random.Float(0, random.Int(0, 8) == 0 ? kBootSeconds : longestLife),
+              .delay = std::chrono::microseconds(random.Int(0, kLongestDelayMicroseconds))};
+    if (number % kLivesPerMatch == 0) {
+      life.startsMatch = life.countsFromRewards = true;
+      life.seconds = random.Float(0, kRewardSeconds);
+    }
     const auto note = [&](std::string_view fault) {
       findings.faults.push_back(fmt::format("seed {}, kill {} at {:.1f} s: {}", seed, number, life.seconds, fault));
     };

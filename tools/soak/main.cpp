@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   std::uint64_t firstSeed = 1;
   int seeds = 1, kills = 50;
   soak::DamageOptions damageOptions;
-  float minutes = 30, longestLife = 150;
+  float minutes = 30, longestLife = 60;
 
   CLI::App program("Treats Brontel badly for a long time, and reports what broke.");
   program.require_subcommand(1)->fallthrough();

@@ -39,7 +39,7 @@ class RandomRun {
  public:
   RandomRun(std::filesystem::path folder, std::uint64_t seed, Findings& findings)
       : folder(std::move(folder)), seed(seed), findings(findings), random(~seed), monkey(seed) {
-    game.emplace(this->folder, seed, kFirstLaunch);
+    game.emplace(this->folder, seed, kFirstLaunch, Profile());
   }
 
   void Play(double seconds) {
@@ -65,6 +65,8 @@ class RandomRun {
   }
 
  private:
+  // The cheat buttons take a monkey to the milestones and troops that it would never earn.
+  std::string Profile() const { return seed % 4 == 0 ? "debug" : ""; }
   double Played() const { return playedBefore + (game ? SecondsPlayed() : 0); }
 
   void Step() {
@@ -89,7 +91,7 @@ class RandomRun {
     NoteErrors();
     const DateTime start = UtcNow().AddSeconds(random.Float(0, kDay));
     playedBefore = Played();
-    game.emplace(folder, seed + random.Int(0, 1'000'000), start);
+    game.emplace(folder, seed + random.Int(0, 1'000'000), start, Profile());
     ++findings.counts["restarts"];
   }
 

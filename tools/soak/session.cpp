@@ -37,8 +37,8 @@ std::string Describe(const korvel::ScreenReport& screen) {
 
 }  // namespace
 
-Session::Session(const std::filesystem::path& folder, std::uint64_t seed, DateTime start)
-    : Driver({.dataFolder = folder, .seed = seed, .start = start}), random(seed) {
+Session::Session(const std::filesystem::path& folder, std::uint64_t seed, DateTime start, const std::string& profile)
+    : Driver({.dataFolder = folder, .seed = seed, .start = start, .profile = profile}), random(seed) {
   Log& log = GetWorld().log;
   log.SetConsoleEnabled(false);
   log.SetListener([this](LogLevel level, std::string_view text) {

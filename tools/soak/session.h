@@ -16,7 +16,8 @@ inline const engine::DateTime kFirstLaunch = *engine::DateTime::Parse("2026-01-0
 // One run of the game, with a quiet console. Destroying it without Quit saves nothing.
 class Session : public korvel::Driver {
  public:
-  Session(const std::filesystem::path& folder, std::uint64_t seed, engine::DateTime start);
+  Session(const std::filesystem::path& folder, std::uint64_t seed, engine::DateTime start,
+          const std::string& profile = "");
   ~Session();
 
   // Waits for the boot to end, touching nothing unless it is asked to sign in. Throws if it does not end.

@@ -6,7 +6,8 @@ namespace korvel {
 
 void BaseUserData::Save() {
   dirty = saveLocally;
-  LocalData::Save(*this);
+  // A full disk must not cut short the grant or the screen that asked for the save.
+  Guarded(ClassOf(*this).name, [this] { LocalData::Save(*this); });
 }
 
 void BaseUserData::Notify(const Scopes& scopes) { provider.Notify(*this, scopes); }

@@ -25,7 +25,7 @@ class BaseUserData : public Object, public IObservable {
   virtual void OnQuit() {}
   virtual void OnWillDeleted() { OnDelete(); }
 
-  // Writes now. Throws if the store fails, and the record then stays dirty.
+  // Writes now. If the store fails, that is reported and the record stays dirty.
   void Save();
   void Notify(const Scopes& scopes = {});
   void SaveAndNotify(const Scopes& scopes = {});

@@ -57,7 +57,7 @@ BaseUserData& CreateNew(const ClassInfo& info, bool mayOverwrite) {
   if (!mayOverwrite) record.saveLocally = false;
   record.OnInit();
   record.OnLoad();
-  Guarded(info.name, [&] { record.Save(); });
+  record.Save();
   return record;
 }
 

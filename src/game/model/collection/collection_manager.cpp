@@ -78,7 +78,7 @@ void CollectionManager::TriggerPrepareUnlockTroop(TroopClass troopClass) {
 
 Task<> CollectionManager::TriggerUnlockTroop(TroopClass troopClass) {
   if (!Owned(troopClass)) PlayerData::Ins().ownTroops.push_back({troopClass, 1});
-  Guarded("Saving the troops", [] { PlayerData::Ins().SaveAndNotify(); });
+  PlayerData::Ins().SaveAndNotify();
   OnUnlockTroop.RaiseGuarded("OnUnlockTroop", {troopClass});
   co_await RealSeconds(kUnlockRestSeconds);
   isUnlockingNewTroop = false;

@@ -75,7 +75,7 @@ Task<> GameManager::Init() {
   Diamonds().Subscribe(this);
   playerData->SetBattleDeck(Profile().BattleDeck);
   playerData->SetOwnTroops(Profile().OwnTroops);
-  Guarded("Saving the troops", [this] { playerData->SaveAndNotify(); });
+  playerData->SaveAndNotify();
   playerData->Subscribe(this);
 
   co_await LoadRecentUserProfiles();
@@ -299,7 +299,7 @@ void GameManager::UpdateWinStreak(bool isWin) {
   OnUpdateUserData();
 
   UserProperty::SetMatchCounter(MatchCounter() + 1);
-  Guarded("Saving the match count", UserProperty::Save);
+  UserProperty::Save();
   if (MatchCounter() == 1) {
     LogInfo("End first match!");
     EndFirstMatch = true;

@@ -205,6 +205,47 @@ TEST_F(FightTest, MolesAloneOnBothSidesFindEachOther) {
   for (const int level : {2, 1}) EXPECT_TRUE(sparring.Fight(DraftOf(MOLE, 1, level), DraftOf(MOLE, 1, level)).winner);
 }
 
+// An attack that cut its surfacing short would leave it invincible for the rest of the round.
+TEST_F(FightTest, AMoleThatTurnsBackAtTheEndOfItsDiveIsNotInterrupted) {
+  for (const int side : kSides) Holder().AddTroops(MOLE, 1, side, 1);
+  sparring.Begin();
+  const auto isInterrupted = [](int side) {
+    const auto& mole = static_cast<const Mole&>(*Holder().GetExistingTroops(side).front());
+    return mole.invincible && !mole.IsUnderground() && !mole.busyAnimation;
+  };
+  EXPECT_FALSE(RunUntil([&] { return std::ranges::any_of(kSides, isInterrupted); }, 4));
+}
+
+TEST_F(FightTest, ADeathThatOutlastsTheRoundDoesNotTakeTheRestoredTroop) {
+  Troop& waster = Put(kBlue, WASTER, {0, -20});
+  Put(kRed, KNIGHT, {0, 15});
+  Begin();
+  Kill(waster);
+  Round().EndRound(kRed);
+  Run(1);
+  Holder().ResetFormation();
+  Run(4);
+  EXPECT_TRUE(waster.GetNode().IsActive());
+  EXPECT_EQ(Holder().GetTroops(kBlue).size(), 1);
+}
+
+TEST_F(FightTest, InvincibilityWearsOffAndATroopTakenFromTheMatchStaysAway) {
+  Troop& knight = Put(kBlue, KNIGHT, {0, -20});
+  Put(kRed, KNIGHT, {0, 15});
+  Begin();
+  knight.ApplyInvincible(0.5f);
+  Kill(knight);
+  EXPECT_FALSE(knight.IsDead());
+  Run(0.6);
+  knight.ReceiveDamage({.amount = 1});
+  EXPECT_LT(knight.health, knight.maxHealth);
+
+  Holder().RemoveTroopFromMatch(kBlue, knight);
+  Holder().ResetFormation();
+  EXPECT_FALSE(knight.GetNode().IsActive());
+  EXPECT_EQ(Holder().GetTroopsWithType(kBlue, KNIGHT, 1).size(), 1);
+}
+
 TEST_F(FightTest, ATNTGivesUpATargetThatHasVanishedWithoutDying) {
   Troop& tnt = Put(kBlue, TNT, {0, -20});
   Troop& waster = Put(kRed, WASTER, {0, 0});
@@ -242,7 +283,7 @@ TEST_F(FightTest, AReusedArrowForgetsItsOldTarget) {
   for (Troop* target : {&old, &next}) {
     cupid.attackTarget = target;
     for (int i = 0; i < PoolSystem::kSizePreload; ++i) cupid.strategy->Attack();
-    old.OnTrajectoryTargetChanged(old);
+    old.ChangeTrajectoryTarget(old);
     Run(1.1);
     EXPECT_NEAR(DamageTo(*target), PoolSystem::kSizePreload * cupid.attack, 0.1);
   }

@@ -184,14 +184,14 @@ TEST_F(MatchTest, APickShiftsWeightWithinItsClassAndTheFourthClassIsAReserve) {
   const CardConfig& plus = troop(CUPID)->cardsOfTroopConfig[0];
   const CardConfig& other = troop(CUPID)->cardsOfTroopConfig[1];
   const auto share = 1 / static_cast<float>(troop(CUPID)->cardsOfTroopConfig.size());
-  CardPool pool(kUserSide, {troop(KNIGHT), troop(CUPID), troop(TNT), troop(GOOSE)},
-                {.ratioReducePerPick = 1, .redistributeToOthers = true, .minRatio = 0.5f});
+  PlayerCardInfoList pool(kUserSide, {troop(KNIGHT), troop(CUPID), troop(TNT), troop(GOOSE)},
+                          {.ratioReducePerPick = 1, .redistributeToOthers = true, .minRatio = 0.5f});
   EXPECT_THAT(classes(pool.CreateDeck()), ElementsAre(KNIGHT, CUPID, TNT));
 
-  pool.NotePick(plus);
+  pool.UpdateCardInfo(plus);
   EXPECT_FLOAT_EQ(pool.Find(plus)->ratio, plus.ratio - 1 + share);
   EXPECT_FLOAT_EQ(pool.Find(other)->ratio, other.ratio + share);
-  for (int i = 1; i < plus.quantity; ++i) pool.NotePick(plus);
+  for (int i = 1; i < plus.quantity; ++i) pool.UpdateCardInfo(plus);
   EXPECT_THAT(classes(pool.CreateDeck()), ElementsAre(KNIGHT, TNT, GOOSE));
   EXPECT_THAT(warnings, testing::Contains("Run out of CUPID cards!"));
 }

@@ -11,8 +11,9 @@ void SurvivingAbility::ResetAbility() { troop.GetNode().SetActive(true); }
 
 Routine SurvivingAbility::Survive(Troop& host) {
   co_await Seconds(Attributes().GetFloat("SurvivingTime") + ExtraDelay());
+  host.DecreaseOnSurvivingCounter();
   // A replaced troop stays until its last such ability has fired, because their routines end with its node.
-  if (--host.onSurvivingCounter == 0 && host.enhancedTroop) {
+  if (host.onSurvivingCounter == 0 && host.enhancedTroop) {
     if (host.attacking) host.RemoveVirtualHealth(false);
     host.GetNode().SetActive(false);
   }
@@ -42,7 +43,7 @@ void AoeAttackOnSurviving::BringInEnhancedUnit() {
   unit.StandWithScale({troop.scaleX, troop.scaleY});
   unit.StartBattle(true, 0);
   troop.Evade();
-  troop.OnTrajectoryTargetChanged(unit);
+  troop.ChangeTrajectoryTarget(unit);
 }
 
 void BuffedOnSurviving::TakeEffect() {

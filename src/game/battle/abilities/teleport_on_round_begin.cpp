@@ -41,9 +41,13 @@ Routine TeleportOnRoundBegin::Execute(Troop& host) {
   const float beyond =
       forward * Attributes().GetFloat("TeleportOffset") + Chance().Float(-kLandingSpread, kLandingSpread);
   newPos = {host.GetPosition().x, last->GetPosition().y + beyond};
-  host.HideShadow();
-  Utils::PlayAnim(host, State::TELEPORT, Utils::Half::Out);
-  host.PlaySound(SoundType::START_SPECIAL_MOVE);
+  Teleport();
+}
+
+void TeleportOnRoundBegin::Teleport() {
+  troop.HideShadow();
+  Utils::PlayAnim(troop, State::TELEPORT, Utils::Half::Out);
+  troop.PlaySound(SoundType::START_SPECIAL_MOVE);
 }
 
 void TeleportOnRoundBegin::TeleportOut() {

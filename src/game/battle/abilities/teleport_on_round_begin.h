@@ -16,6 +16,7 @@ class TeleportOnRoundBegin final : public IOnRoundBeginAbility {
 
  private:
   Routine Execute(Troop& host);
+  void Teleport();
   void TeleportOut();
   void TeleportIn();
 

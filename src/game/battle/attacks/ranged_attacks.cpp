@@ -118,7 +118,7 @@ void LaserAttack::ShowBeam(Vec2 start, Vec2 end) const {
   beam.Get<Renderer>()->sortingOrder = troop.skeletonAnimation->sortingOrder - 1;
   beam.SetPosition((start + end) * 0.5f);
   beam.SetRotation(Utils::AngleOf(end - start));
-  beam.SetScale({glm::distance(start, end), beam.Scale().y});
+  beam.SetScale({Utils::Distance2(start, end), beam.Scale().y});
   RoundManager::Ins()->AddToRemoveOnRoundEnd(beam);
   tween::After(&beam, kBeamSeconds, [&beam] { beam.SetActive(false); });
 }

@@ -10,6 +10,7 @@ namespace brontel::Utils {
 using Cell = std::pair<int, int>;
 
 inline float SquareDistance2(Vec2 a, Vec2 b) { return glm::dot(a - b, a - b); }
+inline float Distance2(Vec2 a, Vec2 b) { return glm::distance(a, b); }
 
 inline Cell Quantize(Vec2 position, float inverseCellSize) {
   const Vec2 cell = glm::floor(position * inverseCellSize);

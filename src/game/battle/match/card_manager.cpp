@@ -74,15 +74,14 @@ void CardManager::SetupNewCardRound() {
   for (const int side : kSides) DealCards(side);
   if (Player& user = *seats.at(kUserSide).player; user.IsEmptyHand()) {
     user.SelectCard();
-    BotSelectCardAfter(kThinkingMilliseconds);
+    BotSelectCardSecond();
   }
 }
 
 void CardManager::SetupBonusComback(int playerId) {
   DealCards(playerId);
-  if (playerId == kOpponentSide) {
-    BotSelectCardAfter(kBonusThinkingMilliseconds);
-  } else if (Player& user = *seats.at(kUserSide).player; user.IsEmptyHand()) {
+  StartBotSelectionFirst(playerId);
+  if (Player& user = *seats.at(kUserSide).player; playerId == kUserSide && user.IsEmptyHand()) {
     user.SelectCard();
     DelayBot();
   }
@@ -120,7 +119,7 @@ void CardManager::PlayerSelectCard(int playerId, int cardIndex) {
   player.SelectCard();
   const CardConfig& card = player.GetCardFromHand(cardIndex);
   // Before the view hears of it: one that finishes at once may have the next cards dealt.
-  seats[playerId].pool.NotePick(card);
+  seats[playerId].pool.UpdateCardInfo(card);
   const CardSelectedEventArgs selected{playerId, GameplayManager::Ins()->GetLastLoserId(), &card, cardIndex};
   MatchView::Current().SelectCardAction(selected);
   OnCardSelected(selected);
@@ -132,7 +131,7 @@ void CardManager::SelectCardRandomly(int playerId) {
 
 void CardManager::TriggerFinishedSelectingCard(FinishedCardSelectedEventArgs args) {
   UseCard(args);
-  if (args.playerId == kUserSide && !args.isBonusCard) BotSelectCardAfter(kThinkingMilliseconds);
+  StartBotSelectionSecond(args);
   OnFinishedCardSelected(args);
 }
 
@@ -172,13 +171,27 @@ Routine CardManager::DelayBot() {
   GameplayManager::Ins()->CheckIfAllPlayersSelected();
 }
 
-Task<> CardManager::BotSelectCardAfter(int milliseconds) {
-  co_await RealMilliseconds(milliseconds);
-  if (!seats.at(kOpponentSide).player->IsCardSelected()) BotSelectCard();
+void CardManager::StartBotSelectionFirst(int playerId) {
+  if (playerId == kOpponentSide) BotSelectCardFirst();
+}
+
+void CardManager::StartBotSelectionSecond(FinishedCardSelectedEventArgs args) {
+  if (args.playerId == kUserSide && !args.isBonusCard) BotSelectCardSecond();
+}
+
+Task<> CardManager::BotSelectCardFirst() {
+  co_await RealMilliseconds(kBonusThinkingMilliseconds);
+  BotSelectCard();
+}
+
+Task<> CardManager::BotSelectCardSecond() {
+  co_await RealMilliseconds(kThinkingMilliseconds);
+  BotSelectCard();
 }
 
 void CardManager::BotSelectCard() {
-  Player& bot = *seats[kOpponentSide].player;
+  Player& bot = *seats.at(kOpponentSide).player;
+  if (bot.IsCardSelected()) return;
   // A replayed card need not be among those dealt.
   if (const CardConfig* card = NextReplayedCard()) {
     bot.AddCardToHand(*card);
@@ -198,7 +211,7 @@ const CardConfig* CardManager::NextReplayedCard() {
   const CardConfig* card = FindCard(*action);
   if (card && card->type == CardType::MULTIPLY) {
     // Or a forged record could ask for millions of troops.
-    const CardPool::CardInfo* left = seats[kOpponentSide].pool.Find(*card);
+    const PlayerCardInfoList::CardInfo* left = seats[kOpponentSide].pool.Find(*card);
     if (!left || left->quantity <= 0) card = nullptr;
   }
   if (!card) LogWarning("NOT found card config from given profile");

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/singleton_component.h"
-#include "game/battle/match/card_pool.h"
 #include "game/battle/match/player.h"
+#include "game/battle/match/player_card_info_list.h"
 #include "game/model/config/match_profile_data.h"
 
 namespace brontel {
@@ -35,7 +35,7 @@ class CardManager : public SingletonComponent<CardManager> {
 
   // The side's deck and picks in this match.
   const MatchProfileData& GetMatchProfileData(int playerId) const { return seats.at(playerId).record; }
-  const CardPool& GetPool(int playerId) const { return seats.at(playerId).pool; }
+  const PlayerCardInfoList& GetPool(int playerId) const { return seats.at(playerId).pool; }
 
   Event<CardDealedEventArgs> OnCardDealed;
   Event<CardSelectedEventArgs> OnCardSelected;
@@ -45,14 +45,18 @@ class CardManager : public SingletonComponent<CardManager> {
  private:
   struct Seat {
     std::shared_ptr<Player> player;
-    CardPool pool;
+    PlayerCardInfoList pool;
     MatchProfileData record;
   };
 
   void DealCards(int playerId);
   void TiltOpponentPool();
   void UseCard(FinishedCardSelectedEventArgs args);
-  Task<> BotSelectCardAfter(int milliseconds);
+  // The opponent picks first only in its own comeback deal; in a normal deal it picks second.
+  void StartBotSelectionFirst(int playerId);
+  void StartBotSelectionSecond(FinishedCardSelectedEventArgs args);
+  Task<> BotSelectCardFirst();
+  Task<> BotSelectCardSecond();
   void BotSelectCard();
   const CardConfig* NextReplayedCard();
   const MatchProfileData::IngameAction* NextAction();

@@ -16,7 +16,7 @@ constexpr float kPopTimeScale = 1.5f;
 
 void Bee::SetAttr(Troop& shooter) {
   skeletonAnimation->ResetPose();
-  skeletonAnimation->Play("move", true);
+  PlayBeeAnim("move", true);
   troop = shooter;
   hit = false;
   startHealth = 0;
@@ -70,11 +70,16 @@ void Bee::Deactivate() {
   if (std::exchange(hit, true)) return;
   BeeSoundHandler::Ins()->Remove(*this);
   SetTarget(nullptr);
-  Pop();
+  PlayBeeAnim("explosion", false);
 }
 
-Routine Bee::Pop() {
-  co_await Seconds(skeletonAnimation->Play("explosion", false, kPopTimeScale).length / kPopTimeScale);
+void Bee::PlayBeeAnim(std::string_view name, bool isLoop) {
+  const Clip& clip = skeletonAnimation->Play(name, isLoop, isLoop ? 1 : kPopTimeScale);
+  if (!isLoop) DeactivateNonTrajectoryProjectile(clip.length / kPopTimeScale);
+}
+
+Routine Bee::DeactivateNonTrajectoryProjectile(float delay) {
+  co_await Seconds(delay);
   GetNode().SetActive(false);
 }
 

@@ -19,7 +19,9 @@ class Bee final : public NonTrajectoryProjectile {
   void SetTarget(Troop* newTarget);
   void OnTargetDeath(Troop& deadTarget);
   void Chase();
-  Routine Pop();
+  // One that does not loop is its death.
+  void PlayBeeAnim(std::string_view name, bool isLoop);
+  Routine DeactivateNonTrajectoryProjectile(float delay);
 
   Ref<Troop> target;
   float speed = 0;

@@ -20,7 +20,7 @@ class SpatialGrid {
 
   // Visits the troops of the nine cells around the position, column by column, for as long as `visit` says true.
   template <class Visit>
-  void VisitNearbyTroops(Vec2 position, Visit visit) const {
+  void GetNearbyTroops(Vec2 position, Visit visit) const {
     const auto [x, y] = GetCell(position);
     for (int dx = -1; dx <= 1; ++dx) {
       for (int dy = -1; dy <= 1; ++dy) {

@@ -137,15 +137,25 @@ int TroopFormation::OpenRow(int priority) {
   const bool prefersUp = IsOdd(used) || used > 2 * kFirstRow;
   if (!prefersUp || !rowContainers.back().IsEmpty()) {
     const int opened = FindSuitableRowIndex(priority, false);
-    if (const int lowest = LowestOfRun(opened); lowest > 0) {
-      ShiftRows(opened, lowest, opened - 1);
+    if (LowestOfRun(opened) > 0) {
+      RestructureGroupGrow(opened, false);
       return opened;
     }
     ShiftRows(row - 1, 0, used - 1);
   }
   const int opened = FindSuitableRowIndex(priority, true);
-  if (!rowContainers[opened].IsEmpty()) ShiftRows(row - 1, opened, HighestUsedRow() + 1);
+  RestructureGroupGrow(opened, true);
   return opened;
+}
+
+// Frees the row, by moving it and those beyond it on by one.
+void TroopFormation::RestructureGroupGrow(int startRow, bool isGrowUp) {
+  if (rowContainers[startRow].IsEmpty()) return;
+  if (isGrowUp) {
+    ShiftRows(row - 1, startRow, HighestUsedRow() + 1);
+  } else {
+    ShiftRows(startRow, LowestOfRun(startRow), startRow - 1);
+  }
 }
 
 int TroopFormation::FindSuitableRowIndex(int priority, bool isGrowUp) const {
@@ -219,14 +229,19 @@ void TroopFormation::Despawn(Troop& troop) {
   const bool isShrinkUp = UsedRowCount() < kShrinkUpBelow;
   // The row's priority, not the troop's: it may be a stranger there.
   const Group group = GroupOf(rowContainers[rowIndex].priority);
-  RemoveFirst(rowContainers[rowIndex].troops, troop);
+  RemoveFromRow(troop, rowIndex);
 
   const int dropped = isShrinkUp ? group.front() : group.back();
   int freeSlots = 0;
   for (const int index : group) freeSlots += rowContainers[index].FreeSlots();
   if (freeSlots < rowContainers[dropped].capacity) return Restructure(group);
   RemoveRow(group, dropped);
-  CloseGap(dropped, isShrinkUp);
+  RestructureGroupShrink(dropped, isShrinkUp);
+}
+
+// The row keeps its priority, for its group may yet be shared out over it.
+void TroopFormation::RemoveFromRow(Troop& troop, int rowIndex) {
+  RemoveFirst(rowContainers.at(rowIndex).troops, troop);
 }
 
 void TroopFormation::RemoveRow(Group rows, int dropped) {
@@ -237,7 +252,7 @@ void TroopFormation::RemoveRow(Group rows, int dropped) {
   Restructure(rows);
 }
 
-void TroopFormation::CloseGap(int gap, bool isShrinkUp) {
+void TroopFormation::RestructureGroupShrink(int gap, bool isShrinkUp) {
   if (isShrinkUp) {
     ShiftRows(gap - 1, LowestOfRun(gap - 1), gap);
   } else {
@@ -250,7 +265,7 @@ void TroopFormation::Swap(Troop& troopIn, Troop& troopOut) {
   if (rowIndex < 0) return;
   RowContainer& container = rowContainers[rowIndex];
   const int slot = ListExt::IndexOf(container.troops, [&troopOut](const Troop* troop) { return troop == &troopOut; });
-  container.troops.erase(container.troops.begin() + slot);
+  RemoveFromRow(troopOut, rowIndex);
   Shrink(troopOut);
   Shrink(troopIn);
   AddToRow(troopIn, rowIndex, slot);

@@ -60,11 +60,13 @@ class TroopFormation : public Component {
   int FindSuitableRowIndex(int priority, bool isGrowUp) const;
   int OpenRow(int priority);
   void Restructure(const Group& rows);
+  void RestructureGroupGrow(int startRow, bool isGrowUp);
+  void RestructureGroupShrink(int gap, bool isShrinkUp);
+  void RemoveFromRow(Troop& troop, int rowIndex);
   void RemoveRow(Group rows, int dropped);
   void ShiftRows(int highest, int lowest, int newHighest);
   int LowestOfRun(int rowIndex) const;
   int HighestUsedRow() const;
-  void CloseGap(int gap, bool isShrinkUp);
   TroopList TakeTroops(const Group& rows);
   void StartShowTroop();
 

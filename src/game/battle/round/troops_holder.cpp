@@ -102,10 +102,19 @@ void TroopsHolder::AddTroop(Troop& troop, int sideId) {
 }
 
 void TroopsHolder::RemoveTroopForever(int sideId, Troop& troop) {
-  Side& side = sides.at(sideId);
   troop.GetNode().SetActive(false);
+  RemoveFirst(sides.at(sideId).groups[{troop.troopClass, troop.inGameLevel}], troop);
+  LeaveArmy(sideId, troop);
+}
+
+void TroopsHolder::RemoveTroopFromMatch(int sideId, Troop& troop) {
+  tween::Kill(&troop.GetNode());
+  LeaveArmy(sideId, troop);
+}
+
+void TroopsHolder::LeaveArmy(int sideId, Troop& troop) {
+  Side& side = sides.at(sideId);
   RemoveFirst(side.army, troop);
-  RemoveFirst(side.groups[{troop.troopClass, troop.inGameLevel}], troop);
   side.maxHealth -= troop.CalcMaxHealth();
 }
 

@@ -36,6 +36,8 @@ class TroopsHolder : public SingletonComponent<TroopsHolder> {
 
   void AddTroop(Troop& troop, int sideId);
   void RemoveTroopForever(int sideId, Troop& troop);
+  // Out of the army, though it stays on the field and still counts for the cards.
+  void RemoveTroopFromMatch(int sideId, Troop& troop);
   // For this battle round only.
   void AddTroopAtRuntime(Troop& troop, int sideId);
   void RemoveTroop(int sideId, Troop& troop);
@@ -61,6 +63,7 @@ class TroopsHolder : public SingletonComponent<TroopsHolder> {
 
   // Makes each `count` troops of a class and level into one of the next level.
   void Promote(TroopClass troopClass, int level, int sideId, int count);
+  void LeaveArmy(int sideId, Troop& troop);
   void RegisterBarriers();
   void UpdateTargetAtRuntime(int sideId);
   Routine CounterToClear();

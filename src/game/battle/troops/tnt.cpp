@@ -7,6 +7,11 @@ void TNT::SetScale(float newScale) {
   Troop::SetScale(newScale);
 }
 
+void TNT::ResetScale() {
+  Troop::ResetScale();
+  ShowHands(true);
+}
+
 void TNT::HideCollider() {
   ShowHands(false);
   Troop::HideCollider();

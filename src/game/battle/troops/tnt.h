@@ -11,6 +11,7 @@ class TNT final : public Troop {
 
   bool GetCanAttack() const override { return IsAttackReady(); }
   void SetScale(float newScale) override;
+  void ResetScale() override;
   void HideCollider() override;
   void ShowCollider() override;
 

@@ -81,6 +81,9 @@ void Troop::ForgetLastRound() {
   OnTrajectoryTargetChanged.Clear();
   onDeathManager.Reset();
   virtualHealthHandler.clear();
+  // A death that outlasts the pause between two rounds would take the restored troop off the field.
+  animationController->StopTiming();
+  ShowTagAlongs();
 }
 
 void Troop::StartBattle(bool atRunTime, float interval) {
@@ -142,7 +145,7 @@ void Troop::DeactivateOnRoundEnd() {
 }
 
 void Troop::Deactivate() {
-  for (const Ref<Node>& carried : tagAlongs) carried->SetActive(true);
+  ShowTagAlongs();
   if (!IsActiveAndEnabled()) return;
   RemoveVirtualHealth(true);
   revivedState = false;

@@ -72,6 +72,7 @@ class Troop : public Component {
   virtual void ChangeAttackState() {}
   bool CanAct() const { return !isBusy && !isDead; }
   virtual bool GetCanAttack() const { return !isDead && IsAttackReady(); }
+  void DecreaseOnSurvivingCounter() { --onSurvivingCounter; }
   void ResetAttack() { attackTimer = attackInterval; }
   void SetBusy(bool busy);
   void SetMovable(bool movable);
@@ -107,6 +108,8 @@ class Troop : public Component {
   // Stops being a target without dying.
   void Evade();
   void DecreaseVirtualHealth(float value) { virtualHealth = std::min(virtualHealth - value, mHealth); }
+  // Hands the projectiles that fly at it over to another.
+  void ChangeTrajectoryTarget(Troop& newTarget) { OnTrajectoryTargetChanged(newTarget); }
   void DropClaimOn(const Troop* victim);
   // Gives back all its claims.
   void RemoveVirtualHealth(bool onDeath);
@@ -117,9 +120,12 @@ class Troop : public Component {
   bool IsDead() const { return health <= 0; }
   bool WillRevive() const;
   void Revive();
+  void ResetHealth() { health = maxHealth; }
   void OnDead();
   void KnockedBack(float duration);
   void SetInvincible(bool value);
+  // Unlike the above, it stays a target.
+  void ApplyInvincible(float duration);
   // The projectile dies with this troop.
   void HandleProjectile(NonTrajectoryProjectile& projectile);
 
@@ -128,6 +134,7 @@ class Troop : public Component {
   void FlipX();
   void StandWithScale(Vec2 scale);
   virtual void SetScale(float newScale) { GetNode().SetUniformScale(newScale); }
+  virtual void ResetScale() { GetNode().SetScale({scaleX, scaleY}); }
   // These two shrink the whole troop to nothing, and grow it back.
   virtual void HideCollider();
   virtual void ShowCollider();
@@ -137,6 +144,8 @@ class Troop : public Component {
   // To its place in the formation, at rest.
   void GlideTo(Vec2 slot);
   void HandleSortingOrder(Vec2 pivot, bool forceUpdate);
+  // As if it stood there already.
+  void PreHandleSortingOrder(Vec2 place, bool forceUpdate);
 
   const TroopClass troopClass;
 
@@ -227,6 +236,7 @@ class Troop : public Component {
   float GrowthSinceCreation() const;
   void ForgetLastRound();
   void EndGlide();
+  void ShowTagAlongs() const;
   Routine ActiveFlipX();
   bool HasWaitedTooLong() const;
 
@@ -235,9 +245,11 @@ class Troop : public Component {
   void NoteMissingTarget();
 
   void SettleVirtualHealth(const Damage& damage, float taken);
+  void ChangeTroopState() { revivedState = revivedAnimation = true; }
   void PlayDeath();
   void ClearOnDead();
   Routine RecoverFromKnockBack(float seconds);
+  Routine StayInvincible(float seconds);
 
   float baseHealth = 0;
   float baseAttack = 0;

@@ -57,12 +57,17 @@ void TroopAnimationController::HandleAnimation(const TroopsConfig::TroopAnimatio
   }
 }
 
+void TroopAnimationController::StopTiming() {
+  animRoutine.Cancel();
+  splitOnDeath = false;
+}
+
 Task<> TroopAnimationController::AttackRoutine(float duration, float firstShare, float secondShare) {
   const bool blastsThenSplits = troop->troopClass == TroopClass::TNT && troop->inGameLevel == 2;
   troop->attacking = true;
   if (firstShare > kNoEvent) {
     co_await Seconds(firstShare * duration);
-    blastsThenSplits ? DoAttack() : troop->PlaySound(SoundType::START_ATTACK);
+    blastsThenSplits ? DoAttack() : StartAttack();
   }
   co_await Seconds(secondShare * duration);
   blastsThenSplits ? DoSplit() : DoAttack();
@@ -71,7 +76,7 @@ Task<> TroopAnimationController::AttackRoutine(float duration, float firstShare,
   if (IsSelfDestructing(troop->troopClass)) {
     Deactivate();
   } else {
-    troop->busyAnimation = false;
+    ResetBusyAnimation();
   }
 }
 
@@ -92,23 +97,18 @@ Task<> TroopAnimationController::DeathRoutine(float duration, float splitShare) 
 
 Task<> TroopAnimationController::TeleportRoutine(float duration, Half half) {
   co_await Seconds(duration);
-  if (half == Half::Out) {
-    onTeleportOut();
-    troop->Evade();
-  } else {
-    onTeleportIn();
-    troop->targetable = true;
-  }
+  half == Half::Out ? TeleportOut() : TeleportIn();
 }
 
 Task<> TroopAnimationController::SpecialMoveRoutine(float duration, float eventShare, Half half) {
   if (eventShare > kNoEvent) {
     co_await Seconds(eventShare * duration);
-    half == Half::Out ? troop->PlaySound(SoundType::START_SPECIAL_MOVE) : AppearFromGround();
+    half == Half::Out ? DisappearToGround() : AppearFromGround();
   }
   co_await Seconds((1 - eventShare) * duration);
+  // First, because a mole that finds nobody to dig towards begins to surface at once.
+  ResetBusyAnimation();
   half == Half::Out ? troop->ChangeMoveState() : troop->ChangeAttackState();
-  troop->busyAnimation = false;
   if (half == Half::In) Utils::PlayMoveOrIdle(*troop);
 }
 
@@ -137,6 +137,8 @@ void TroopAnimationController::OnClipEvent(const std::string& name) {
   }
 }
 
+void TroopAnimationController::StartAttack() const { troop->PlaySound(SoundType::START_ATTACK); }
+
 void TroopAnimationController::DoAttack() {
   troop->PlaySound(SoundType::DO_ATTACK);
   troop->strategy->Strike();
@@ -158,11 +160,25 @@ void TroopAnimationController::DoSpawn() {
   if (auto* spawn = troop->FindAbility<SpawnOnDeath>()) spawn->Attack();
 }
 
+void TroopAnimationController::TeleportOut() {
+  onTeleportOut();
+  troop->Evade();
+}
+
+void TroopAnimationController::TeleportIn() {
+  onTeleportIn();
+  troop->targetable = true;
+}
+
+void TroopAnimationController::DisappearToGround() const { troop->PlaySound(SoundType::START_SPECIAL_MOVE); }
+
 void TroopAnimationController::AppearFromGround() {
   troop->ShowShadow();
   MoleHandler::Ins()->Remove(*troop);
   troop->PlaySound(SoundType::END_SPECIAL_MOVE);
 }
+
+void TroopAnimationController::ResetBusyAnimation() { troop->busyAnimation = false; }
 
 void TroopAnimationController::ShowDeathEffect() const {
   GameplayManager::Ins()->Init(*troop, troop->sideId, troop->deathVFXPosition->Position());

@@ -18,6 +18,8 @@ class TroopAnimationController : public Component {
   void OnLateFrame() override;
 
   void HandleAnimation(const TroopsConfig::TroopAnimationConfig& config, float duration, Utils::Half half);
+  // What was still to happen during the current clip does not.
+  void StopTiming();
   void Flash(float seconds = kFlashSeconds);
   // Where the troop counts as standing, for the order of drawing.
   Vec2 PivotPosition() const { return pivot->Position(); }
@@ -34,11 +36,16 @@ class TroopAnimationController : public Component {
   Task<> Deactivate();
 
   void OnClipEvent(const std::string& name);
+  void StartAttack() const;
   void DoAttack();
   void DoSplit();
   void DoExplode();
   void DoSpawn();
+  void TeleportOut();
+  void TeleportIn();
+  void DisappearToGround() const;
   void AppearFromGround();
+  void ResetBusyAnimation();
   void ShowDeathEffect() const;
 
   Ref<Skeleton> meshRenderer;

@@ -50,9 +50,11 @@ void Troop::SettleVirtualHealth(const Damage& damage, float taken) {
 bool Troop::WillRevive() const { return !revivedState && !isDead && FindAbility<ReviveOnDeath>(); }
 
 void Troop::Revive() {
-  health = virtualHealth = maxHealth;
+  ResetHealth();
+  virtualHealth = maxHealth;
   TroopsHolder::Ins()->IncreaseHealth(sideId, maxHealth);
-  targetable = revivedState = revivedAnimation = true;
+  targetable = true;
+  ChangeTroopState();
   busyAnimation = false;
   RecalculateTargetsManager::Ins()->Init(OtherSide(sideId), false);
   Utils::PlayMoveOrIdle(*this);
@@ -108,6 +110,16 @@ Routine Troop::RecoverFromKnockBack(float seconds) {
 void Troop::SetInvincible(bool value) {
   invincible = value;
   targetable = !value;
+}
+
+void Troop::ApplyInvincible(float duration) {
+  if (GetNode().IsActiveInScene()) StayInvincible(duration);
+}
+
+Routine Troop::StayInvincible(float seconds) {
+  invincible = true;
+  co_await Seconds(seconds);
+  invincible = false;
 }
 
 }  // namespace brontel

@@ -41,6 +41,10 @@ void Troop::ShowShadow() { shadowSpriteRenderer->color.a = kShadowAlpha; }
 
 void Troop::HideShadow() { shadowSpriteRenderer->color.a = 0; }
 
+void Troop::ShowTagAlongs() const {
+  for (const Ref<Node>& carried : tagAlongs) carried->SetActive(true);
+}
+
 void Troop::SetVisible(bool visible) {
   skeletonAnimation->SetEnabled(visible);
   shadowSpriteRenderer->SetEnabled(visible);
@@ -51,7 +55,7 @@ void Troop::GlideTo(Vec2 slot) {
   position = slot;
   SetVisible(true);
   ShowShadow();
-  HandleSortingOrder(slot + sortingOrderPivotOffset, false);
+  PreHandleSortingOrder(slot, false);
   Utils::PlayRestPose(*this);
   // The glide overrides every push, so contacts would only cost time: a great deal, where a full row stacks troops.
   isGliding = true;
@@ -65,6 +69,10 @@ void Troop::GlideTo(Vec2 slot) {
 
 void Troop::EndGlide() {
   if (std::exchange(isGliding, false)) circleCollider2D->SetEnabled(!isDead);
+}
+
+void Troop::PreHandleSortingOrder(Vec2 place, bool forceUpdate) {
+  HandleSortingOrder(place + sortingOrderPivotOffset, forceUpdate);
 }
 
 void Troop::HandleSortingOrder(Vec2 pivot, bool forceUpdate) {

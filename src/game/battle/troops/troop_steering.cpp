@@ -22,7 +22,7 @@ bool Troop::IsInAttackRange(const Troop& other) const {
 Vec2 Troop::SeparationFromAllies(Vec2 from) const {
   Vec2 sum;
   int count = 0;
-  RoundManager::Ins()->Grid().VisitNearbyTroops(from, [&](const Troop& other) {
+  RoundManager::Ins()->Grid().GetNearbyTroops(from, [&](const Troop& other) {
     if (&other == this || other.sideId != sideId || other.IsDead()) return true;
     const Vec2 away = from - other.GetNode().Position();
     const float squareDistance = glm::dot(away, away);

@@ -1,4 +1,4 @@
-#include "game/battle/match/card_pool.h"
+#include "game/battle/match/player_card_info_list.h"
 
 #include "core/collections/list_ext.h"
 #include "game/battle/field/battle_math.h"
@@ -6,7 +6,8 @@
 
 namespace brontel {
 
-CardPool::CardPool(int sideId, std::vector<const TroopsConfig::TroopConfig*> deck, CardRuleConfig rule)
+PlayerCardInfoList::PlayerCardInfoList(int sideId, std::vector<const TroopsConfig::TroopConfig*> deck,
+                                       CardRuleConfig rule)
     : sideId(sideId), battleDeck(std::move(deck)), rule(rule) {
   ListExt::SortAsc(battleDeck, &TroopsConfig::TroopConfig::cardPickingRatio);
   for (const auto* troop : battleDeck) {
@@ -14,7 +15,7 @@ CardPool::CardPool(int sideId, std::vector<const TroopsConfig::TroopConfig*> dec
   }
 }
 
-std::vector<const CardConfig*> CardPool::CreateDeck() {
+std::vector<const CardConfig*> PlayerCardInfoList::CreateDeck() {
   std::vector<const CardConfig*> deal;
   for (const auto* troop : battleDeck) {
     const CardConfig* card = Draw(troop->troopClass);
@@ -27,7 +28,7 @@ std::vector<const CardConfig*> CardPool::CreateDeck() {
   return deal;
 }
 
-const CardConfig* CardPool::Draw(TroopClass troopClass) const {
+const CardConfig* PlayerCardInfoList::Draw(TroopClass troopClass) const {
   const TroopsHolder& holder = *TroopsHolder::Ins();
   const auto eligible = ListExt::FindAll(list, [&](const CardInfo& info) {
     const CardConfig& card = *info.cardConfig;
@@ -40,13 +41,13 @@ const CardConfig* CardPool::Draw(TroopClass troopClass) const {
   return eligible[Utils::GetRandomIndex(weights)].cardConfig;
 }
 
-void CardPool::TiltPowerfulCards(float change) {
+void PlayerCardInfoList::TiltPowerfulCards(float change) {
   for (CardInfo& info : list) {
     if (ListExt::Contains(CardConfig::powerfulCardTypeList, info.cardConfig->type)) info.ratio += change;
   }
 }
 
-void CardPool::NotePick(const CardConfig& card) {
+void PlayerCardInfoList::UpdateCardInfo(const CardConfig& card) {
   const auto picked = std::ranges::find(list, &card, &CardInfo::cardConfig);
   if (picked == list.end()) return;
   --picked->quantity;
@@ -62,7 +63,7 @@ void CardPool::NotePick(const CardConfig& card) {
   }
 }
 
-const CardPool::CardInfo* CardPool::Find(const CardConfig& card) const {
+const PlayerCardInfoList::CardInfo* PlayerCardInfoList::Find(const CardConfig& card) const {
   return ListExt::FindPtr(list, [&card](const CardInfo& info) { return info.cardConfig == &card; });
 }
 

@@ -48,7 +48,7 @@ void BattlePassViewHolder::SetData(const std::shared_ptr<BattlePassLevel>& level
 
 void BattlePassViewHolder::SetFinalReward(const std::shared_ptr<RewardDetail>& reward) {
   levelWidget->GetNode().SetActive(false);
-  if (finalReward) return;
+  if (FinalReward()) return;
   finalReward = battlePassList->finalReward.Instantiate<UIBattlePassFinalReward>(&GetNode());
   finalReward->GetNode().SetActive(true);
   finalReward->GetNode().SetAnchoredPosition({});

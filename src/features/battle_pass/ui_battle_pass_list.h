@@ -36,6 +36,9 @@ class UIBattlePassList : public RecyclingList, public IObserver {
 // A row of UIBattlePassList: it holds a level or the final reward, and takes the height of what it holds.
 class BattlePassViewHolder : public Component {
  public:
+  // Null in the row of a level.
+  Ref<UIBattlePassFinalReward> FinalReward() const { return finalReward; }
+
   void CollectViews(UIBattlePassList& list);
   void SetData(const std::shared_ptr<BattlePassLevel>& level);
   void SetFinalReward(const std::shared_ptr<RewardDetail>& reward);

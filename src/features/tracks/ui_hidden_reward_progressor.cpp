@@ -66,13 +66,13 @@ void UIHiddenRewardProgressor::SetProgressText(Range range, int value) {
 }
 
 std::optional<ConsumedRewards> UIHiddenRewardProgressor::ClaimRewards() {
-  std::vector<int> ids = progressGroup->CanClaims();
+  std::vector<int> ids = ProgressGroup()->CanClaims();
   if (ids.empty()) return std::nullopt;
   std::ranges::sort(ids);
   ConsumedRewards all;
   for (const int id : ids) {
-    const auto granted =
-        UserProgress::Ins().ClaimAndReturnConsumedRewards(progressGroup->Id(), progressGroupDetail->Find(id), false);
+    const auto granted = UserProgress::Ins().ClaimAndReturnConsumedRewards(ProgressGroup()->Id(),
+                                                                           ProgressGroupDetail()->Find(id), false);
     if (granted) std::ranges::copy(granted->list, std::back_inserter(all.list));
   }
   return all;

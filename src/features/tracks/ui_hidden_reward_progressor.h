@@ -13,6 +13,10 @@ namespace korvel {
 // A bar that fills once for each step of a looping track. It never shows the rewards: it claims them itself.
 class UIHiddenRewardProgressor : public Component, public IObserver {
  public:
+  // Of the stat that it is bound to; null without a track.
+  const std::shared_ptr<StatProgressGroup>& ProgressGroup() const { return progressGroup; }
+  const std::shared_ptr<StatProgressGroupDetail>& ProgressGroupDetail() const { return progressGroupDetail; }
+
   void SetStat(int statId);
   virtual void UpdateProgress();
   // All the free milestones that wait; nothing if none does.

@@ -21,10 +21,17 @@ xdotool windowsize --sync "$window" 540 960
 colour_at() { import -window "$window" -crop "1x1+$(($1 / 2))+$(($2 / 2))" -depth 8 -format '%[hex:p{0,0}]' info:; }
 tap() { xdotool mousemove --window "$window" $(($1 / 2)) $(($2 / 2)) mousedown 1 sleep 0.1 mouseup 1; }
 
+# Whether two colours are the same but for rounding.
+alike() {
+  for at in 0 2 4; do
+    (((0x${1:at:2} - 0x${2:at:2}) ** 2 <= 16)) || return 1
+  done
+}
+
 # await X Y COLOUR WHAT [COMMAND...]: repeats the command until that place has that colour.
 await() {
   for _ in $(seq 80); do
-    [[ $(colour_at "$1" "$2") == "$3" ]] && return
+    alike "$(colour_at "$1" "$2")" "$3" && return
     "${@:5}"
     sleep 0.5
   done

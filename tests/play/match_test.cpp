@@ -2,6 +2,7 @@
 #include "game/battle/match/card_manager.h"
 #include "game/battle/match/gameplay_manager.h"
 #include "game/battle/match/player.h"
+#include "game/battle/troops/troop.h"
 #include "game/model/collection/collection_manager.h"
 #include "game/model/config/game_config.h"
 #include "game/model/lobby/game_manager.h"
@@ -43,6 +44,7 @@ TEST_F(MatchTest, ANewPlayerWinsTheFirstMatchAndIsPaidOnce) {
 
   Tap("ContinueButton");
   Game().Wait(8);
+  EXPECT_TRUE(FindAllInScene<Troop>(Inactive::Include).empty()) << "the pools keep no army between matches";
   EXPECT_EQ(State("matches"), 1);
   EXPECT_EQ(State("elo"), FirstMilestone().TrophyRewards[0]);
   EXPECT_EQ(State("diamonds"), diamonds + earned);

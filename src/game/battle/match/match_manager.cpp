@@ -1,6 +1,7 @@
 #include "game/battle/match/match_manager.h"
 
 #include "content/config/global_config.h"
+#include "core/pool_system.h"
 #include "engine/input/input.h"
 #include "game/battle/match/gameplay_manager.h"
 #include "game/battle/match/match_view.h"
@@ -51,7 +52,13 @@ void MatchManager::EndMatch(HeartChangedEventArgs args) {
   EndMatchRoutine(args);
 }
 
-void MatchManager::ResetMatch() { TroopsHolder::Ins()->ClearTroops(); }
+void MatchManager::ResetMatch() {
+  TroopsHolder::Ins()->ClearTroops();
+  // Or the pools would keep the largest army ever fielded of every troop. The first pass destroys the free copies;
+  // only then does a pool take back those that were merely switched off.
+  PoolSystem::Cleanup();
+  PoolSystem::Cleanup();
+}
 
 Routine MatchManager::EndMatchRoutine(HeartChangedEventArgs args) {
   const int winner = OtherSide(args.playerId);

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "game/battle/match/gameplay_manager.h"
 #include "game/battle/match/match_view.h"
+#include "game/battle/projectiles/projectile.h"
 #include "game/battle/round/round_manager.h"
 #include "game/battle/round/troops_holder.h"
 #include "game/battle/troops/troop.h"
@@ -54,6 +55,8 @@ void MatchManager::EndMatch(HeartChangedEventArgs args) {
 
 void MatchManager::ResetMatch() {
   TroopsHolder::Ins()->ClearTroops();
+  // A round that was cut short leaves shots in the air, which must not outlive their shooters.
+  for (const Ref<Projectile>& shot : FindAllInScene<Projectile>()) shot->GetNode().SetActive(false);
   // Or the pools would keep the largest army ever fielded of every troop. The first pass destroys the free copies;
   // only then does a pool take back those that were merely switched off.
   PoolSystem::Cleanup();

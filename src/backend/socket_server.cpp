@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "backend/base/refusal.h"
-#include "backend/router.h"
 #include "backend/client_stream.h"
+#include "backend/router.h"
 
 namespace backend {
 namespace {

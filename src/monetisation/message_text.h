@@ -26,8 +26,8 @@ inline std::vector<std::string> Split(std::string_view text, char separator) {
 template <class Number>
 std::optional<Number> ToNumber(std::string_view text) {
   Number value{};
-  const char* last = text.data() + text.size();
-  const std::from_chars_result result = std::from_chars(text.data(), last, value);
+  const char* last = text.end();
+  const std::from_chars_result result = std::from_chars(text.begin(), last, value);
   if (result.ec != std::errc() || result.ptr != last) return std::nullopt;
   return value;
 }

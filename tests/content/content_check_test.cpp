@@ -53,7 +53,9 @@ TEST_F(ContentTest, TheCheckNamesTheLineOfAMistake) {
       {"QuestAsset", "silent: true", "quiet: true", "has no field 'quiet'"},
       {"QuestAsset", "type: Chest, content: -1", "type: Chest", "there is no chest 0"},
       {"QuestAsset", "silent: true",
-       "requires: {actions: [{id: 2004625552}, {id: 1980997796, actionParams: [{type: Currency, content: 101}, {}, {}]}]}\n    useMultiActions: true", "undo the filters"},
+       "requires: {actions: [{id: 2004625552}, {id: 1980997796, actionParams: [{type: Currency, content: 101}, {}, "
+       "{}]}]}\n    useMultiActions: true",
+       "undo the filters"},
       {"AchievementAsset", "reward: {currencies: [{contentId: *diamond, amount: 20}]}",
        "reward:", "a value is missing"},
       {"ArenaAsset", "level: 21", "level: 22", "this must be level 21"},

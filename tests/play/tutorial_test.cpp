@@ -43,11 +43,14 @@ class TutorialPlayTest : public play::PlayTest {
 
   // The match that pays least: every round is lost.
   void LoseMatch() {
-    WaitUntil("the result", [&] {
-      if (CanTap("Card0")) Game().Tap("Card0");
-      if (RoundManager::Ins()->roundOnGoing) RoundManager::Ins()->EndRound(kUserSide);
-      return ShowsView("Lose");
-    }, 300);
+    WaitUntil(
+        "the result",
+        [&] {
+          if (CanTap("Card0")) Game().Tap("Card0");
+          if (RoundManager::Ins()->roundOnGoing) RoundManager::Ins()->EndRound(kUserSide);
+          return ShowsView("Lose");
+        },
+        300);
   }
 
   void ReachRewards() {

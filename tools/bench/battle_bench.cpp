@@ -79,7 +79,8 @@ void PhysicsOnly(benchmark::State& state) {
     b2BodyDef body;
     body.type = b2_dynamicBody;
     body.fixedRotation = true;
-    body.position.Set(static_cast<float>(i % kColumns) * 2 - 12, static_cast<float>(i / kColumns) * 1.85f - 18);
+    const int row = i / kColumns;
+    body.position.Set(static_cast<float>(i % kColumns) * 2 - 12, static_cast<float>(row) * 1.85f - 18);
     solver.CreateBody(&body)->CreateFixture(&circle, 1)->SetFriction(0);
   }
   for (auto _ : state) {

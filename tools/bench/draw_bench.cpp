@@ -21,7 +21,7 @@ void BuildCrowd() {
     const std::string troop = fmt::format(
         "{{position: [{}, {}], SpriteRenderer: {{sprite: battle/shadow, color: '#ffffff40'}}, Skeleton: {{rig: {}, "
         "skin: lv{}, colours: {}, startClip: move, sortingOrder: {}}}}}",
-        i % kColumns * 2 - kColumns, 18 - i / kColumns * 1.9, kRigs[i % kRigs.size()], i % 3 + 1,
+        i % kColumns * 2 - kColumns, 18 - std::div(i, kColumns).quot * 1.9, kRigs[i % kRigs.size()], i % 3 + 1,
         i < kTroops / 2 ? "Red" : "Blue", i + 1);
     BuildNode(ParseYaml(troop, "crowd"), "Troop");
   }

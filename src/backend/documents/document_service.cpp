@@ -11,8 +11,8 @@
 #include "backend/documents/access_rules.h"
 #include "backend/documents/document_table.h"
 #include "backend/documents/field_mask.h"
-#include "backend/documents/typed_value.h"
 #include "backend/documents/read_budget.h"
+#include "backend/documents/typed_value.h"
 
 namespace backend {
 namespace {

@@ -8,8 +8,8 @@
 #include "backend/base/database.h"
 #include "backend/base/parse_integer.h"
 #include "backend/base/refusal.h"
-#include "backend/documents/typed_value.h"
 #include "backend/documents/read_budget.h"
+#include "backend/documents/typed_value.h"
 
 namespace backend {
 namespace {

@@ -1,9 +1,8 @@
 #include "content/properties/stat_value.h"
 
-
+#include "core/math_ext.h"
 #include "core/prelude.h"
 #include "core/text/composite_format.h"
-#include "core/math_ext.h"
 
 namespace korvel {
 

@@ -27,27 +27,42 @@ float& FieldOf(const Node& node, AnimatedProperty property) {
 
 float Read(const Node& node, AnimatedProperty property) {
   switch (property) {
-    case X: return node.AnchoredPosition().x;
-    case Y: return node.AnchoredPosition().y;
-    case ScaleX: return node.Scale().x;
+    case X:
+      return node.AnchoredPosition().x;
+    case Y:
+      return node.AnchoredPosition().y;
+    case ScaleX:
+      return node.Scale().x;
     case Scale:
-    case ScaleY: return node.Scale().y;
-    case Rotation: return node.Rotation();
-    case Visible: return node.Get<Drawable>()->IsEnabled();
-    default: return FieldOf(node, property);
+    case ScaleY:
+      return node.Scale().y;
+    case Rotation:
+      return node.Rotation();
+    case Visible:
+      return node.Get<Drawable>()->IsEnabled();
+    default:
+      return FieldOf(node, property);
   }
 }
 
 void Write(Node& node, AnimatedProperty property, float value) {
   switch (property) {
-    case X: return node.SetAnchoredPosition({value, node.AnchoredPosition().y});
-    case Y: return node.SetAnchoredPosition({node.AnchoredPosition().x, value});
-    case Scale: return node.SetUniformScale(value);
-    case ScaleX: return node.SetScale({value, node.Scale().y});
-    case ScaleY: return node.SetScale({node.Scale().x, value});
-    case Rotation: return node.SetRotation(value);
-    case Visible: return node.Get<Drawable>()->SetEnabled(value >= 0.5f);
-    default: FieldOf(node, property) = value;
+    case X:
+      return node.SetAnchoredPosition({value, node.AnchoredPosition().y});
+    case Y:
+      return node.SetAnchoredPosition({node.AnchoredPosition().x, value});
+    case Scale:
+      return node.SetUniformScale(value);
+    case ScaleX:
+      return node.SetScale({value, node.Scale().y});
+    case ScaleY:
+      return node.SetScale({node.Scale().x, value});
+    case Rotation:
+      return node.SetRotation(value);
+    case Visible:
+      return node.Get<Drawable>()->SetEnabled(value >= 0.5f);
+    default:
+      FieldOf(node, property) = value;
   }
 }
 
@@ -118,7 +133,8 @@ void Animator::OnFrame() {
 }
 
 bool Animator::Holds(const AnimatorTransition& transition) const {
-  return (transition.from.empty() ? transition.to != current || !transition.trigger.empty() : transition.from == current) &&
+  return (transition.from.empty() ? transition.to != current || !transition.trigger.empty()
+                                  : transition.from == current) &&
          (transition.trigger.empty() || triggers.contains(transition.trigger)) &&
          (transition.when.empty() || GetBool(transition.when)) && !GetBool(transition.unless);
 }

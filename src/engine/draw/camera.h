@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/geometry.h"
 #include "engine/base/color.h"
+#include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 
 namespace engine {

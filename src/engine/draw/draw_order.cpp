@@ -84,7 +84,8 @@ std::vector<DrawItem> List(bool graphicsOnly) {
   std::vector<DrawItem> items;
   Collect(Scene::Current().Stage(), {}, graphicsOnly, items);
   if (graphicsOnly) std::erase_if(items, [](const DrawItem& item) { return !item.graphic; });
-  std::ranges::stable_sort(items, {}, [](const DrawItem& item) { return std::tuple(item.overlay, item.sortingLayer, item.sortingOrder); });
+  std::ranges::stable_sort(
+      items, {}, [](const DrawItem& item) { return std::tuple(item.overlay, item.sortingLayer, item.sortingOrder); });
   return items;
 }
 

@@ -82,7 +82,8 @@ class Label : public Graphic {
   Color linkTint;
   std::unique_ptr<Cache> cache;
 
-  FIELDS(Label, (Graphic), text, term, fontSize, minFontSize, align, lineSpacing, wrap, ellipsis, richText, outline, outlineWidth, outlineColor)
+  FIELDS(Label, (Graphic), text, term, fontSize, minFontSize, align, lineSpacing, wrap, ellipsis, richText, outline,
+         outlineWidth, outlineColor)
 };
 
 }  // namespace engine

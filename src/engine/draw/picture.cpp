@@ -29,7 +29,7 @@ SDL_RWops AppendingStream(std::string& bytes) {
 }  // namespace
 
 Pixel ToPixel(Color color) {
-  const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
+  const auto byte = [](float value) { return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255)); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -39,7 +39,9 @@ Picture::Picture(int width, int height, Pixel fill)
 std::optional<Picture> Picture::Decode(std::string_view bytes) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return std::nullopt;
-  const Surface surface(IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr);
+  const Surface surface(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
+                        : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
+                                            : nullptr);
   SDL_RWclose(stream);
   if (!surface || surface->w > kLargestSide || surface->h > kLargestSide) return std::nullopt;
   return ToPicture(surface);

@@ -17,6 +17,8 @@ Vec2 ScreenToLocal(const Node& node, Vec2 screen) { return node.ToLocal(WorldToS
 
 Rect ScreenRectOf(const Node& node) { return ScreenRectOf(node, node.LocalRect()); }
 
-Rect ScreenRectOf(const Node& node, const Rect& local) { return (WorldToScreen(node) * node.WorldTransform()).Bounds(local); }
+Rect ScreenRectOf(const Node& node, const Rect& local) {
+  return (WorldToScreen(node) * node.WorldTransform()).Bounds(local);
+}
 
 }  // namespace engine

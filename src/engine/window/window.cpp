@@ -129,6 +129,8 @@ class Window::Impl {
         return PressKey(event.key);
       case SDL_TEXTINPUT:
         return Input::TypeText(event.text.text);
+      default:
+        return;
     }
   }
 
@@ -144,6 +146,8 @@ class Window::Impl {
       case SDL_WINDOWEVENT_FOCUS_GAINED:
       case SDL_WINDOWEVENT_FOCUS_LOST:
         return world.SetFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+      default:
+        return;
     }
   }
 

@@ -2,11 +2,11 @@
 
 #include "content/check/content_check.h"
 #include "features/tutorial/overlay/cut_out_shade.h"
-#include "features/tutorial/tutorial_manager.h"
 #include "features/tutorial/overlay/ui_tutorial_dialog.h"
 #include "features/tutorial/overlay/ui_tutorial_focus.h"
 #include "features/tutorial/overlay/ui_tutorial_hand.h"
 #include "features/tutorial/overlay/ui_tutorial_instruction.h"
+#include "features/tutorial/tutorial_manager.h"
 #include "features/tutorial/ui_tutorial_step_focus.h"
 #include "features/tutorial/ui_tutorial_trigger.h"
 

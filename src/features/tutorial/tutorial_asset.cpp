@@ -27,7 +27,8 @@ void TutorialAsset::CheckContent(ContentCheck& check) {
   });
   file["steps"].Each(asset->steps, [&](const Place& at, const TutorialStep& step) {
     at["id"].Expect(asset->FindStep(step.id).get() == &step, "another step has the id {}", step.id);
-    at["tutorialId"].Expect(asset->FindTutorial(step.tutorialId) != nullptr, "there is no tutorial {}", step.tutorialId);
+    at["tutorialId"].Expect(asset->FindTutorial(step.tutorialId) != nullptr, "there is no tutorial {}",
+                            step.tutorialId);
     at["instruction"].Expect(!step.instruction.starts_with("TXT_") || Localization::HasTerm(step.instruction),
                              "there is no term {}", step.instruction);
   });

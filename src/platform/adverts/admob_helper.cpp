@@ -16,7 +16,9 @@ void Send(std::string method, std::string text = "") {
 }
 
 // Unit, source, micros, currency and precision.
-std::string PaidText(const std::string& unitId) { return fmt::format("{}_{}_0_USD_0", unitId, HouseAdverts::kSourceName); }
+std::string PaidText(const std::string& unitId) {
+  return fmt::format("{}_{}_0_USD_0", unitId, HouseAdverts::kSourceName);
+}
 
 int IntAt(const JavaArguments& arguments, std::size_t index) { return std::get<int>(arguments.at(index)); }
 
@@ -49,8 +51,9 @@ void AdmobHelper::DefineMethods(JavaBridge& bridge) {
   define("HideNativeAds", &AdmobHelper::HideNativeAds);
   define("ShowAppOpenAds", [](AdmobHelper& self, const JavaArguments&) { self.ShowAppOpenAds(); });
   define("ShowRewardedInterstitial", [](AdmobHelper& self, const JavaArguments&) { self.ShowRewardedInterstitial(); });
-  define("LoadRewardedInterstitial",
-         [](AdmobHelper& self, const JavaArguments& arguments) { self.LoadRewardedInterstitial(TextAt(arguments, 0)); });
+  define("LoadRewardedInterstitial", [](AdmobHelper& self, const JavaArguments& arguments) {
+    self.LoadRewardedInterstitial(TextAt(arguments, 0));
+  });
   bridge.Define(kClassName, "IsNativeAdsReady", [](const JavaArguments& arguments) {
     return engine::Local<AdmobHelper>().natives.at(IntAt(arguments, 1)).loaded;
   });
@@ -104,7 +107,8 @@ engine::Task<> AdmobHelper::ShowRewardedInterstitial() {
   Send("RewardedInterstitial_onAdShowed");
   Send("RewardedInterstitial_onAdImpression");
   Send("RewardedInterstitial_onPaidEvent", PaidText(rewardedInterstitial.unitId));
-  if (co_await HouseAdverts::Ins().Play(FullScreenFormat::Rewarded)) Send("RewardedInterstitial_OnRewarded", "reward_1");
+  if (co_await HouseAdverts::Ins().Play(FullScreenFormat::Rewarded))
+    Send("RewardedInterstitial_OnRewarded", "reward_1");
   Send("RewardedInterstitial_OnDismissed");
 }
 

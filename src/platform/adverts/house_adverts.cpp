@@ -46,7 +46,7 @@ engine::Task<bool> HouseAdverts::Play(FullScreenFormat format, engine::Handler<>
     secondsLeft -= engine::RealDeltaTime();
   }
   playing = false;
-  co_return offersReward && secondsLeft <= 0;
+  co_return offersReward&& secondsLeft <= 0;
 }
 
 }  // namespace platform

@@ -96,6 +96,7 @@ ConsumedRewards* ConsumeReward(const RewardDetail& bundle, int multiply) {
 }
 
 ConsumedRewards& ConsumeIAPPackage(const std::string& productId, InStorePackage& package, int multiply) {
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the grant may replace the package.
   const auto definition = package.Detail();
   Begin("iap", productId);
   ApplyBundle(*package.RewardDetail(), multiply);

@@ -45,7 +45,7 @@ SynchronizableTime::SynchronizableTime(const SynchronizableTime& other) { *state
 
 // An answer that is still on its way belongs to the deadline that was replaced.
 SynchronizableTime& SynchronizableTime::operator=(const SynchronizableTime& other) {
-  state = std::make_shared<State>(*other.state);
+  if (this != &other) state = std::make_shared<State>(*other.state);
   return *this;
 }
 

@@ -114,7 +114,8 @@ Atlas::Entry Atlas::Add(const RasterSource& source, float scale, Look look) {
   spentThisFrame += std::chrono::steady_clock::now() - start;
 
   const Vec2 pageSize(page->width, page->height);
-  return {scale, page,
+  return {scale,
+          page,
           {page->texture.get(), raster.bounds, Vec2(box.x + 1, box.y + box.height - 1) / pageSize,
            Vec2(box.x + box.width - 1, box.y + 1) / pageSize}};
 }
@@ -138,7 +139,8 @@ Atlas::Page& Atlas::AddPage(int width, int height) {
 
 void Atlas::DropStalestPage() {
   const auto stalest = std::ranges::min_element(pages, {}, [](const auto& page) { return page->lastDrawn; });
-  for (auto& [id, made] : entries) std::erase_if(made, [&](const Entry& entry) { return entry.page == stalest->get(); });
+  for (auto& [id, made] : entries)
+    std::erase_if(made, [&](const Entry& entry) { return entry.page == stalest->get(); });
   std::erase_if(entries, [](const auto& item) { return item.second.empty(); });
   pagePixels -= (*stalest)->width * (*stalest)->height;
   pages.erase(stalest);

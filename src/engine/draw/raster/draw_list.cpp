@@ -16,7 +16,8 @@ void DrawList::AddConvex(std::span<const Vertex> corners, const Texture& texture
   Batch& batch = batches[used - 1];
   const int first = static_cast<int>(batch.vertices.size());
   batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
-  for (int i = 2; i < std::ssize(corners); ++i) batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
+  for (int i = 2; i < std::ssize(corners); ++i)
+    batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
 }
 
 void DrawList::Flush(Device& device) { device.Draw({batches.data(), std::exchange(used, 0)}); }

@@ -29,7 +29,8 @@ void DrawRows(Picture& target, const Batch& batch, int firstRow, int endRow) {
   if (top >= bottom) return;
   const Picture& texels = static_cast<const PictureTexture*>(batch.texture)->texels;
   for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-    const Vertex &a = batch.vertices[batch.indices[i]], &b = batch.vertices[batch.indices[i + 1]], &c = batch.vertices[batch.indices[i + 2]];
+    const Vertex &a = batch.vertices[batch.indices[i]], &b = batch.vertices[batch.indices[i + 1]],
+                 &c = batch.vertices[batch.indices[i + 2]];
     if (std::max({a.y, b.y, c.y}) < top || std::min({a.y, b.y, c.y}) > bottom) continue;
     FillTriangle(target, texels, {a, b, c}, {batch.clip.x, top, batch.clip.width, bottom - top});
   }
@@ -54,7 +55,8 @@ void PictureDevice::Draw(std::span<const Batch> batches) {
   std::atomic<int> nextBand = 0;
   const auto work = [&] {
     for (int band = nextBand++; band < kBands; band = nextBand++) {
-      for (const Batch& batch : batches) DrawRows(target, batch, target.height * band / kBands, target.height * (band + 1) / kBands);
+      for (const Batch& batch : batches)
+        DrawRows(target, batch, target.height * band / kBands, target.height * (band + 1) / kBands);
     }
   };
   static const unsigned threadCount = std::min(std::thread::hardware_concurrency(), kMostThreads);

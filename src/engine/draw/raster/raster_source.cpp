@@ -46,8 +46,7 @@ Raster MakeRaster(const Picture& picture, const Rect& bounds) {
                        cut.width * sizeof(Pixel));
   const Vec2 pixel = bounds.Size() / Vec2(picture.width, picture.height);
   const Vec2 corner = bounds.min + Vec2(ink.x, picture.height - ink.y - ink.height) * pixel;
-  return {std::move(cut),
-          {corner, corner + Vec2(ink.width, ink.height) * pixel}};
+  return {std::move(cut), {corner, corner + Vec2(ink.width, ink.height) * pixel}};
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/draw/picture.h"
 #include "engine/base/geometry.h"
+#include "engine/draw/picture.h"
 
 namespace engine {
 

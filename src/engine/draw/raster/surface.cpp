@@ -21,8 +21,8 @@ Picture ToPicture(const Surface& surface) {
 Surface ViewAsSurface(const Picture& picture) {
   constexpr int kBytesPerPixel = sizeof(Pixel);
   return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(picture.pixels.data()), picture.width,
-                                                    picture.height, kBytesPerPixel * 8,
-                                                    picture.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+                                                    picture.height, kBytesPerPixel * 8, picture.width * kBytesPerPixel,
+                                                    SDL_PIXELFORMAT_RGBA32));
 }
 
 }  // namespace engine

@@ -69,7 +69,8 @@ class SvgReader {
   std::string* SectionFor(std::string_view name, const Attributes& attributes) {
     if (name == "defs" || name.ends_with("Gradient")) return &file.definitions;
     if (name != "g" || !attributes.contains("id")) return &file.whole.markup;
-    const auto [part, isNew] = file.parts.emplace(attributes.at("id"), SvgDrawing{{}, file.whole.box, file.whole.origin});
+    const auto [part, isNew] =
+        file.parts.emplace(attributes.at("id"), SvgDrawing{{}, file.whole.box, file.whole.origin});
     if (!isNew) Fail(fmt::format("there are two parts named '{}'", part->first));
     ReadLayout(part->second, attributes, "data-box");
     return &part->second.markup;

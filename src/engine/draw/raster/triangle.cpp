@@ -51,7 +51,8 @@ struct Run {
 class Gradient {
  public:
   template <class ValueAt>
-  Gradient(const std::array<Vertex, 3>& corners, float area, Floats highest, ValueAt valueAt) : origin(corners[0]), highest(highest) {
+  Gradient(const std::array<Vertex, 3>& corners, float area, Floats highest, ValueAt valueAt)
+      : origin(corners[0]), highest(highest) {
     const auto& [p, q, r] = corners;
     atOrigin = valueAt(p);
     const Floats toQ = valueAt(q) - atOrigin, toR = valueAt(r) - atOrigin;
@@ -108,7 +109,8 @@ void FillTriangle(Picture& target, const Picture& texels, std::array<Vertex, 3> 
 
   // Texels count from the centre of the first, and the last one needs a neighbour.
   const Floats size{static_cast<float>(texels.width), static_cast<float>(texels.height), 2, 2};
-  const Gradient places(corners, area, size - 1.01f, [&](const Vertex& v) { return Floats{v.u, v.v, 0, 0} * size - 0.5f; });
+  const Gradient places(corners, area, size - 1.01f,
+                        [&](const Vertex& v) { return Floats{v.u, v.v, 0, 0} * size - 0.5f; });
   const Gradient tints(corners, area, Floats(kOne), [](const Vertex& v) {
     return __builtin_convertvector(Widen(v.color), Floats) * static_cast<float>(kOne) / static_cast<float>(kOpaque);
   });
@@ -119,7 +121,8 @@ void FillTriangle(Picture& target, const Picture& texels, std::array<Vertex, 3> 
     const float longEdge = EdgeX(p, r, y), shortEdge = y < q.y ? EdgeX(p, q, y) : EdgeX(q, r, y);
     const int first = FirstPixelFrom(std::min(longEdge, shortEdge), clip.x, clip.x + clip.width);
     const int count = FirstPixelFrom(std::max(longEdge, shortEdge), clip.x, clip.x + clip.width) - first;
-    if (count > 0) FillSpan(&target.At(first, row), count, texels, places.Along(first, row, count), tints.Along(first, row, count));
+    if (count > 0)
+      FillSpan(&target.At(first, row), count, texels, places.Along(first, row, count), tints.Along(first, row, count));
   }
 }
 

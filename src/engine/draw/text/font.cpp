@@ -10,19 +10,20 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "engine/text/utf8.h"
 #include "engine/draw/raster/surface.h"
+#include "engine/text/utf8.h"
 
 namespace engine::Font {
 namespace {
 
-constexpr int kMeasuringSize = 1000;   // pixels to the em
-constexpr float kOutlineSteps = 100;   // outlines within a hundredth of an em share their glyphs
+constexpr int kMeasuringSize = 1000;  // pixels to the em
+constexpr float kOutlineSteps = 100;  // outlines within a hundredth of an em share their glyphs
 
 std::string FindFontFile(FcConfig* config, const char* family, int weight) {
   using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
-  const Pattern wanted(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT, FcTypeInteger, weight, nullptr),
-                       FcPatternDestroy);
+  const Pattern wanted(
+      FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT, FcTypeInteger, weight, nullptr),
+      FcPatternDestroy);
   FcConfigSubstitute(config, wanted.get(), FcMatchPattern);
   FcDefaultSubstitute(wanted.get());
   FcResult result;
@@ -69,7 +70,8 @@ class Face {
     const Picture picture = ToPicture(Surface(TTF_RenderGlyph32_Blended(font, letter, {255, 255, 255, 255})));
     const float em = size;
     const Vec2 corner(-pen.x, pen.y - picture.height);
-    return MakeRaster(WithMargin(picture), {(corner - 1.f) / em, (corner + Vec2(picture.width, picture.height) + 1.f) / em});
+    return MakeRaster(WithMargin(picture),
+                      {(corner - 1.f) / em, (corner + Vec2(picture.width, picture.height) + 1.f) / em});
   }
 
  private:

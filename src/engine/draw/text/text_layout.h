@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/draw/text/styled_text.h"
 #include "engine/base/geometry.h"
+#include "engine/draw/text/styled_text.h"
 
 namespace engine {
 

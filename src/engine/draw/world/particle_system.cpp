@@ -87,7 +87,8 @@ void ParticleSystem::Draw(Painter& painter) const {
     const float scale = particle.size * sizeOverLife.Evaluate(life) / sprite.Size().x;
     Color tint = particle.color;
     tint.a *= alphaOverLife.Evaluate(life);
-    painter.DrawSprite(sprite, Affine::From(origin + particle.position, heading + particle.rotation, Vec2(scale)), tint);
+    painter.DrawSprite(sprite, Affine::From(origin + particle.position, heading + particle.rotation, Vec2(scale)),
+                       tint);
   }
 }
 

@@ -3,9 +3,9 @@
 #include <random>
 #include <vector>
 
+#include "engine/base/curve.h"
 #include "engine/draw/renderer.h"
 #include "engine/draw/sprite.h"
-#include "engine/base/curve.h"
 
 namespace engine {
 
@@ -74,7 +74,9 @@ class ParticleSystem : public Renderer {
   float elapsed = 0;
   float owed = 0;  // particles that are due
 
-  FIELDS(ParticleSystem, (Renderer), sprites, colors, playOnEnable, loop, realTime, worldSpace, duration, burst, rate, area, lifetime, speed, direction, size, rotation, spin, faceVelocity, gravity, drag, sizeOverLife, alphaOverLife)
+  FIELDS(ParticleSystem, (Renderer), sprites, colors, playOnEnable, loop, realTime, worldSpace, duration, burst, rate,
+         area, lifetime, speed, direction, size, rotation, spin, faceVelocity, gravity, drag, sizeOverLife,
+         alphaOverLife)
 };
 
 }  // namespace engine

@@ -40,7 +40,10 @@ void Mole::MoveToward(Vec2 targetPos) {
     sandTimer = 0;
     MoleHandler::Ins()->Init(GetNode().Position());
   }
-  if (moveInterval && (*moveInterval -= DeltaTime()) <= 0) return Dive();
+  if (moveInterval) {
+    *moveInterval -= DeltaTime();
+    if (*moveInterval <= 0) return Dive();
+  }
   Troop::MoveToward(targetPos);
 }
 

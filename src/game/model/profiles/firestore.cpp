@@ -78,7 +78,7 @@ const std::string& CheckedId(const std::string& id) {
   if (id.empty() || id == "." || id.find('/') != std::string::npos || id.find("..") != std::string::npos) {
     throw DataError("This is no id of a document");
   }
-  return id;
+  return id;  // NOLINT(bugprone-return-const-ref-from-parameter): callers use it within the expression.
 }
 
 void SaveUserProfileData(const UserProfileData& profile) { MergeProfile(profile); }

@@ -90,6 +90,20 @@ TEST_F(FeaturesTest, AQuestAndAnAchievementAreEarnedByPlaying) {
   EXPECT_FALSE(CanTap("ClaimAchievementButton"));
 }
 
+TEST_F(FeaturesTest, AGoalPassedSeveralTimesOverReadsAsDone) {
+  const auto bars = [&] {
+    std::vector<std::string> texts;
+    for (const ScreenText& label : Game().Screen().texts) texts.push_back(label.text);
+    return texts;
+  };
+  Raise("MatchCounter", 4);
+  Visit({"TabShield", "CareerTab"});
+  using testing::AllOf, testing::Contains, testing::Not;
+  EXPECT_THAT(bars(), AllOf(Contains("1 / 1"), Not(Contains("4 / 1"))));
+  Visit({"AchievementsButton"});
+  EXPECT_THAT(bars(), AllOf(Contains("1 / 1"), Contains("4 / 25"), Not(Contains("4 / 1"))));
+}
+
 TEST_F(FeaturesTest, DailyQuestsSortThemselvesAndFillThePointBarAndThePass) {
   Raise("MatchCounter", 3);
   CoreHandler::DoAction(ActionDefinition::OpenChestAction(1201), 1);

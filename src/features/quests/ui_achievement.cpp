@@ -1,5 +1,7 @@
 #include "features/quests/ui_achievement.h"
 
+#include <algorithm>
+
 #include "economy/quests/user_achievement.h"
 
 namespace korvel {
@@ -25,7 +27,9 @@ void UIAchievement::OnNotify(IObservable&, const Scopes&) {
   titleText->SetTerm(detail->name);
   descriptionText->SetTerm(detail->description);
   icon->sprite = detail->icon;
-  progress->SetProgress(achievement->Progress(), achievement->Require().value);
+  // Done, however far beyond: "1 / 1", not "4 / 1".
+  const std::int64_t required = achievement->Require().value;
+  progress->SetProgress(std::min<std::int64_t>(achievement->Progress(), required), required);
   rewardContainer->SetData(detail->reward);
   if (achievement->Claimed() && claimedText) claimedText->SetTerm("TXT_CLAIMED");
   claimButton->SetInteractable(achievement->CanClaim() && !achievement->Claimed());

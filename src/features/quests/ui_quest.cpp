@@ -1,5 +1,7 @@
 #include "features/quests/ui_quest.h"
 
+#include <algorithm>
+
 #include "economy/quests/user_quest.h"
 #include "playerdata/triggers/navigation_handler.h"
 
@@ -43,7 +45,8 @@ void UIQuest::ShowProgress() const {
     progressor->SetMax(static_cast<float>(target));
     progressor->SetValue(static_cast<float>(value));
   }
-  if (progress) progress->SetProgress(value, target);
+  // A goal passed several times over reads as done, "1 / 1" rather than "4 / 1".
+  if (progress) progress->SetProgress(target > 0 ? std::min(value, target) : value, target);
 }
 
 void UIQuest::ShowState() const {

@@ -1,5 +1,7 @@
 #include "features/quests/ui_quest_point_progress.h"
 
+#include <algorithm>
+
 #include "engine/draw/label.h"
 #include "features/rewards/point_bar.h"
 #include "playerdata/rewards/reward_consumer.h"
@@ -20,7 +22,7 @@ void UIQuestPointProgress::SetQuestGroup(const std::shared_ptr<QuestGroup>& grou
 }
 
 void UIQuestPointProgress::SetValue(int point) {
-  if (progressText) progressText->SetText(fmt::format("{}/{}", point, maxRequired));
+  if (progressText) progressText->SetText(fmt::format("{}/{}", std::min(point, maxRequired), maxRequired));
   progressor->SetValue(static_cast<float>(point));
   for (const Ref<UIQuestPointReward>& widget : listContainer.UIList()) {
     if (!widget || !widget->Reward()) continue;

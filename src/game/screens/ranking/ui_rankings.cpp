@@ -55,6 +55,7 @@ void UIRankings::ShowLeague() const {
   leagueText->SetParameter("from", std::to_string(milestone.From));
   leagueText->SetParameter("to", std::to_string(most));
   leagueList->SetScoreRange(milestone.From, most, true);
+  if (leagueOwnIcon) leagueOwnIcon->sprite = GameManager::Ins()->UserIcon();
   // A failed load has switched it off, and then it would never ask again.
   leagueOwnRow->ReloadScore();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/image.h"
 #include "features/leaderboard/ui_my_leaderboard_record.h"
 #include "features/leaderboard/ui_range_leaderboard_list.h"
 #include "features/leaderboard/ui_top_leaderboard_list.h"
@@ -28,10 +29,13 @@ class UIRankings : public BaseView {
   // The players on the same milestone of the trophy road.
   Ref<UIRangeLeaderboardList> leagueList;
   Ref<UIMyLeaderboardRecord> leagueOwnRow;
+  // The user's icon on that row, which the score does not carry.
+  Ref<Image> leagueOwnIcon;
   Ref<Label> leagueText;
   bool isShowingUserCardContainer = false;
 
-  FIELDS(UIRankings, (BaseView), uiLeaderBoard, userRankingCardContainer, leagueList, leagueOwnRow, leagueText)
+  FIELDS(UIRankings, (BaseView), uiLeaderBoard, userRankingCardContainer, leagueList, leagueOwnRow, leagueOwnIcon,
+         leagueText)
 };
 
 }  // namespace brontel

@@ -110,7 +110,7 @@ TEST_F(Functions, ALonePlayerMeetsNearRivalsThatGrowStronger) {
     const Json record = Opponent(elo, recent);
     recent[powers.size() % recent.size()] = record["UserId"];
     powers.push_back(record["DeckPower"]);
-    EXPECT_NEAR(record["Elo"].get<int>(), elo, 100 + elo / 5);
+    EXPECT_NEAR(record["Elo"].get<int>(), elo, 100 + elo / 5.0);
     EXPECT_GE(record["Actions"].size(), 21);
     const Json profile = client.Get(kDocuments + "/User-Profiles/" + record["UserId"].get<std::string>(), ann).Parsed();
     EXPECT_EQ(profile["fields"]["UserName"], Text(record["UserName"]));

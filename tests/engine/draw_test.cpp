@@ -124,7 +124,7 @@ TEST_F(DrawTest, MasksClipAndGroupsFadeEvenly) {
   // An edge that both triangles of the quad filled would show as darker pixels.
   EXPECT_EQ(std::ranges::count(picture.pixels, ColorAt(picture, {100, 0})), 20 * 40);
   EXPECT_EQ(std::ranges::count(picture.pixels, kNight), std::ssize(picture.pixels) - 20 * 40);
-  EXPECT_NEAR(ColorAt(picture, {100, 0}).b, kNight.b / 2, 1);
+  EXPECT_NEAR(ColorAt(picture, {100, 0}).b, kNight.b / 2.0, 1);
 }
 
 TEST_F(DrawTest, ImagesSliceFitAndFill) {

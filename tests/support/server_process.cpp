@@ -24,7 +24,13 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder) {
   // Test programs are built one folder below the tools.
   const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../brontel-server";
   int output[2];
-  if (pipe2(output, O_CLOEXEC) != 0 || (process = fork()) < 0) throw std::runtime_error("Cannot start a process");
+  if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe");
+  process = fork();
+  if (process < 0) {
+    close(output[0]);
+    close(output[1]);
+    throw std::runtime_error("Cannot start a process");
+  }
   if (process == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no server behind.
     dup2(output[1], STDOUT_FILENO);

@@ -264,6 +264,33 @@ TEST_F(FeaturesTest, ALuckyBoxOpensOnlyWhenItCanBePaid) {
   EXPECT_EQ(Tickets(), 1);
 }
 
+// What a draw used up must be saved with its prize, or a crash would hand it out again.
+TEST_F(FeaturesTest, AKillAfterADrawNeitherReturnsTheDrawNorTakesThePrize) {
+  Raise("MatchCounter", 2);
+  Visit({"TabShield", "DrawButton"});
+  ASSERT_TRUE(UserGatcha::Ins().Spin()->FreeSpin());
+  Tap("SpinButton");
+  WaitUntil("the prize", [&] { return grants == 1; });
+  const double diamonds = Diamonds();
+  Kill();
+  EnterLobby();
+  const auto spin = UserGatcha::Ins().Spin();
+  ASSERT_TRUE(spin);
+  EXPECT_FALSE(spin->FreeSpin());
+  EXPECT_EQ(Diamonds(), diamonds);
+
+  EnterBoxesEvent();
+  Visit({"TabShield", "DrawButton", "BoxButton"});
+  CloseChests();
+  const std::vector<int> opened = UserGatcha::Ins().LuckyBoxes()->OpenedBoxIds();
+  ASSERT_EQ(opened.size(), 1u);
+  Kill();
+  EnterLobby();
+  const auto boxes = UserGatcha::Ins().LuckyBoxes();
+  ASSERT_TRUE(boxes);
+  EXPECT_EQ(boxes->OpenedBoxIds(), opened);
+}
+
 TEST_F(FeaturesTest, TracksPayTheirMilestonesAndLeadBackToThePlayer) {
   Raise("MatchCounter", 2);
   Visit({"TabShield", "TracksButton"});

@@ -47,7 +47,8 @@ void UserGatcha::UpdateNewDayLogin() {
   } else {
     RefreshSpinData();
   }
-  dirty = true;
+  // Written now: the day has been counted already, so a crash would leave the day without its draws.
+  Save();
 }
 
 void UserGatcha::StartNextEvent() {

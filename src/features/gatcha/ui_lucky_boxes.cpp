@@ -1,5 +1,6 @@
 #include "features/gatcha/ui_lucky_boxes.h"
 
+#include "economy/gatcha/user_gatcha.h"
 #include "features/gatcha/pay_draw.h"
 #include "playerdata/rewards/reward_consumer.h"
 
@@ -46,6 +47,7 @@ void UILuckyBoxesController::OnBoxClicked(UILuckyBox& widget) {
   luckyBoxes->SetBoxOpened(*widget.GetLuckyBox(), *prize);
   widget.UpdateBoxOpened();
   RewardConsumer::ConsumeReward(*prize->reward, 1);
+  UserGatcha::Ins().Save();  // As the prize was, or a crash would close the box on it again.
   price->UpdateUI();
 }
 

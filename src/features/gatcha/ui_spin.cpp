@@ -2,6 +2,7 @@
 
 #include "content/items/weighted_draw.h"
 #include "core/collections/list_ext.h"
+#include "economy/gatcha/user_gatcha.h"
 #include "economy/wallet/user_currency.h"
 #include "engine/tween/tweens.h"
 #include "features/gatcha/pay_draw.h"
@@ -180,6 +181,7 @@ void UISpin::EndTurn() {
 
 void UISpin::HandleSpinDone(UISpinItem& winner) {
   RewardConsumer::ConsumeReward(*winner.Config()->reward, 1);
+  UserGatcha::Ins().Save();  // As the prize was, or a crash would hand the spin out again.
   UpdateUI();
   onSpinStop(winner);
 }

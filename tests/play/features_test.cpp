@@ -291,6 +291,16 @@ TEST_F(FeaturesTest, AKillAfterADrawNeitherReturnsTheDrawNorTakesThePrize) {
   EXPECT_EQ(boxes->OpenedBoxIds(), opened);
 }
 
+// A phone may end a paused game without a word, and the cloud's copy wins at the next start.
+TEST_F(FeaturesTest, PlayTimeSurvivesAKillAfterAPause) {
+  constexpr double kPlayed = 70;
+  Game().Wait(kPlayed);
+  Game().Away(1);
+  Kill();
+  EnterLobby();
+  EXPECT_GE(UserOnlineReward::Ins().OnlineDuration(), kPlayed);
+}
+
 TEST_F(FeaturesTest, TracksPayTheirMilestonesAndLeadBackToThePlayer) {
   Raise("MatchCounter", 2);
   Visit({"TabShield", "TracksButton"});

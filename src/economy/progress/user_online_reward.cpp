@@ -66,6 +66,11 @@ void UserOnlineReward::Logout() {
   SyncOnlineDuration();
 }
 
+void UserOnlineReward::OnPause() {
+  UpdateOnlineDuration();
+  SyncOnlineDuration();
+}
+
 void UserOnlineReward::DisableFirstTime() {
   firstTimeReceive = false;
   dirty = true;

@@ -53,7 +53,8 @@ class UserOnlineReward : public CloudRecord {
   Task<> UpdateNewDayLogin();
 
   void OnLoad() override;
-  void OnPause() override { Fold(); }
+  // A paused game may be ended without a quit, so the time played goes out now as it does at a quit.
+  void OnPause() override;
   void OnQuit() override { Logout(); }
   void OnRemoteDataSync(UserDocument& document) override;
   void OnRemoteDataCreated(UserDocument&) override { QueueLadder(); }

@@ -31,8 +31,9 @@ Settings WithDefaults(Settings settings) {
 }
 
 std::unique_ptr<Database> OpenUnattended(const fs::path& file, const Settings& settings) {
+  // A newer version's database has other tables, so one that claims to be newer and has these is damaged.
   const auto isSound = [](Database& database) {
-    return Tokens::IsSecretWhole(database) && AreDocumentsWhole(database);
+    return IsSchemaKnown(database) && Tokens::IsSecretWhole(database) && AreDocumentsWhole(database);
   };
   if (const auto kept = SetAsideIfDamaged(file, SchemaScript(), isSound)) settings.onDatabaseReplaced(*kept);
   auto database = std::make_unique<Database>(file);
@@ -41,9 +42,19 @@ std::unique_ptr<Database> OpenUnattended(const fs::path& file, const Settings& s
   return database;
 }
 
+// An operator's database keeps its recent writes in the log. Inside a game nothing stays there.
+void KeepLogOf(const fs::path& file, const Settings& settings) {
+  if (const auto copy = KeepDamagedLog(file))
+    settings.logError(
+        fmt::format("The log of {} is damaged; only what comes before the damage is taken, and the whole "
+                    "log is kept as {}",
+                    file.string(), copy->string()));
+}
+
 std::unique_ptr<Database> OpenDatabase(const Settings& settings) {
   if (fs::create_directories(settings.dataFolder)) fs::permissions(settings.dataFolder, fs::perms::owner_all);
   const fs::path file = settings.dataFolder / "backend.sqlite";
+  if (!settings.onDatabaseReplaced) KeepLogOf(file, settings);
   auto database = settings.onDatabaseReplaced ? OpenUnattended(file, settings) : std::make_unique<Database>(file);
   EnsureSchema(*database, [&] {
     if (settings.rivalsFile.empty()) return;

@@ -94,6 +94,23 @@ TEST_F(SignInScreen, OnlyTheFirstLaunchSignsInUnaskedEvenIfThatFails) {
   EXPECT_THAT(support::ControlNames(), IsEmpty());
 }
 
+TEST_F(SignInScreen, SaysWhyWhenTheBackEndHasLostTheAccount) {
+  SignIn();
+  Restart();
+  Prepare();
+  ShowScreen("{autoLoginAnonymous: false}");
+  EXPECT_FALSE(Says("TXT_SIGN_IN_RENEWED"));
+
+  engine::ReplaceFile(BackendFolder() / "backend.sqlite", "This is no longer a database.", engine::Durability::Process);
+  Restart();
+  Prepare();
+  Await(platform::Auth::Reload());
+  ShowScreen("{autoLoginAnonymous: false}");
+  EXPECT_TRUE(Says("TXT_SIGN_IN_RENEWED"));
+  Press("GuestButton");
+  EXPECT_EQ(successes, 1);
+}
+
 TEST_F(SignInScreen, PlayGamesFallsBackToAGuest) {
   ShowScreen("{autoLoginAnonymous: false, autoLoginPlayGames: true}");
   EXPECT_EQ(std::pair(successes, failures), std::pair(1, 0));

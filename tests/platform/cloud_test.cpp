@@ -207,16 +207,24 @@ TEST_P(CloudTest, ARenewedTokenThatIsStaleTooIsRenewedAgain) {
 
 using EmbeddedBackendTest = support::DeviceTest;
 
-TEST_F(EmbeddedBackendTest, AChangedByteInADocumentSetsTheDatabaseAside) {
-  const std::string path = "Users/" + SignIn();
-  Await(Documents::Set(path, ParseJson(R"({"LoginDay":70707})")));
-  backend::Database(BackendFolder() / "backend.sqlite")
-      .RunScript("UPDATE documents SET fields = replace(fields, '70707', '70706')");
+TEST_F(EmbeddedBackendTest, ADamagedDatabaseIsSetAsideAndANewOneServes) {
+  // A database that claims to be of a newer version, and has the tables of this one, is damaged too.
+  SignIn();
+  EXPECT_FALSE(Transport::Ins().IsBackendRenewed());
+  int replaced = 0;
+  for (const char* damage :
+       {"UPDATE documents SET fields = replace(fields, '70707', '70706')", "PRAGMA user_version = 9"}) {
+    SCOPED_TRACE(damage);
+    const std::string path = "Users/" + SignIn();
+    Await(Documents::Set(path, ParseJson(R"({"LoginDay":70707})")));
+    backend::Database(BackendFolder() / "backend.sqlite").RunScript(damage);
 
-  Restart();
-  Await(Auth::Reload());
-  EXPECT_FALSE(Auth::CurrentUser());
-  EXPECT_TRUE(std::filesystem::exists(BackendFolder() / "backend.sqlite.damaged-1"));
+    Restart();
+    Await(Auth::Reload());
+    EXPECT_FALSE(Auth::CurrentUser());
+    EXPECT_TRUE(Transport::Ins().IsBackendRenewed());
+    EXPECT_TRUE(std::filesystem::exists(BackendFolder() / fmt::format("backend.sqlite.damaged-{}", ++replaced)));
+  }
 }
 
 TEST_P(CloudTest, TheSignInOutlivesItsEntryButNotASignOut) {

@@ -74,13 +74,22 @@ TEST_F(SaveStoreTest, DetectsAWrongPasswordAndChangedEntries) {
 }
 
 TEST_F(SaveStoreTest, ADamagedFileIsKeptAndReplaced) {
-  SaveStore(folder, "password").Save("entry", "old");
-  std::fstream(folder / "saves.sqlite") << "This is no longer a database.";
+  // At 0 the text overwrites the start; at 18 a byte of the header claims a format that SQLite may only read.
+  for (const auto& [at, damage] : {std::pair(0, "This is no longer a database."), std::pair(18, "\3")}) {
+    SCOPED_TRACE(at);
+    fs::remove_all(folder);
+    SaveStore(folder, "password").Save("entry", "old");
+    std::fstream file(folder / "saves.sqlite", std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(at) << damage;
+    file.close();
 
-  SaveStore store(folder, "password");
-  EXPECT_FALSE(store.Exists("entry"));
-  store.Save("entry", "new");
-  EXPECT_THAT(warnings, ElementsAre(HasSubstr("damaged")));
+    SaveStore store(folder, "password");
+    EXPECT_FALSE(store.Exists("entry"));
+    store.Save("entry", "new");
+    EXPECT_TRUE(fs::exists(folder / "saves.sqlite.damaged-1"));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("damaged")));
+    warnings.clear();
+  }
 }
 
 TEST_F(SaveStoreTest, ARenamedColumnIsDamageToo) {
@@ -88,6 +97,43 @@ TEST_F(SaveStoreTest, ARenamedColumnIsDamageToo) {
   ChangeFile("ALTER TABLE entries RENAME sealed TO seamed");
   SaveStore(folder, "password").Save("entry", "new");
   EXPECT_TRUE(fs::exists(folder / "saves.sqlite.damaged-1"));
+}
+
+// What a crash leaves: the file and its log as they were while the store was open.
+TEST_F(SaveStoreTest, ALogThatLosesCommitsToDamageIsCopiedFirst) {
+  struct Case {
+    const char* name;
+    // Fills the log first, which then begins again from the start and keeps pages of the earlier round further on.
+    bool bigFirst;
+    // The byte of the log that is changed, counted from its end if negative.
+    std::optional<std::ptrdiff_t> flip;
+    std::vector<std::string> kept;
+  };
+  const fs::path crashed = temporary.Path() / "crashed";
+  for (const Case& trial :
+       {Case{"whole", false, std::nullopt, {"a", "b"}}, Case{"begun again", true, std::nullopt, {"big", "a", "b"}},
+        Case{"flipped in the last page", false, -100, {"a"}}, Case{"flipped in the header", true, 2, {"big"}}}) {
+    SCOPED_TRACE(trial.name);
+    fs::remove_all(folder);
+    fs::remove_all(crashed);
+    fs::create_directories(crashed);
+    {
+      SaveStore store(folder, "password");
+      if (trial.bigFirst) store.Save("big", std::string(6'000'000, 'x'));
+      store.Save("a", "first");
+      store.Save("b", "second");
+      for (const char* name : {"saves.sqlite", "saves.sqlite-wal"}) fs::copy_file(folder / name, crashed / name);
+    }
+    std::string log = *engine::ReadFile(crashed / "saves.sqlite-wal");
+    if (trial.flip) log[*trial.flip < 0 ? log.size() + *trial.flip : *trial.flip] ^= 0x10;
+    engine::ReplaceFile(crashed / "saves.sqlite-wal", log, engine::Durability::Process);
+
+    const SaveStore store(crashed, "password");
+    EXPECT_EQ(store.Identifiers(), trial.kept);
+    EXPECT_EQ(engine::ReadFile(crashed / "saves.sqlite-wal.damaged-1"), trial.flip ? std::optional(log) : std::nullopt);
+    EXPECT_EQ(warnings.size(), trial.flip ? 1 : 0);
+    warnings.clear();
+  }
 }
 
 TEST_F(SaveStoreTest, AFullDiskIsReportedAndLeavesTheOldEntry) {

@@ -3,6 +3,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <string_view>
+
 #include "backend/base/database.h"
 #include "engine/base/files.h"
 
@@ -10,6 +15,67 @@ namespace backend {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The write-ahead log: a header, then frames of a header and a page each. Its numbers are big-endian; its checksums run
+// over pairs of 32-bit words in the byte order that the last bit of the magic number gives, and each frame's goes on
+// from the one before.
+constexpr std::size_t kLogHeaderSize = 32;
+constexpr std::size_t kFrameHeaderSize = 24;
+constexpr std::uint32_t kLogMagic = 0x377f0682;
+constexpr std::uint32_t kLogVersion = 3007000;
+constexpr std::uint32_t kLargestPage = 65536;
+
+struct Checksum {
+  std::uint32_t first = 0;
+  std::uint32_t second = 0;
+  bool operator==(const Checksum&) const = default;
+};
+
+std::uint32_t Word(std::string_view bytes, std::size_t at, bool bigEndian = true) {
+  std::uint32_t word = 0;
+  for (int index = 0; index < 4; ++index) {
+    const auto byte = static_cast<std::uint8_t>(bytes[at + (bigEndian ? index : 3 - index)]);
+    word = (word << 8) | byte;
+  }
+  return word;
+}
+
+Checksum Sum(Checksum sum, std::string_view bytes, bool bigEndian) {
+  for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
+    sum.first += Word(bytes, at, bigEndian) + sum.second;
+    sum.second += Word(bytes, at + 4, bigEndian) + sum.first;
+  }
+  return sum;
+}
+
+Checksum StoredSum(std::string_view bytes, std::size_t at) { return {Word(bytes, at), Word(bytes, at + 4)}; }
+
+// SQLite takes a log as far as its last commit that has nothing damaged before it. A process killed between writing the
+// header of a commit's last frame and its page, over an earlier round, leaves the same; a copy too many costs nothing.
+bool LosesCommits(std::string_view log) {
+  if (log.size() <= kLogHeaderSize) return false;
+  const bool bigEndian = (Word(log, 0) & 1) != 0;
+  const std::uint32_t pageSize = Word(log, 8) == 1 ? kLargestPage : Word(log, 8);
+  const bool headerWhole = (Word(log, 0) & ~1U) == kLogMagic && Word(log, 4) == kLogVersion && pageSize >= 512 &&
+                           pageSize <= kLargestPage && (pageSize & (pageSize - 1)) == 0 &&
+                           Sum({}, log.substr(0, kLogHeaderSize - 8), bigEndian) == StoredSum(log, kLogHeaderSize - 8);
+  if (!headerWhole) return true;
+  // Frames of an earlier round through the log carry other salts.
+  const std::string_view salts = log.substr(16, 8);
+  const std::size_t frameSize = kFrameHeaderSize + pageSize;
+  Checksum sum = StoredSum(log, kLogHeaderSize - 8);
+  bool whole = true;
+  for (std::size_t at = kLogHeaderSize; at + frameSize <= log.size(); at += frameSize) {
+    const std::string_view frame = log.substr(at, frameSize);
+    const bool current = frame.substr(8, 8) == salts;
+    if (whole) {
+      sum = Sum(Sum(sum, frame.substr(0, 8), bigEndian), frame.substr(kFrameHeaderSize), bigEndian);
+      whole = current && Word(frame, 0) != 0 && sum == StoredSum(frame, 16);
+    }
+    if (!whole && current && Word(frame, 4) != 0) return true;
+  }
+  return false;
+}
 
 bool HoldsData(const fs::path& file) { return fs::exists(file) && !fs::is_empty(file); }
 
@@ -33,7 +99,19 @@ bool MeansDamage(const DatabaseError& error, const fs::path& file) {
   return error.code == SQLITE_CORRUPT || error.code == SQLITE_NOTADB || error.code == SQLITE_ERROR;
 }
 
+// The header names the versions of the format that a reader and a writer need. Ours are 1 or 2; with a higher writer's
+// version SQLite opens the file but refuses every write to it.
+bool HasOurFormat(const fs::path& file) {
+  constexpr std::size_t kWriterVersion = 18, kReaderVersion = 19;
+  std::ifstream stream(file, std::ios::binary);
+  std::array<char, kReaderVersion + 1> header{};
+  if (!stream.read(header.data(), header.size())) return true;
+  return std::ranges::all_of(std::array{header[kWriterVersion], header[kReaderVersion]},
+                             [](char version) { return version == 1 || version == 2; });
+}
+
 bool IsWhole(const fs::path& file, const char* schema, const std::function<bool(Database&)>& isSound) {
+  if (!HasOurFormat(file)) return false;
   try {
     Database database(file, Database::OnClose::LeaveLog);
     return database.Write([&] {
@@ -58,6 +136,13 @@ std::optional<fs::path> SetAsideIfDamaged(const fs::path& file, const char* sche
   const fs::path kept = engine::SetAside(file);
   if (HoldsData(log)) fs::rename(log, kept.string() + "-wal");
   return kept;
+}
+
+std::optional<fs::path> KeepDamagedLog(const fs::path& file) {
+  const fs::path log = file.string() + "-wal";
+  const std::optional<std::string> bytes = engine::ReadFile(log);
+  if (!bytes || !LosesCommits(*bytes)) return std::nullopt;
+  return engine::KeepCopy(log);
 }
 
 }  // namespace backend

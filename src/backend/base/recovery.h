@@ -16,4 +16,9 @@ class Database;
 std::optional<std::filesystem::path> SetAsideIfDamaged(const std::filesystem::path& file, const char* schema,
                                                        const std::function<bool(Database&)>& isSound = {});
 
+// Damage in a write-ahead log hides all that follows it, and SQLite, opening the database, drops that silently. If a
+// committed transaction would be lost so, a copy of the whole log is kept before SQLite recovers what comes before the
+// damage, and its name is given. Throws std::system_error if no copy can be made.
+std::optional<std::filesystem::path> KeepDamagedLog(const std::filesystem::path& file);
+
 }  // namespace backend

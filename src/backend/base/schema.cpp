@@ -104,11 +104,12 @@ CREATE TABLE tracked_events (
 
 const char* SchemaScript() { return kTables; }
 
+bool IsSchemaKnown(Database& database) { return database.Integer("PRAGMA user_version").value_or(0) <= kSchemaVersion; }
+
 void EnsureSchema(Database& database, const std::function<void()>& fill) {
   database.Write([&] {
-    const std::int64_t version = database.Integer("PRAGMA user_version").value_or(0);
-    if (version > kSchemaVersion) throw std::runtime_error("The database was made by a newer version of Brontel");
-    if (version == kSchemaVersion) return;
+    if (!IsSchemaKnown(database)) throw std::runtime_error("The database was made by a newer version of Brontel");
+    if (database.Integer("PRAGMA user_version") == kSchemaVersion) return;
     database.RunScript(kTables);
     fill();
     database.RunScript(fmt::format("PRAGMA user_version = {}", kSchemaVersion).c_str());

@@ -44,6 +44,13 @@ class OpenFile {
   int descriptor;
 };
 
+std::filesystem::path FreeNameBeside(const std::filesystem::path& path) {
+  for (int number = 1;; ++number) {
+    std::filesystem::path aside = fmt::format("{}.damaged-{}", path.string(), number);
+    if (!exists(aside)) return aside;
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -70,12 +77,17 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, Dura
 }
 
 std::filesystem::path SetAside(const std::filesystem::path& path) {
-  for (int number = 1;; ++number) {
-    std::filesystem::path aside = fmt::format("{}.damaged-{}", path.string(), number);
-    if (exists(aside)) continue;
-    rename(path, aside);
-    return aside;
-  }
+  std::filesystem::path aside = FreeNameBeside(path);
+  rename(path, aside);
+  return aside;
+}
+
+std::filesystem::path KeepCopy(const std::filesystem::path& path) {
+  const std::optional<std::string> bytes = ReadFile(path);
+  if (!bytes) throw std::system_error(errno, std::generic_category(), "Cannot read " + path.string());
+  std::filesystem::path copy = FreeNameBeside(path);
+  ReplaceFile(copy, *bytes, Durability::Disk);
+  return copy;
 }
 
 }  // namespace engine

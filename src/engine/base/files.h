@@ -20,5 +20,7 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, Dura
 
 // Renames a damaged file to a free name beside it, so that nothing overwrites it, and gives that name.
 std::filesystem::path SetAside(const std::filesystem::path& path);
+// Keeps a copy of a damaged file under such a name, for a file that must stay where it is. Throws std::system_error.
+std::filesystem::path KeepCopy(const std::filesystem::path& path);
 
 }  // namespace engine

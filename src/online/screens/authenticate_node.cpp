@@ -2,6 +2,7 @@
 
 #include "engine/data/preferences.h"
 #include "online/screens/sign_in_by_email_popup.h"
+#include "platform/http/transport.h"
 
 namespace korvel {
 namespace {
@@ -43,6 +44,7 @@ void AuthenticateNode::OnDisabled() {
 
 void AuthenticateNode::Show() {
   GetNode().SetActive(true);
+  if (renewedNotice) renewedNotice->SetActive(platform::Transport::Ins().IsBackendRenewed());
   if (anonymousOnDevice && autoLoginAnonymous && Preferences::GetInt(kFirstAuth, 1) == 1) {
     Login(AuthType::Anonymous);
     Preferences::SetInt(kFirstAuth, 0);

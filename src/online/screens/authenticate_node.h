@@ -41,11 +41,13 @@ class AuthenticateNode : public Component {
   bool autoLoginAnonymous = false;
   // Holds the buttons; hidden while a sign-in runs.
   Ref<Node> signInMethodsNode;
+  // Says why the player must sign in again, when the game's own back end has lost their account.
+  Ref<Node> renewedNotice;
   AuthType authType = AuthType::Anonymous;
 
   FIELDS(AuthenticateNode, (Component), autoLoginGameCenter, gameCenterButton, signInAppleButton, autoLoginPlayGames,
          playGamesButton, googleButton, facebookButton, signInByEmailButton, anonymousButton, anonymousOnDevice,
-         autoLoginAnonymous, signInMethodsNode, doAuth, authFailed, authSuccess)
+         autoLoginAnonymous, signInMethodsNode, renewedNotice, doAuth, authFailed, authSuccess)
 };
 
 }  // namespace korvel

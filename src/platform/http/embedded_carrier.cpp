@@ -11,8 +11,9 @@ namespace platform {
 EmbeddedCarrier::EmbeddedCarrier(backend::Settings given) : settings(std::move(given)) {
   settings.clock = [this] { return requestTime; };
   settings.logError = [this](std::string_view fault) { AddFault(fault); };
-  settings.onDatabaseReplaced = [&log = engine::World::Current().log](const std::filesystem::path& kept) {
+  settings.onDatabaseReplaced = [this, &log = engine::World::Current().log](const std::filesystem::path& kept) {
     log.Write(engine::LogLevel::Warning, "The back end's database is damaged; it is kept as " + kept.string());
+    renewed = true;
   };
 }
 

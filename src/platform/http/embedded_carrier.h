@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -22,6 +23,8 @@ class EmbeddedCarrier {
 
   // What the back end has complained of since the last call, for the main thread to log.
   std::vector<std::string> TakeFaults();
+  // Whether the back end found its database damaged, and began a new one without the accounts of the old.
+  bool WasRenewed() const { return renewed; }
 
  private:
   HttpResult Exchange(const backend::HttpRequest& request);
@@ -29,6 +32,7 @@ class EmbeddedCarrier {
 
   std::mutex faultsMutex;
   std::vector<std::string> faults;
+  std::atomic<bool> renewed = false;
 
   backend::Settings settings;
   backend::Timestamp requestTime;

@@ -70,6 +70,8 @@ std::future<HttpResult> Transport::StartEmbedded(HttpRequest request) {
                         backend::Timestamp(engine::UtcNow().SinceUnixEpoch()));
 }
 
+bool Transport::IsBackendRenewed() const { return embedded && embedded->WasRenewed(); }
+
 void Transport::DeliverAnswers() {
   if (calls.empty()) return;
   const bool lockstep = World::Current().options.deterministic;

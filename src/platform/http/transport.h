@@ -36,6 +36,9 @@ class Transport : public engine::Object {
   bool IsNetworkUp() const { return networkUp; }
   void SetNetworkUp(bool up) { networkUp = up; }
 
+  // Whether the game's own back end has replaced a damaged database by a new one, in which the player's account is not.
+  bool IsBackendRenewed() const;
+
   // Hears of every request, as it was given.
   engine::Event<const HttpRequest&> onSent;
   // When it gives a result, that is the answer and the request goes nowhere.

@@ -23,9 +23,18 @@ constexpr const char* kFileName = "saves.sqlite";
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS entries (identifier TEXT PRIMARY KEY, sealed BLOB NOT NULL)";
 
-std::unique_ptr<Database> Open(const fs::path& path) {
-  if (const auto kept = backend::SetAsideIfDamaged(path, kSchema))
+// Before SQLite opens them, and drops what it cannot read.
+void LookOver(const fs::path& path) {
+  if (const auto kept = backend::SetAsideIfDamaged(path, kSchema)) {
     engine::LogWarning("The saves are damaged; they are kept as {}", kept->string());
+  } else if (const auto copy = backend::KeepDamagedLog(path)) {
+    engine::LogWarning("The log of the saves is damaged; what can be read of it is taken, and a copy is kept as {}",
+                       copy->string());
+  }
+}
+
+std::unique_ptr<Database> Open(const fs::path& path) {
+  if (!path.empty()) LookOver(path);
   auto database = std::make_unique<Database>(path);
   // A commit only appends to the write-ahead log, which BackgroundSync then forces to the disk.
   database->RunScript("PRAGMA synchronous = NORMAL");

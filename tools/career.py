@@ -20,8 +20,10 @@ LEVEL_GAIN = 1.8
 
 
 class Game:
-    def __init__(self, folder, seed):
-        command = ["build/release/brontel-drive", "--data", folder, "--seed", str(seed), "--start", "2026-01-05T12:00:00"]
+    def __init__(self, folder, seed, start="2026-01-05T12:00:00"):
+        """With no start, the game's clock is the wall clock."""
+        command = ["build/release/brontel-drive", "--data", folder, "--seed", str(seed)] + (
+            ["--start", start] if start else [])
         self.process = subprocess.Popen(
             command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.seconds = 0

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -53,6 +55,38 @@ SDL_Window* OpenWindow(const std::string& title) {
   return window;
 }
 
+// With BRONTEL_FRAME_TIMES set to a file, one line for each frame that reaches the screen: when it was presented, in
+// milliseconds of the wall clock since 1970, how long since the one before, and how long its step and its drawing
+// took, in milliseconds.
+class FrameLog {
+ public:
+  FrameLog() {
+    if (const char* file = std::getenv("BRONTEL_FRAME_TIMES"); file && *file) {
+      out.open(file, std::ios::trunc);
+      if (!out) throw std::runtime_error(fmt::format("cannot write the frame times to {}", file));
+    }
+  }
+
+  void Write(SteadyClock::time_point began, SteadyClock::time_point stepped) {
+    if (!out.is_open()) return;
+    const SteadyClock::time_point presented = SteadyClock::now();
+    const auto milliseconds = [](auto span) { return std::chrono::duration<double, std::milli>(span).count(); };
+    const double since = last ? milliseconds(presented - *last) : 0;
+    last = presented;
+    out << fmt::format("{:.1f} {:.2f} {:.2f} {:.2f}\n",
+                       milliseconds(std::chrono::system_clock::now().time_since_epoch()), since,
+                       milliseconds(stepped - began), milliseconds(presented - stepped))
+        << std::flush;
+  }
+
+  // A paused spell is not a long frame.
+  void Pause() { last.reset(); }
+
+ private:
+  std::ofstream out;
+  std::optional<SteadyClock::time_point> last;
+};
+
 void PressKey(const SDL_KeyboardEvent& event) {
   const SDL_Keycode key = event.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : event.keysym.sym;
   // A held Escape must not close one popup after another.
@@ -83,11 +117,14 @@ class Window::Impl {
       const double seconds = Duration(now - std::exchange(last, now)).count();
       if (wasPaused || world.IsPaused()) {
         world.clock.Skip(seconds);
+        frames.Pause();
         continue;
       }
       Measure(Display::Current());
       world.Step(seconds);
+      const SteadyClock::time_point stepped = SteadyClock::now();
       Draw();
+      frames.Write(now, stepped);
       // A late frame is not made up for, and where the display sets the pace there is nothing left to sleep.
       due = std::max(due + kFramePeriod, SteadyClock::now() - kFramePeriod / 2);
       std::this_thread::sleep_until(due);
@@ -162,6 +199,7 @@ class Window::Impl {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
   std::unique_ptr<WindowDevice> device;
   WorldView view;
+  FrameLog frames;
 };
 
 Window::Window(const std::string& title) : impl(std::make_unique<Impl>(title)) {}

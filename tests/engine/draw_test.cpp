@@ -165,6 +165,49 @@ TEST_F(DrawTest, AWideWindowGetsBars) {
   EXPECT_EQ(device.Result().At(100, 0), kRed);
 }
 
+TEST_F(DrawTest, AKeptPictureRedrawsOnlyTheRowsThatChangedAndAsIfAfresh) {
+  Camera& camera = *Build("Camera: {}").Get<Camera>();
+  OnCanvas("{size: [1080, 1920], Image: {sprite: test/frame}}");
+  Node& box = OnCanvas("{size: [200, 100], position: [0, 600], Image: {color: green}}");
+  Label& label = *OnCanvas("{size: [600, 120], position: [0, -600], Label: {text: One}}").Get<Label>();
+  Node& gone = OnCanvas("{size: [100, 100], position: [300, 0], Image: {color: red}}");
+  PictureDevice device(PictureDevice::Keeping::UnchangedRows);
+  WorldView view(device, std::nullopt);
+  const auto draw = [&] {
+    device.Resize(108, 192);
+    view.Draw(108, 192);
+    return device.Result();
+  };
+  draw();
+  EXPECT_THAT(device.ChangedRows(), ElementsAre(RowRun{0, 192}));
+  draw();
+  EXPECT_THAT(device.ChangedRows(), testing::IsEmpty());
+
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"a move", [&] { box.SetAnchoredPosition({100, 500}); }},
+      {"the same letters", [&] { label.SetText("neO"); }},
+      {"a node less", [&] { gone.DestroyNow(); }},
+  };
+  for (const auto& [change, make] : changes) {
+    make();
+    const Picture kept = draw();
+    int rows = 0;
+    for (const RowRun& run : device.ChangedRows()) rows += run.end - run.first;
+    EXPECT_GT(rows, 0) << change;
+    EXPECT_LT(rows, 192 / 3) << change;
+    device.Resize(1, 1);
+    EXPECT_EQ(draw(), kept) << change << " left a trace";
+  }
+  // New letters are new pixels on a texture, which everything drawn from it may show.
+  label.SetText("Two");
+  const Picture kept = draw();
+  device.Resize(1, 1);
+  EXPECT_EQ(draw(), kept) << "new letters left a trace";
+  camera.background = kWhite;
+  draw();
+  EXPECT_THAT(device.ChangedRows(), ElementsAre(RowRun{0, 192})) << "the backdrop";
+}
+
 TEST_F(DrawTest, TheAtlasRasterisesOncePerScaleAndForgetsWhatIsNotDrawn) {
   struct Counting : RasterSource {
     Vec2 Extent() const override { return {100, 100}; }

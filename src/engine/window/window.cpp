@@ -171,14 +171,17 @@ class Window::Impl {
     }
   }
 
-  static void Handle(const SDL_WindowEvent& event, World& world) {
+  void Handle(const SDL_WindowEvent& event, World& world) {
     switch (event.event) {
+      case SDL_WINDOWEVENT_EXPOSED:
+        return device->Expose();
       case SDL_WINDOWEVENT_MINIMIZED:
         Input::CancelPointer();
         return world.SetPaused(true);
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
       case SDL_WINDOWEVENT_SHOWN:
+        device->Expose();
         return world.SetPaused(false);
       case SDL_WINDOWEVENT_FOCUS_GAINED:
       case SDL_WINDOWEVENT_FOCUS_LOST:

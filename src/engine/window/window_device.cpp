@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "engine/draw/raster/picture_device.h"
 #include "engine/draw/raster/surface.h"
@@ -105,16 +107,32 @@ class ProcessorDevice : public WindowDevice {
     return all;
   }
 
+  // Sends the window only the rows that changed, unless it has lost what it showed.
   void Present() override {
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    if (!shown) return;
     const Surface picture = ViewAsSurface(device.Result());
     SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitScaled(picture.get(), nullptr, SDL_GetWindowSurface(window), nullptr);
-    SDL_UpdateWindowSurface(window);
+    if (std::exchange(exposed, false) || picture->w != shown->w || picture->h != shown->h) {
+      SDL_BlitScaled(picture.get(), nullptr, shown, nullptr);
+      SDL_UpdateWindowSurface(window);
+      return;
+    }
+    std::vector<SDL_Rect> rows;
+    for (const RowRun& run : device.ChangedRows()) {
+      SDL_Rect box{0, run.first, picture->w, run.end - run.first};
+      SDL_BlitSurface(picture.get(), &box, shown, &box);
+      rows.push_back(box);
+    }
+    if (!rows.empty()) SDL_UpdateWindowSurfaceRects(window, rows.data(), static_cast<int>(rows.size()));
   }
+
+  void Expose() override { exposed = true; }
 
  private:
   SDL_Window* window;
-  PictureDevice device;
+  PictureDevice device{PictureDevice::Keeping::UnchangedRows};
+  bool exposed = true;
 };
 
 // Asked before any driver is loaded: with no card, the one that imitates it costs 90 MB and is no faster than we are.

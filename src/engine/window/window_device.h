@@ -19,6 +19,8 @@ class WindowDevice {
   // Returns the pixels to draw on: all of the window's, or fewer that Present stretches over it.
   virtual PixelBox BeginFrame(float renderScale) = 0;
   virtual void Present() = 0;
+  // The window has lost what it showed, and the next Present must show all of it again.
+  virtual void Expose() {}
 };
 
 }  // namespace engine

@@ -104,6 +104,24 @@ TEST_F(FeaturesTest, AGoalPassedSeveralTimesOverReadsAsDone) {
   EXPECT_THAT(bars(), AllOf(Contains("1 / 1"), Contains("4 / 25"), Not(Contains("4 / 1"))));
 }
 
+TEST_F(FeaturesTest, TheQuestDrawerLeavesTheDiamondsAndTheWayBackInSight) {
+  Raise("MatchCounter", 1);
+  Visit({"TabShield", "AchievementsButton"});
+  Tap("ClaimAchievementButton");
+  const Node& drawer = *FindNode("QuestProgress");
+  const Rect diamond = FindNode("Header")->FindDescendant("Diamonds/Icon")->WorldRect();
+  const Rect back = FindNode("Pages")->FindDescendant("Achievements/ClosePageButton")->WorldRect();
+  bool shown = false;
+  for (int frame = 0; frame < 40; ++frame) {
+    Game().Wait(0.1);
+    if (!drawer.IsActiveInScene()) continue;
+    const Rect covered = drawer.WorldRect();
+    shown = shown || covered.max.x > 0;
+    EXPECT_TRUE(covered.Intersection(diamond).IsEmpty() && covered.Intersection(back).IsEmpty()) << frame;
+  }
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(FeaturesTest, DailyQuestsSortThemselvesAndFillThePointBarAndThePass) {
   Raise("MatchCounter", 3);
   CoreHandler::DoAction(ActionDefinition::OpenChestAction(1201), 1);

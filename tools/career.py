@@ -15,8 +15,10 @@ import time
 from collections import Counter
 from pathlib import Path
 
-# What raising troops by one level multiplies their strength by, roughly.
+# What raising troops by one level multiplies their strength by, roughly. Merging pays less: three troops become one
+# that is worth a little more than the three.
 LEVEL_GAIN = 1.8
+MERGE_GAIN = 1.2
 
 
 class Game:
@@ -81,7 +83,7 @@ def army_after(army, troop, effect):
     if "Double" in effect:
         army[troop, level] *= 2
     else:
-        army[troop, level + 1] += army.pop((troop, level), 0) * LEVEL_GAIN
+        army[troop, level + 1] += army.pop((troop, level), 0) * (MERGE_GAIN if "Every" in effect else LEVEL_GAIN)
     return army
 
 
@@ -113,6 +115,7 @@ def main():
     parser.add_argument("--matches", type=int, default=30)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--random", action="store_true", help="picks any card, not the one that adds most strength")
+    parser.add_argument("--each", action="store_true", help="prints a line for every match")
     options = parser.parse_args()
     random.seed(options.seed)
     started = time.monotonic()
@@ -120,10 +123,14 @@ def main():
         game = Game(folder, options.seed)
         wins, opponents = 0, set()
         for match in range(1, options.matches + 1):
-            wins += play_match(game, options.random)
+            won = play_match(game, options.random)
+            wins += won
             upgrade_deck(game)
             state = game.do("state")
             opponents.add(state.get("opponentId"))
+            if options.each:
+                print(f"  match {match}: {'won' if won else 'lost'}, against {state.get('opponentId')}, "
+                      f"now {state['elo']} trophies", flush=True)
             if match % 10 == 0 or match == options.matches:
                 print(f"match {match}: {wins} wins, {len(opponents)} opponents, {state['elo']} trophies, "
                       f"{state['errors']} errors, {state['nodes']} nodes, {game.megabytes():.1f} MB", flush=True)

@@ -88,7 +88,9 @@ def army_after(army, troop, effect):
 
 
 def play_match(game, at_random):
+    """Whether the match was won, and against whom."""
     game.tap("PlayButton")
+    opponent = game.do("state").get("opponentId")
     army = Counter()
     while game.reach("Card0", "ContinueButton") == "Card0":
         choices = [(name, army_after(army, troop, effect)) for name, troop, effect in dealt_cards(game.do("screen"))]
@@ -97,10 +99,22 @@ def play_match(game, at_random):
         game.tap(name)
     won = "Win" in game.do("screen")["views"]
     game.tap("ContinueButton", then_wait=6)
-    return won
+    return won, opponent
+
+
+def deck_levels(game):
+    return sum(troop["level"] for troop in game.do("state")["deck"])
+
+
+def trophy_marks():
+    """The trophies at which the trophy road gives a troop or a milestone's reward."""
+    road = Path("assets/GameAssets/balance/trophy_road.yaml").read_text()
+    return sorted({int(trophies) for trophies in re.findall(r"(?:Trophy|To): (\d+)", road)})
 
 
 def upgrade_deck(game):
+    """Upgrades what it can pay for, and says whether it could."""
+    levels = deck_levels(game)
     game.reach("TabCollection")
     game.wait(3)
     game.tap("TabCollection")
@@ -108,6 +122,7 @@ def upgrade_deck(game):
         game.tap(f"Deck{place}")
         if "UpgradeButton" in game.controls():
             game.tap("UpgradeButton", then_wait=2.5)
+    return deck_levels(game) > levels
 
 
 def main():
@@ -122,18 +137,25 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         game = Game(folder, options.seed)
         wins, opponents = 0, set()
+        # A match earns something when it brings an upgrade or a new mark on the trophy road.
+        marks, best, waited, longest_wait = trophy_marks(), 0, 0, 0
         for match in range(1, options.matches + 1):
-            won = play_match(game, options.random)
+            won, opponent = play_match(game, options.random)
             wins += won
-            upgrade_deck(game)
+            opponents.add(opponent)
+            upgraded = upgrade_deck(game)
             state = game.do("state")
-            opponents.add(state.get("opponentId"))
+            reached = any(best < mark <= state["elo"] for mark in marks)
+            best = max(best, state["elo"])
+            waited = 0 if upgraded or reached else waited + 1
+            longest_wait = max(longest_wait, waited)
             if options.each:
-                print(f"  match {match}: {'won' if won else 'lost'}, against {state.get('opponentId')}, "
-                      f"now {state['elo']} trophies", flush=True)
+                print(f"  match {match}: {'won' if won else 'lost'}, against {opponent}, now {state['elo']} trophies"
+                      f"{', upgraded' if upgraded else ''}{', reached a mark' if reached else ''}", flush=True)
             if match % 10 == 0 or match == options.matches:
                 print(f"match {match}: {wins} wins, {len(opponents)} opponents, {state['elo']} trophies, "
-                      f"{state['errors']} errors, {state['nodes']} nodes, {game.megabytes():.1f} MB", flush=True)
+                      f"{state['errors']} errors, {state['nodes']} nodes, {game.megabytes():.1f} MB, "
+                      f"at most {longest_wait} matches in a row with nothing new", flush=True)
         game.do("quit")
         game.process.wait()
     print(f"{game.seconds / (time.monotonic() - started):.0f} times as fast as real time")

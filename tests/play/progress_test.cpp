@@ -113,7 +113,7 @@ TEST_F(ProgressTest, AnUpgradeIsOfferedAtExactlyItsPriceAndPaidOnce) {
   EXPECT_THAT(Wealth(), ElementsAre(0, 5000, 100));
   EXPECT_EQ(TextOf(InPopup("Card/Tile/Level/Caption")), "LEVEL 2");
   TapThrough({"UpgradeTroopSuccessful/Frame/CloseButton"});
-  EXPECT_TRUE(ShowsText("Lvl 2"));
+  EXPECT_TRUE(ShowsText("Lvl 2") && ShowsText("5,000/"));
   GameManager::Ins()->NavigateTo(GameManager::State::BATTLE);
   Game().Wait(0.5);
   EXPECT_FALSE(ShowsView("UpgradeTroop"));

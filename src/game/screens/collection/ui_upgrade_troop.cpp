@@ -1,5 +1,6 @@
 #include "game/screens/collection/ui_upgrade_troop.h"
 
+#include "core/text/composite_format.h"
 #include "economy/inventory/user_inventory.h"
 #include "economy/wallet/user_currency.h"
 #include "engine/draw/canvas_group.h"
@@ -107,7 +108,8 @@ void UIUpgradeTroop::ShowPrice() const {
 }
 
 void UIUpgradeTroop::ShowCost(Label& text, std::int64_t owned, int price) const {
-  text.SetText(fmt::format("{}/{}", owned, price));
+  // Grouped like the counters in the header, which show the same diamonds.
+  text.SetText(ToText(owned, "N0") + "/" + ToText(std::int64_t{price}, "N0"));
   text.color = owned >= price || IsLevelMax() ? enoughColor : lackingColor;
 }
 

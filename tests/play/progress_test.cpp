@@ -1,5 +1,6 @@
 // The screens between matches: the collection, the trophy road and the ranking.
 
+#include "core/text/composite_format.h"
 #include "engine/controls/recycling_list.h"
 #include "engine/draw/canvas_group.h"
 #include "engine/text/localization.h"
@@ -133,7 +134,8 @@ TEST_F(ProgressTest, TheHighestLevelShowsTheLastPriceAndCannotBeRaised) {
   EXPECT_FALSE(CanTap("UpgradeButton"));
   EXPECT_FALSE(Shows(At("Deck0/Arrow")));
   EXPECT_FALSE(InPopup("Levels/Next").IsActive());
-  EXPECT_TRUE(ShowsText(fmt::format("/{}", GameConfig::Ins()->GetTroopUpgradeCost(highest - 1)->Diamonds)));
+  const std::int64_t lastPrice = GameConfig::Ins()->GetTroopUpgradeCost(highest - 1)->Diamonds;
+  EXPECT_TRUE(ShowsText("/" + ToText(lastPrice, "N0")));
   ExpectNoOverflow();
 }
 

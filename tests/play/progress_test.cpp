@@ -244,6 +244,8 @@ TEST_P(MilestoneTest, ItsRewardWaitsForTheClaimAndArrivesOnce) {
 INSTANTIATE_TEST_SUITE_P(SecondsBeforeTheClaim, MilestoneTest, testing::Values(0.3, 5));
 
 TEST_F(ProgressTest, TheRankingPagesDownToTheOwnRowAndUnpinsTheCard) {
+  const Sprite icon = GameConfig::Ins()->GetIconSprite(3);
+  UserProperty::SetIcon(icon);
   TapThrough({"TabRanking"});
   const Node& list = At("TopList");
   const int ownRank = RankingManager::Ins()->CurrentRank;
@@ -265,6 +267,7 @@ TEST_F(ProgressTest, TheRankingPagesDownToTheOwnRowAndUnpinsTheCard) {
 
   TapThrough({"LeagueTab"});
   EXPECT_EQ(TextOf(At("League/Own/Card/Rank")), std::to_string(ownRank));
+  EXPECT_EQ(At("League/Own/Card/Avatar/Picture").Get<Image>()->sprite, icon);
   EXPECT_FALSE(RanksIn(At("LeagueList")).empty());
   TapThrough({"RivalsTab"});
   EXPECT_TRUE(ShowsText(std::to_string(ownRank - 1)));

@@ -51,6 +51,55 @@ TEST_F(MatchTest, ANewPlayerWinsTheFirstMatchAndIsPaidOnce) {
   EXPECT_EQ(State("fragments"), fragments + FirstMilestone().CardFragmentRewards[0]);
 }
 
+TEST_F(MatchTest, RewardsLeftOnTheResultScreenAreCountedInAtTheNextStart) {
+  WaitForView("Main");
+  const int elo = State("elo"), diamonds = State("diamonds"), fragments = State("fragments");
+  Tap("PlayButton");
+  FinishMatch();
+  const GameManager& game = *GameManager::Ins();
+  const int trophies = game.GetBendingTrophies(), earned = game.GetBendingDiamonds();
+  const int pieces = game.GetBendingCardFragments();
+  ASSERT_GT(earned, 0);
+
+  Kill();
+  WaitForView("Main");
+  Game().Wait(8);
+  EXPECT_EQ(State("elo"), elo + trophies);
+  EXPECT_EQ(State("diamonds"), diamonds + earned);
+  EXPECT_EQ(State("fragments"), fragments + pieces);
+  Restart();
+  WaitForView("Main");
+  Game().Wait(8);
+  EXPECT_EQ(State("diamonds"), diamonds + earned) << "paid once";
+}
+
+// The lobby counts trophies and fragments in a step at a time, and a crash comes in the middle of it.
+TEST_F(MatchTest, ACountInCutShortByACrashPaysTheRestOnly) {
+  struct Case {
+    const char* count;
+    std::function<void(GameManager&)> setPending;
+  };
+  constexpr int kReward = 30;
+  const std::vector<Case> cases{
+      {"elo", [](GameManager& game) { game.SetBendingTrophies(kReward); }},
+      {"fragments", [](GameManager& game) { game.SetBendingCardFragments(kReward); }},
+  };
+  for (const Case& cut : cases) {
+    SCOPED_TRACE(cut.count);
+    WaitForView("Main");
+    const int before = State(cut.count);
+    GameManager& game = *GameManager::Ins();
+    cut.setPending(game);
+    game.SetUnitCollectable(true);
+    WaitUntil("half of it", [&] { return State(cut.count) >= before + kReward / 2; });
+    ASSERT_LT(State(cut.count), before + kReward);
+    Kill();
+    WaitForView("Main");
+    Game().Wait(8);
+    EXPECT_EQ(State(cut.count), before + kReward);
+  }
+}
+
 TEST_F(MatchTest, AMatchLeftAloneIsPlayedByTheCountdown) {
   Tap("PlayButton");
   WaitForView("EndRound", 150);

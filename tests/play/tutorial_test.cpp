@@ -118,13 +118,11 @@ TEST_F(TutorialPlayTest, ResumesAfterARestartAtAnyStep) {
   EXPECT_EQ(KnightLevel(), 2);
 }
 
-TEST_F(TutorialPlayTest, TheLessonWaitsForTheNextMatchWhenTheFirstRewardsWereNotTaken) {
+// The start counts in the rewards that the crash left pending, and the lesson that spends them follows.
+TEST_F(TutorialPlayTest, TheLessonFollowsTheFirstRewardsThatACrashLeftPending) {
   Follow("PlayButton");
   LoseMatch();
   Kill();
-  ExpectFreeLobby();
-  PlayMatch();
-  Tap("ContinueButton");
   ExpectStepOn("TutorialInstruction");
 }
 

@@ -7,7 +7,9 @@
 #include "economy/user_tutorial.h"
 #include "economy/wallet/user_currency.h"
 #include "game/model/collection/card_fragment.h"
+#include "game/model/diamonds.h"
 #include "game/model/lobby/game_manager.h"
+#include "game/model/user_property.h"
 
 namespace soak {
 namespace {
@@ -40,14 +42,19 @@ DataTree Claims(const BaseUserData& record) {
 DataTree ReadProgress() {
   const auto game = FindInScene<GameManager>();
   if (!game || !game->GetInit()) return {};
+  // Rewards still pending count as had, as a start counts them in.
+  const auto pending = [](int stat) { return UserData::Stat(stat).AsInt(); };
   DataTree currencies;
-  for (const auto& currency : UserCurrency::Ins().Currencies())
-    currencies.Set(std::to_string(currency->Id()), currency->Value());
+  for (const auto& currency : UserCurrency::Ins().Currencies()) {
+    const double owed = currency->Id() == Diamonds().Id() ? pending(UserProperty::kPendingDiamonds) : 0;
+    currencies.Set(std::to_string(currency->Id()), currency->Value() + owed);
+  }
   DataTree fragments;
   for (const auto& fragment : CardFragment::FindAll()) fragments.Set(fragment->Name(), fragment->Amount());
   return DataTree::MakeMap({{"user", game->UserId()},
                             {"name", game->UserName()},
-                            {"elo", game->UserElo()},
+                            {"elo", game->UserElo() + pending(UserProperty::kPendingTrophies)},
+                            {"pending fragments", pending(UserProperty::kPendingCardFragments)},
                             {"matches", game->MatchCounter()},
                             {"milestones", game->MilestoneCounter()},
                             {"currencies", currencies},

@@ -19,6 +19,9 @@ inline constexpr int kMatchCounter = 89268309;
 inline constexpr int kMilestoneCounter = 558581384;
 inline constexpr int kIsFirstChangeName = 87363185;
 inline constexpr int kIcon = 121802572;
+inline constexpr int kPendingTrophies = 205;
+inline constexpr int kPendingDiamonds = 206;
+inline constexpr int kPendingCardFragments = 207;
 
 inline StatValue Vip() { return UserData::Stat(kVip); }
 inline void SetVip(StatValue value) { UserData::SetStat(kVip, value); }

@@ -1,6 +1,7 @@
 #include "game/model/lobby/game_manager.h"
 
 #include "core/text/fake_name.h"
+#include "economy/inventory/user_inventory.h"
 #include "engine/flow/messages.h"
 #include "game/model/collection/card_fragment.h"
 #include "game/model/collection/collection_manager.h"
@@ -81,7 +82,28 @@ Task<> GameManager::Init() {
   co_await LoadRecentUserProfiles();
   co_await TriggerFindOpponentProfile();
   botProfile = MakeBotProfile();
+  RestorePending();
   OnUpdateUserData.RaiseGuarded("OnUpdateUserData");
+}
+
+void GameManager::RestorePending() {
+  bendingTrophies = UserData::Stat(UserProperty::kPendingTrophies).AsInt();
+  bendingDiamonds = std::max(UserData::Stat(UserProperty::kPendingDiamonds).AsInt(), 0);
+  bendingCardFragments = UserData::Stat(UserProperty::kPendingCardFragments).AsInt();
+  ++fragmentSerial;
+  if (bendingTrophies == 0 && bendingDiamonds == 0 && bendingCardFragments == 0) return;
+  LogInfo("Counting in what was left pending: {} trophies, {} diamonds, {} card fragments", bendingTrophies,
+          bendingDiamonds, bendingCardFragments);
+  SetUnitCollectable(true);
+}
+
+void GameManager::KeepPending() const {
+  const bool isClaimed = claimedFragmentSerial == fragmentSerial;
+  UserData::SetStat(UserProperty::kPendingTrophies, bendingTrophies);
+  UserData::SetStat(UserProperty::kPendingDiamonds, bendingDiamonds);
+  UserData::SetStat(UserProperty::kPendingCardFragments,
+                    (isClaimed ? 0 : bendingCardFragments) + fragmentsBeingCountedIn);
+  UserProperty::Save();
 }
 
 // The lobby cannot open without it, so this goes on until it works.
@@ -186,23 +208,40 @@ void GameManager::SetUnitCollectable(bool collectable) {
 
 void GameManager::SetBendingDiamonds(int amount) {
   bendingDiamonds = std::max(amount, 0);
+  KeepPending();
   OnUpdateBendingDiamonds();
 }
 
 void GameManager::SetBendingTrophies(int amount) {
   bendingTrophies = amount;
+  KeepPending();
   OnUpdateBendingTrophies();
 }
 
 void GameManager::SetBendingCardFragments(int amount) {
   bendingCardFragments = amount;
   ++fragmentSerial;
+  KeepPending();
   OnUpdateBendingCardFragments();
+}
+
+void GameManager::CountInTrophies(int trophies) {
+  bendingTrophies -= trophies;
+  AddElo(trophies);
+  KeepPending();
+}
+
+void GameManager::CountInCardFragments(int fragments) {
+  fragmentsBeingCountedIn -= fragments;
+  AddCardFragments(fragments, nullptr, true);
+  UserInventory::Ins().Save();
+  KeepPending();
 }
 
 std::optional<GameManager::FragmentClaim> GameManager::ClaimCardFragments() {
   if (!UnitCollectable || bendingCardFragments == 0 || claimedFragmentSerial == fragmentSerial) return std::nullopt;
   claimedFragmentSerial = fragmentSerial;
+  fragmentsBeingCountedIn += bendingCardFragments;
   return FragmentClaim{bendingCardFragments, fragmentSerial};
 }
 

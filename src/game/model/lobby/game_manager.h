@@ -88,6 +88,9 @@ class GameManager : public SingletonComponent<GameManager>, public IObserver {
   // as pending until FinishCardFragments, which leaves an amount alone that was stored meanwhile.
   std::optional<FragmentClaim> ClaimCardFragments();
   void FinishCardFragments(FragmentClaim claim);
+  // The steps of the lobby's count-ups: each moves part of a pending reward onto its balance and saves both together.
+  void CountInTrophies(int trophies);
+  void CountInCardFragments(int fragments);
 
   // Gives the new Elo and does not save. Only a step onto a milestone's edge completes it.
   int AddElo(int value);
@@ -134,6 +137,9 @@ class GameManager : public SingletonComponent<GameManager>, public IObserver {
   void CheckCompleteMilestone();
   void CompleteMilestone(int index);
   void HandlePurchase(const std::string& productId);
+  // Saves what is still owed, beside the balances, so that a start after a quit or a crash counts it in.
+  void KeepPending() const;
+  void RestorePending();
 
   State currentState = State::BATTLE;
   Ref<NavBar> uiNavBar;
@@ -142,6 +148,8 @@ class GameManager : public SingletonComponent<GameManager>, public IObserver {
   int bendingCardFragments = 0;
   int fragmentSerial = 0;
   int claimedFragmentSerial = 0;
+  // Of claimed fragments, those that their count-ups have yet to hand out.
+  int fragmentsBeingCountedIn = 0;
   UserProfilePtr userProfile;
   UserProfilePtr opponentProfile;
   UserProfilePtr botProfile;

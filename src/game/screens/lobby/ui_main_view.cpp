@@ -66,7 +66,7 @@ Task<> UIMainView::AddValueChain(GameManager::FragmentClaim claim) {
     co_await RealSeconds(kShareInterval);
     const int share = remaining / sharesLeft;
     remaining -= share;
-    GameManager::Ins()->AddCardFragments(share, nullptr, true);
+    GameManager::Ins()->CountInCardFragments(share);
   }
   GameManager::Ins()->FinishCardFragments(claim);
 }

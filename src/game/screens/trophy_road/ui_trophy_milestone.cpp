@@ -126,7 +126,7 @@ Task<> UITrophyMilestone::AddValueChain() {
   const int stepMilliseconds = kCountMilliseconds / steps;
   for (int step = 0; step < steps; ++step) {
     co_await RealMilliseconds(stepMilliseconds);
-    Guarded("Counting a trophy", [&] { game->AddElo(pending < 0 ? -1 : 1); });
+    Guarded("Counting a trophy", [&] { game->CountInTrophies(pending < 0 ? -1 : 1); });
   }
 
   game->SetBendingTrophies(0);

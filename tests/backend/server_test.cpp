@@ -6,6 +6,7 @@
 
 #include "backend/fixture.h"
 #include "backend/socket_server.h"
+#include "engine/base/files.h"
 #include "support/server_process.h"
 
 namespace backend::test {
@@ -97,6 +98,30 @@ TEST_F(Socket, HeadersCanNeitherFillTheServerNorMultiplyAnAnswer) {
 TEST_F(Socket, APortInUseIsReported) {
   const SocketServer first(*router);
   EXPECT_THROW(SocketServer(*router, "127.0.0.1", first.Port()), std::runtime_error);
+}
+
+using Recovery = BackendTest;
+
+TEST_F(Recovery, ADamagedLogIsCopiedBeforeWhatFollowsTheDamageIsDropped) {
+  namespace fs = std::filesystem;
+  const User user = client.SignUp();
+  const std::string path = "Users/" + user.id;
+  for (int n = 1; n <= 2; ++n) ASSERT_EQ(client.Commit(user, {Set(path, {{"n", Integer(n)}})}).status, 200);
+  // What a crash leaves, with a bit changed in the page of the last write.
+  const fs::path crashed = folder.Path() / "crashed";
+  fs::create_directories(crashed);
+  for (const char* name : {"backend.sqlite", "backend.sqlite-wal"}) fs::copy_file(folder.Path() / name, crashed / name);
+  std::string log = engine::ReadFile(crashed / "backend.sqlite-wal").value();
+  log[log.size() - 100] ^= 0x10;
+  engine::ReplaceFile(crashed / "backend.sqlite-wal", log, engine::Durability::Process);
+
+  std::vector<std::string> errors;
+  settings.dataFolder = crashed;
+  settings.logError = [&](std::string_view line) { errors.emplace_back(line); };
+  Restart();
+  EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("damaged")));
+  EXPECT_EQ(engine::ReadFile(crashed / "backend.sqlite-wal.damaged-1"), log);
+  EXPECT_EQ(client.Get(kDocuments + "/" + path, user).Parsed()["fields"]["n"], Integer(1));
 }
 
 TEST(ServerProgram, AcknowledgedWritesSurviveAKill) {

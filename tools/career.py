@@ -3,7 +3,8 @@
 
     tools/career.py --matches 100 --seed 2 [--random]
 
-It upgrades the deck whenever it can pay, and otherwise takes no rewards. Run it in the project's root.
+It upgrades the deck whenever it can pay, and otherwise takes no rewards and buys nothing. Run it in the project's
+root.
 """
 import argparse
 import json

@@ -181,6 +181,8 @@ def main():
         os.execvp("xvfb-run", ["xvfb-run", "--auto-servernum", "--server-args=-screen 0 1280x1024x24", sys.executable,
                                *sys.argv])
 
+    if options.shots:
+        os.makedirs(options.shots, exist_ok=True)
     launches(options.launches)
     with tempfile.TemporaryDirectory() as home:
         # A save on today's date, past the first matches' guidance.

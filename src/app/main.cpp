@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "engine/audio/audio.h"
+#include "engine/data/assets.h"
 #include "engine/window/window.h"
 
 namespace {
@@ -26,6 +27,8 @@ int main() {
     engine::Window window("Brontel");
     const auto world = korvel::StartGame({.world = {.seed = std::random_device()(), .dataFolder = DataFolder()}});
     engine::Audio::OpenDevice();
+    // While the boot waits, so that the lobby and the screens opened from it find their files parsed.
+    engine::Assets::ParseAhead({"GameAssets", "text", "scenes", "templates"}, std::chrono::milliseconds(6));
     window.Run(*world);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

@@ -1,4 +1,5 @@
 #include "engine/base/files.h"
+#include "engine/data/assets.h"
 #include "engine/data/preferences.h"
 #include "support/world_test.h"
 
@@ -51,6 +52,16 @@ TEST_F(DataTest, StoredDataMayHaveUnknownKeysButNoBadValues) {
                                  std::string(R"({"legs":1e99})"), std::string("{"), std::string(100'000, '[')}) {
     EXPECT_THROW(FromTree<Bird>(ParseJson(bad)), DataError) << bad.substr(0, 20);
   }
+}
+
+TEST_F(DataTest, FilesParsedAheadAreTheSameAndABrokenOneIsLeftToSaySoWhenUsed) {
+  Assets::Override("ahead/good.yaml", "a: 1");
+  Assets::Override("ahead/deeper/broken.yaml", "a: [1");
+  Assets::ParseAhead({"ahead", "nowhere"}, std::chrono::milliseconds(0));
+  Step(5);
+  EXPECT_EQ(Assets::Load("ahead/good")["a"].AsInt(), 1);
+  EXPECT_THROW(Assets::Load("ahead/deeper/broken"), DataError);
+  EXPECT_EQ(World::Current().log.ErrorCount(), 0);
 }
 
 TEST_F(DataTest, CalendarArithmetic) {

@@ -1,3 +1,7 @@
+#include <future>
+#include <mutex>
+#include <thread>
+
 #include "engine/data/assets.h"
 #include "engine/draw/animator.h"
 #include "engine/draw/camera.h"
@@ -243,6 +247,62 @@ TEST_F(DrawTest, TheAtlasRasterisesOncePerScaleAndForgetsWhatIsNotDrawn) {
   atlas.Find(forgotten, 10);
   EXPECT_EQ(pulsing.count, 2);
   EXPECT_EQ(forgotten.count, 2);
+}
+
+TEST_F(DrawTest, AnAtlasWithPatienceLeavesDrawingsToAnotherThreadWhenTheyWouldHoldUpAFrame) {
+  struct Held : RasterSource {
+    explicit Held(float side) : side(side) {}
+    Vec2 Extent() const override { return {side, side}; }
+    Raster Rasterise(float scale) const override {
+      const std::scoped_lock lock(mutex);
+      scales.push_back(scale);
+      return {Picture(side * scale, side * scale, kRed), {{0, 0}, Extent()}};
+    }
+    std::function<Raster()> RasteriseLater(float scale) const override {
+      return [this, scale, gate = gate] {
+        gate.wait();
+        return Rasterise(scale);
+      };
+    }
+    std::vector<float> Scales() const {
+      const std::scoped_lock lock(mutex);
+      return scales;
+    }
+    float side;
+    std::promise<void> opening;
+    std::shared_future<void> gate = opening.get_future().share();
+    mutable std::mutex mutex;
+    mutable std::vector<float> scales;
+  };
+  const auto awaited = [](Atlas& atlas, Held& held, const Texture* meanwhile) {
+    held.opening.set_value();
+    AtlasRegion found{meanwhile};
+    for (int frame = 0; frame < 500 && found.texture == meanwhile; ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      atlas.BeginFrame(0);
+      found = atlas.Find(held, 1);
+    }
+    return found;
+  };
+  PictureDevice device;
+  Atlas atlas(device, std::chrono::milliseconds(8));
+  Held large(1000);
+  const AtlasRegion draft = atlas.Find(large, 1);
+  EXPECT_EQ(atlas.Find(large, 1).texture, draft.texture);
+  EXPECT_THAT(large.Scales(), ElementsAre(testing::Lt(0.2f))) << "a draft, and the whole still waiting";
+  const AtlasRegion whole = awaited(atlas, large, draft.texture);
+  EXPECT_NE(whole.texture, draft.texture);
+  EXPECT_THAT(large.Scales(), ElementsAre(testing::Lt(0.2f), 1.f));
+  EXPECT_EQ(atlas.Find(large, 1).texture, whole.texture);
+  EXPECT_EQ(Atlas(device, std::nullopt).Find(large, 1).bounds, whole.bounds) << "without patience, at once";
+
+  Atlas hurried(device, std::chrono::milliseconds(0));
+  Held first(50), second(50);
+  first.opening.set_value();
+  EXPECT_TRUE(hurried.Find(first, 1).texture) << "drawn at once while there is patience";
+  EXPECT_FALSE(hurried.Find(second, 1).texture) << "nothing until it is ready";
+  EXPECT_TRUE(awaited(hurried, second, nullptr).texture);
+  EXPECT_THAT(second.Scales(), ElementsAre(2.f)) << "oversampled, once";
 }
 
 TEST_F(DrawTest, LabelsWrapThenShrinkThenOverflow) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <deque>
 #include <map>
 #include <set>
 
@@ -67,6 +69,34 @@ const DataTree& Load(std::string_view path) {
     library.beingParsed.erase(file);
     throw;
   }
+}
+
+void ParseAhead(std::vector<std::string> folders, std::chrono::milliseconds perFrame) {
+  struct Ahead : Object {
+    std::deque<std::string> paths;
+    std::chrono::milliseconds perFrame{};
+    // The first frames have enough to do.
+    int framesToSkip = 2;
+
+    void Parse() {
+      if (framesToSkip-- > 0) return;
+      const auto until = std::chrono::steady_clock::now() + perFrame;
+      while (!paths.empty()) {
+        try {
+          Load(paths.front());
+        } catch (const DataError&) {
+        }
+        paths.pop_front();
+        if (std::chrono::steady_clock::now() >= until) break;
+      }
+      if (paths.empty()) World::Current().On(Phase::End).RemoveAllOf(this);
+    }
+  };
+  auto& ahead = Local<Ahead>();
+  ahead.perFrame = perFrame;
+  for (const std::string& folder : folders) std::ranges::move(List(folder, ".yaml"), std::back_inserter(ahead.paths));
+  World::Current().On(Phase::End).RemoveAllOf(&ahead);
+  World::Current().On(Phase::End).Add(&ahead, &Ahead::Parse);
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {

@@ -18,6 +18,12 @@ constexpr float kOversampling = 2;
 constexpr float kOversampledSide = 400;
 constexpr float kDraftSide = 128;
 constexpr float kSmallestSide = 16, kLargestSide = 3000;
+// A drawing of more pixels than this is rasterised on another thread, when the atlas has patience; so is any
+// drawing once the patience of a frame is spent. So many may be under way at once.
+constexpr float kLargestInFrame = 256 * 256;
+constexpr std::size_t kMostPending = 6;
+// Rasters that nobody has asked for in this many frames are let go.
+constexpr std::int64_t kForgottenAfter = 60;
 
 // How far a raster's scale may be from the ideal before another is made.
 constexpr float kCoarsest = 0.72f, kFinest = 1.25f;
@@ -81,6 +87,10 @@ Atlas::~Atlas() = default;
 void Atlas::BeginFrame(int screenPixels) {
   ++frame;
   spentThisFrame = {};
+  std::erase_if(pending, [&](const auto& item) {
+    return item.second.asked + kForgottenAfter < frame &&
+           item.second.raster.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
   if (pagePixels > std::max(kLeastBudget, screenPixels * kScreensOfBudget)) DropStalestPage();
 }
 
@@ -93,6 +103,7 @@ AtlasRegion Atlas::Find(const RasterSource& source, float pixelsPerUnit, Look lo
   for (const Entry& candidate : made) {
     if (candidate.scale >= coarsest && candidate.scale <= ideal * kFinest) entry = &candidate;
   }
+  if (!entry && patience) entry = FromAnotherThread(source, ideal, look, made);
   if (!entry && patience && spentThisFrame > *patience) {
     if (made.empty()) made.push_back(Add(source, source.Scalable() ? DraftScale(source.Extent(), ideal) : ideal, look));
     entry = &*std::ranges::min_element(made, {}, [&](const Entry& e) { return std::abs(e.scale - ideal); });
@@ -102,16 +113,51 @@ AtlasRegion Atlas::Find(const RasterSource& source, float pixelsPerUnit, Look lo
   return entry->region;
 }
 
+const Atlas::Entry* Atlas::FromAnotherThread(const RasterSource& source, float scale, Look look,
+                                             std::vector<Entry>& made) {
+  const Vec2 size = source.Extent() * scale;
+  const bool large = size.x * size.y > kLargestInFrame;
+  const std::uint64_t key = source.Id() * 2 + (look == Look::Silhouette);
+  if (const auto found = pending.find(key); found != pending.end()) {
+    found->second.asked = frame;
+    if (found->second.raster.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      const float madeAt = found->second.scale;
+      Raster raster = found->second.raster.get();
+      pending.erase(found);
+      made.push_back(Place(std::move(raster), madeAt, look));
+      // It was asked for at about this scale; a scale that has moved on since asks again next time.
+      return &made.back();
+    }
+  } else if (!large && spentThisFrame <= *patience) {
+    return nullptr;
+  } else if (pending.size() < kMostPending) {
+    std::function<Raster()> work = source.RasteriseLater(scale);
+    if (!work) return nullptr;
+    pending.emplace(key, Pending{scale, frame, std::async(std::launch::async, std::move(work))});
+  }
+  if (!made.empty())
+    return &*std::ranges::min_element(made, {}, [&](const Entry& e) { return std::abs(e.scale - scale); });
+  // Something small shows a frame or two late; something large is too plain a gap, and has a draft.
+  static const Entry nothingYet;
+  if (!large) return &nothingYet;
+  made.push_back(Add(source, DraftScale(source.Extent(), scale), look));
+  return &made.back();
+}
+
 Atlas::Entry Atlas::Add(const RasterSource& source, float scale, Look look) {
   const auto start = std::chrono::steady_clock::now();
-  Raster raster = source.Rasterise(scale);
+  Entry entry = Place(source.Rasterise(scale), scale, look);
+  spentThisFrame += std::chrono::steady_clock::now() - start;
+  return entry;
+}
+
+Atlas::Entry Atlas::Place(Raster raster, float scale, Look look) {
   if (raster.picture.pixels.empty()) return {scale};
   if (look == Look::Silhouette) Whiten(raster.picture);
 
   const Picture padded = WithGutter(raster.picture);
   const auto [page, box] = Allocate(padded.width, padded.height);
   page->texture->Write(box.x, box.y, padded);
-  spentThisFrame += std::chrono::steady_clock::now() - start;
 
   const Vec2 pageSize(page->width, page->height);
   return {scale,

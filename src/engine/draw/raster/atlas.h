@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -25,7 +26,8 @@ class Atlas {
   enum class Look { Plain, Silhouette };
 
   // After `patience` of rasterising in one frame, a source makes do with the scale that it has, or with a rough
-  // draft, until a later frame.
+  // draft, until a later frame. With patience, a large drawing is rasterised on another thread, and meanwhile drawn
+  // from a draft; so is any drawing that comes after the patience is spent, which shows nothing until it is ready.
   Atlas(Device& device, std::optional<std::chrono::milliseconds> patience);
   ~Atlas();
 
@@ -42,7 +44,16 @@ class Atlas {
     AtlasRegion region;
   };
 
+  struct Pending {
+    float scale = 0;
+    std::int64_t asked = 0;
+    std::future<Raster> raster;
+  };
+
   Entry Add(const RasterSource& source, float scale, Look look);
+  Entry Place(Raster raster, float scale, Look look);
+  // The finished raster if there is one by now, else what stands in for it; none to rasterise it at once.
+  const Entry* FromAnotherThread(const RasterSource& source, float scale, Look look, std::vector<Entry>& made);
   std::pair<Page*, PixelBox> Allocate(int width, int height);
   Page& AddPage(int width, int height);
   void DropStalestPage();
@@ -52,6 +63,7 @@ class Atlas {
   std::chrono::steady_clock::duration spentThisFrame{};
   std::vector<std::unique_ptr<Page>> pages;
   std::unordered_map<std::uint64_t, std::vector<Entry>> entries;
+  std::unordered_map<std::uint64_t, Pending> pending;
   std::int64_t pagePixels = 0;
   std::int64_t frame = 0;
 };

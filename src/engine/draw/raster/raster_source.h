@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/base/geometry.h"
 #include "engine/draw/picture.h"
@@ -27,6 +28,8 @@ class RasterSource {
   virtual Raster Rasterise(float pixelsPerUnit) const = 0;
   // False when every scale gives the same pixels.
   virtual bool Scalable() const { return true; }
+  // The same work as Rasterise, packed to run on another thread even after the source is gone; or none.
+  virtual std::function<Raster()> RasteriseLater(float /*pixelsPerUnit*/) const { return nullptr; }
 
  private:
   std::uint64_t id;

@@ -37,14 +37,18 @@ class SvgSource : public SpriteSource {
     border = drawing.border;
   }
 
-  Raster Rasterise(float pixelsPerUnit) const override {
+  Raster Rasterise(float pixelsPerUnit) const override { return RasteriseLater(pixelsPerUnit)(); }
+
+  std::function<Raster()> RasteriseLater(float pixelsPerUnit) const override {
     const Vec2 size = glm::ceil(Extent() * pixelsPerUnit);
-    std::string document = file.Document(drawing, static_cast<int>(size.x), static_cast<int>(size.y));
-    if (red) TurnRed(document);
-    SDL_RWops* stream = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
-    const Picture picture = ToPicture(Surface(IMG_LoadSVG_RW(stream)));
-    SDL_RWclose(stream);
-    return MakeRaster(picture, bounds);
+    return [document = file.Document(drawing, static_cast<int>(size.x), static_cast<int>(size.y)), red = red,
+            bounds = bounds]() mutable {
+      if (red) TurnRed(document);
+      SDL_RWops* stream = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
+      const Picture picture = ToPicture(Surface(IMG_LoadSVG_RW(stream)));
+      SDL_RWclose(stream);
+      return MakeRaster(picture, bounds);
+    };
   }
 
  private:

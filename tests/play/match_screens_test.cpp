@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/model/config/game_config.h"
 #include "game/model/lobby/game_manager.h"
 #include "play/play_test.h"
@@ -33,6 +35,22 @@ TEST_F(MatchScreensTest, TheRollNeedsNoRecentProfilesAndStopsOnTheOpponent) {
   WaitUntil("the opponent's plate", [&] { return ShowsText(opponent); });
   EXPECT_FALSE(ShowsView("InMatch"));
   WaitForView("InMatch");
+}
+
+TEST_F(MatchScreensTest, TheSearchStandsStillWhileItsDotsComeAndGo) {
+  Tap("PlayButton");
+  std::set<std::string> shown;
+  std::set<float> lefts;
+  for (int frame = 0; frame < 12; ++frame) {
+    for (const auto& label : Game().Screen().texts) {
+      if (!label.text.starts_with("Finding an opponent")) continue;
+      shown.insert(label.text);
+      lefts.insert(label.x);
+    }
+    Game().Wait(0.1);
+  }
+  EXPECT_EQ(shown.size(), 4);
+  EXPECT_EQ(lefts.size(), 1);
 }
 
 }  // namespace

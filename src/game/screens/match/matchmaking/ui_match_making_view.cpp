@@ -1,5 +1,7 @@
 #include "game/screens/match/matchmaking/ui_match_making_view.h"
 
+#include <algorithm>
+
 #include "engine/flow/messages.h"
 #include "engine/text/localization.h"
 #include "engine/tween/tweens.h"
@@ -16,6 +18,8 @@ constexpr float kSlowDownSeconds = 1.6f;
 constexpr float kOvershoot = 150;
 constexpr float kBounceSeconds = 1;
 constexpr int kDotSteps = 4;
+// Keeps the widest phrase from counting as too wide for its box when measures round.
+constexpr float kDotsSlack = 4;
 
 }  // namespace
 
@@ -78,7 +82,13 @@ void UIMatchMakingView::OnFrame() {
 
 void UIMatchMakingView::UpdateLoadingLabel() const {
   const auto dots = static_cast<std::size_t>((ScaledTime() - loadingStartTime) * kDotSteps) % kDotSteps;
-  loadingLabel->SetText(Localization::Translate(baseLoading) + std::string(dots, '.'));
+  const std::string phrase = Localization::Translate(baseLoading);
+  // The label reads from the left of a box as wide as the phrase with all its dots, which stays centred: so the
+  // phrase stands still while the dots come and go.
+  loadingLabel->SetText(phrase + std::string(kDotSteps - 1, '.'));
+  Node& box = loadingLabel->GetNode();
+  box.SetSize({std::min(loadingLabel->PreferredWidth() + kDotsSlack, box.Parent()->Size().x), box.Size().y});
+  loadingLabel->SetText(phrase + std::string(dots, '.'));
 }
 
 void UIMatchMakingView::UpdateOpponents() {

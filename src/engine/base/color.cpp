@@ -1,12 +1,7 @@
 #include "engine/base/color.h"
 
-#include <fmt/format.h>
-
 #include <array>
 #include <charconv>
-#include <cmath>
-
-#include "engine/base/geometry.h"
 
 namespace engine {
 
@@ -30,11 +25,6 @@ std::optional<Color> Color::Parse(std::string_view text) {
     channels[i] = static_cast<float>(value) / (digits == 2 ? 255.0f : 15.0f);
   }
   return Color{channels[0], channels[1], channels[2], channels[3]};
-}
-
-std::string Color::ToHex() const {
-  const auto byte = [](float channel) { return std::lround(Clamp01(channel) * 255); };
-  return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(r), byte(g), byte(b), byte(a));
 }
 
 }  // namespace engine

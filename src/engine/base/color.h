@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace engine {
@@ -15,8 +14,6 @@ struct Color {
 
   // "#rgb", "#rgba", "#rrggbb", "#rrggbbaa" or a basic colour's name.
   static std::optional<Color> Parse(std::string_view text);
-  // "#rrggbbaa"
-  std::string ToHex() const;
 
   Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   Color operator+(const Color& other) const { return {r + other.r, g + other.g, b + other.b, a + other.a}; }

@@ -132,8 +132,6 @@ std::vector<Ref<Node>> Node::Children() const {
   return snapshot;
 }
 
-int Node::SiblingIndex() const { return parent ? static_cast<int>(Locate(parent->children, this)) : 0; }
-
 void Node::SetSiblingIndex(int index) {
   if (!parent) return;
   auto& siblings = parent->children;

@@ -55,7 +55,6 @@ class Node final : public Object {
   Node& Child(int index) const { return *children.at(index); }
   // A snapshot, safe to walk while the children change.
   std::vector<Ref<Node>> Children() const;
-  int SiblingIndex() const;
   // Clamped to the siblings that there are.
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -24,8 +24,6 @@ class Skeleton : public Renderer {
   const Clip& Play(std::string_view name, bool loop, float timeScale = 1);
   // Back to the rest pose at once, so that the next clip has nothing to ease from.
   void ResetPose();
-  // Null at rest.
-  const Clip* CurrentClip() const { return current.clip; }
   // Lights it up in its flash colour, fading over this time.
   void Flash(float seconds);
   // 1 when a flash begins, 0 when it is over.

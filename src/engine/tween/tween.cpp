@@ -48,24 +48,12 @@ Tween Tween::InRealTime(bool real) const {
   return With([&](TweenState& tween) { tween.realTime = real; });
 }
 
-Tween Tween::KeepAlive() const {
-  return With([](TweenState& tween) { tween.keepAlive = true; });
-}
-
 Tween Tween::OwnedBy(const Object* owner) const {
   return With([&](TweenState& tween) { tween.owner = LifetimeOf(owner); });
 }
 
 Tween Tween::OnStart(Callback callback) const {
   return With([&](TweenState& tween) { tween.onStart = std::move(callback); });
-}
-
-Tween Tween::OnUpdate(Callback callback) const {
-  return With([&](TweenState& tween) { tween.onUpdate = std::move(callback); });
-}
-
-Tween Tween::OnLoop(Callback callback) const {
-  return With([&](TweenState& tween) { tween.onLoop = std::move(callback); });
 }
 
 Tween Tween::OnComplete(Callback callback) const {
@@ -90,14 +78,8 @@ Tween Tween::Insert(float atSeconds, const Tween& inner) const {
   });
 }
 
-Tween Tween::AppendInterval(float seconds) const { return Append(Tween(nullptr, seconds, nullptr, nullptr)); }
-
 Tween Tween::AppendCallback(Callback callback) const {
   return Append(Sequence(nullptr).OnComplete(std::move(callback)));
-}
-
-Tween Tween::InsertCallback(float atSeconds, Callback callback) const {
-  return Insert(atSeconds, Sequence(nullptr).OnComplete(std::move(callback)));
 }
 
 bool Tween::IsActive() const { return state && !state->IsDead(); }

@@ -35,13 +35,9 @@ class Tween {
   Tween SetDelay(float seconds) const;
   Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
   Tween InRealTime(bool real = true) const;
-  // Keeps it after it completes, for Restart.
-  Tween KeepAlive() const;
   // It also dies with this object: the one that its callbacks use.
   Tween OwnedBy(const Object* owner) const;
   Tween OnStart(Callback callback) const;
-  Tween OnUpdate(Callback callback) const;
-  Tween OnLoop(Callback callback) const;
   Tween OnComplete(Callback callback) const;
 
   // For sequences. Give an inner tween its delay and loops before adding it.
@@ -49,9 +45,7 @@ class Tween {
   // Starts together with what was appended last.
   Tween Join(const Tween& inner) const;
   Tween Insert(float atSeconds, const Tween& inner) const;
-  Tween AppendInterval(float seconds) const;
   Tween AppendCallback(Callback callback) const;
-  Tween InsertCallback(float atSeconds, Callback callback) const;
 
   // Not killed, and not ended by completing.
   bool IsActive() const;

@@ -29,14 +29,12 @@ void TweenState::Seek(float time) {
   if (loop > currentLoop) {
     Show(currentLoop, 1);
     if (loopType != LoopType::Yoyo) RewindInners();
-    if (!IsDead()) Notify(onLoop);
   }
   currentLoop = loop;
   Show(loop, done ? 1 : played / duration - static_cast<float>(loop));
-  if (!IsDead()) Notify(onUpdate);
 
   if (std::exchange(completed, done) || !done || IsDead()) return;
-  killed = !keepAlive && !nested;
+  killed = !nested;
   Notify(onComplete);
 }
 

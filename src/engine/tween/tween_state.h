@@ -27,8 +27,6 @@ struct TweenState {
   Tween::Callback begin;
   std::function<void(float)> apply;
   Tween::Callback onStart;
-  Tween::Callback onUpdate;
-  Tween::Callback onLoop;
   Tween::Callback onComplete;
   std::vector<Inner> inners;
   std::optional<Curve> curve;
@@ -40,7 +38,6 @@ struct TweenState {
   float lastAppendedAt = 0;
   double elapsed = 0;
   bool realTime = false;
-  bool keepAlive = false;
   bool nested = false;
   bool paused = false;
   bool completed = false;

@@ -120,10 +120,7 @@ Tween MoveY(Node& node, float y, float seconds) { return OneAxis(node, kPosition
 Tween LocalMove(Node& node, Vec2 position, float seconds, bool snap) {
   return Both(node, snap ? kSnappedLocal : kLocal, position, seconds);
 }
-Tween LocalMoveX(Node& node, float x, float seconds) { return OneAxis(node, kLocal, kX, x, seconds); }
-Tween LocalMoveY(Node& node, float y, float seconds) { return OneAxis(node, kLocal, kY, y, seconds); }
 Tween AnchoredMove(Node& node, Vec2 position, float seconds) { return Both(node, kAnchored, position, seconds); }
-Tween AnchoredMoveX(Node& node, float x, float seconds) { return OneAxis(node, kAnchored, kX, x, seconds); }
 Tween AnchoredMoveY(Node& node, float y, float seconds) { return OneAxis(node, kAnchored, kY, y, seconds); }
 Tween Scale(Node& node, Vec2 scale, float seconds) { return Both(node, kScale, scale, seconds); }
 Tween Scale(Node& node, float scale, float seconds) { return Scale(node, Vec2(scale), seconds); }
@@ -158,17 +155,8 @@ Tween PunchScale(Node& node, Vec2 punch, float seconds, int vibrato, float elast
 Tween PunchPosition(Node& node, Vec2 punch, float seconds, int vibrato, float elasticity) {
   return Punch(node, kAnchored, punch, seconds, vibrato, elasticity);
 }
-Tween PunchRotation(Node& node, float degrees, float seconds, int vibrato, float elasticity) {
-  return Punch(node, kRotation, {degrees, 0}, seconds, vibrato, elasticity);
-}
 Tween ShakePosition(Node& node, Vec2 strength, float seconds, int vibrato) {
   return Shake(node, kAnchored, strength, seconds, vibrato);
-}
-Tween ShakeScale(Node& node, Vec2 strength, float seconds, int vibrato) {
-  return Shake(node, kScale, strength, seconds, vibrato);
-}
-Tween ShakeRotation(Node& node, float degrees, float seconds, int vibrato) {
-  return Shake(node, kRotation, {degrees, 0}, seconds, vibrato);
 }
 
 void Kill(const Object* target) {

@@ -51,10 +51,7 @@ Tween MoveX(Node& node, float x, float seconds);
 Tween MoveY(Node& node, float y, float seconds);
 // With `snap` the node stands on whole units only.
 Tween LocalMove(Node& node, Vec2 position, float seconds, bool snap = false);
-Tween LocalMoveX(Node& node, float x, float seconds);
-Tween LocalMoveY(Node& node, float y, float seconds);
 Tween AnchoredMove(Node& node, Vec2 position, float seconds);
-Tween AnchoredMoveX(Node& node, float x, float seconds);
 Tween AnchoredMoveY(Node& node, float y, float seconds);
 Tween Scale(Node& node, Vec2 scale, float seconds);
 Tween Scale(Node& node, float scale, float seconds);
@@ -72,10 +69,7 @@ Tween Jump(Node& node, Vec2 position, float height, int jumps, float seconds);
 // is how far a punch swings back past its start, from 0 to 1.
 Tween PunchScale(Node& node, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween PunchPosition(Node& node, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween PunchRotation(Node& node, float degrees, float seconds, int vibrato = 10, float elasticity = 1);
 Tween ShakePosition(Node& node, Vec2 strength, float seconds, int vibrato = 10);
-Tween ShakeScale(Node& node, Vec2 strength, float seconds, int vibrato = 10);
-Tween ShakeRotation(Node& node, float degrees, float seconds, int vibrato = 10);
 
 // All tweens of one target, apart from those inside a sequence.
 void Kill(const Object* target);

@@ -84,7 +84,7 @@ void ParseAhead(std::vector<std::string> folders, std::chrono::milliseconds perF
       while (!paths.empty()) {
         try {
           Load(paths.front());
-        } catch (const DataError&) {
+        } catch (const DataError&) {  // NOLINT(bugprone-empty-catch): the load that needs the file reports it
         }
         paths.pop_front();
         if (std::chrono::steady_clock::now() >= until) break;

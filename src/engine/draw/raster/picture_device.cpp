@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstring>
 #include <thread>
 
 #include "engine/draw/raster/triangle.h"
@@ -45,7 +44,9 @@ void DrawRows(Picture& target, const Batch& batch, int firstRow, int endRow) {
   }
 }
 
-bool SameVertex(const Vertex& a, const Vertex& b) { return std::memcmp(&a, &b, sizeof(Vertex)) == 0; }
+bool SameVertex(const Vertex& a, const Vertex& b) {
+  return a.x == b.x && a.y == b.y && a.color == b.color && a.u == b.u && a.v == b.v;
+}
 
 // Marks the rows that some vertices may touch, within a clip.
 class RowMarks {

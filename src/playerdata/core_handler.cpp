@@ -115,6 +115,7 @@ void CoreHandler::OnPause(bool paused) {
 void CoreHandler::UpdateLogin(bool newDay) {
   UserCurrency::Ins().UpdateLogin();
   UserShop::Ins().UpdateLogin();
+  UserGatcha::Ins().UpdateLogin();  // Before a new day can end the wheel that owes them.
   newDay ? StartNewDay() : ContinueDay();
   if (GlobalConfig::StoreRemoteData()) {
     UserShop::Ins().CorrectSyncShops();

@@ -220,6 +220,22 @@ TEST_F(EconomyTest, WheelsAndBoxesTakeTurns) {
   EXPECT_EQ(UserGatcha::Ins().Spin()->Id(), 11) << "the saved wheel has left the catalogue";
 }
 
+// A prize that the last run kept from the end of its turn comes at the next start, once; one that has left the wheel
+// does not.
+TEST_F(EconomyTest, AWheelsOwedPrizesComeOnceAtTheNextStart) {
+  Author("GatchaAsset",
+         "spins: [{id: 10, pointEnabled: true, "
+         "spinItems: [{id: 11, reward: {currencies: [{contentId: 101, amount: 5}]}}]}]");
+  Boot(Storage::Device);
+  for (const int prize : {11, 12, 11}) UserGatcha::Ins().Spin()->OwePrize(prize);
+  for (int start = 0; start < 2; ++start) {
+    Reboot();
+    EXPECT_EQ(Balance(kDiamond), 10);
+    EXPECT_EQ(UserGatcha::Ins().Spin()->Point(), 2);
+    EXPECT_THAT(UserGatcha::Ins().Spin()->OwedPrizes(), IsEmpty());
+  }
+}
+
 }  // namespace
 
 }  // namespace korvel

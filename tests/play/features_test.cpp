@@ -309,6 +309,46 @@ TEST_F(FeaturesTest, AKillAfterADrawNeitherReturnsTheDrawNorTakesThePrize) {
   EXPECT_EQ(boxes->OpenedBoxIds(), opened);
 }
 
+// A turn's prize is paid for before the wheel turns, so a crash during the turn must leave it owed: granted once at
+// the next start, with its point.
+TEST_F(FeaturesTest, AKillWhileTheWheelTurnsGrantsItsPrizesOnceAtTheNextStart) {
+  Raise("MatchCounter", 2);
+  UserGatcha::Ins().Spin()->SetFreeSpin(false);
+  UserCurrency::Get("Ticket")->AddValue(7);
+  Visit({"TabShield", "DrawButton"});
+  struct Case {
+    Ref<Button> UISpin::* button;
+    const char* control;
+    int grantedBeforeTheKill;
+    double price;
+    int prizes;
+  };
+  for (const Case& series :
+       {Case{&UISpin::spinButton, "SpinButton", 0, 1, 1}, Case{&UISpin::multiSpinButton, "MultiSpinButton", 2, 4, 5}}) {
+    SCOPED_TRACE(series.control);
+    const double diamonds = Diamonds();
+    const double tickets = Tickets();
+    const int points = UserGatcha::Ins().Spin()->Point();
+    // Every draw at the bottom of its range: the lightest segment, 150 diamonds, and the least padding.
+    (FindInScene<UISpin>().Get()->*series.button)->onEarlyClick.Add([once = true]() mutable {
+      if (std::exchange(once, false)) Chance().Script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    });
+    grants = 0;
+    Tap(series.control);
+    WaitUntil("the prizes before the kill", [&] { return grants == series.grantedBeforeTheKill; });
+    Game().Wait(1);
+    ASSERT_EQ(grants, series.grantedBeforeTheKill) << "the turn ended before the kill";
+    for (int start = 0; start < 2; ++start) {
+      Kill();
+      EnterLobby();
+      EXPECT_EQ(Tickets(), tickets - series.price);
+      EXPECT_EQ(Diamonds(), diamonds + 150 * series.prizes);
+      EXPECT_EQ(UserGatcha::Ins().Spin()->Point(), points + series.prizes);
+    }
+    Visit({"TabShield", "DrawButton"});
+  }
+}
+
 // A phone may end a paused game without a word, and the cloud's copy wins at the next start.
 TEST_F(FeaturesTest, PlayTimeSurvivesAKillAfterAPause) {
   constexpr double kPlayed = 70;

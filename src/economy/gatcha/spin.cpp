@@ -69,6 +69,19 @@ void Spin::DoClaim(int rewardPoint) {
   UserGatcha::Ins().Save();
 }
 
+void Spin::OwePrize(int prizeId) {
+  owedPrizes.push_back(prizeId);
+  MarkChanged();
+}
+
+int Spin::TakeOwedPrize() {
+  if (owedPrizes.empty()) return kNoId;
+  const int prizeId = owedPrizes.front();
+  owedPrizes.erase(owedPrizes.begin());
+  MarkChanged();
+  return prizeId;
+}
+
 void Spin::SetPointClaimeds(int points, std::vector<int> claimed) {
   point = points;
   claimedPoints = std::move(claimed);

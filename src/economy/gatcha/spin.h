@@ -41,6 +41,13 @@ class Spin {
   void DoClaim(int rewardPoint);
   void SetPointClaimeds(int points, std::vector<int> claimed);
 
+  // Prizes paid for whose turn has not ended yet, the next first, by their ids among the wheel's prizes. They are
+  // saved with the payment, so that a crash during a turn neither loses its prize nor draws it again.
+  const std::vector<int>& OwedPrizes() const { return owedPrizes; }
+  void OwePrize(int prizeId);
+  // The next owed prize, no longer owed, or kNoId.
+  int TakeOwedPrize();
+
   // With the points before and after.
   Event<int, int> onPointUpdated;
 
@@ -52,8 +59,9 @@ class Spin {
   int spinRemain = 0;
   int spinWithAdsRemain = 0;
   DateTime nextSpinWithAdsTime;
+  std::vector<int> owedPrizes;
 
-  FIELDS(Spin, (), id, freeSpin, point, claimedPoints, spinRemain, spinWithAdsRemain, nextSpinWithAdsTime)
+  FIELDS(Spin, (), id, freeSpin, point, claimedPoints, spinRemain, spinWithAdsRemain, nextSpinWithAdsTime, owedPrizes)
 };
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
 #include "economy/gatcha/user_gatcha.h"
 
 #include "core/collections/list_ext.h"
+#include "playerdata/rewards/reward_consumer.h"
 
 namespace korvel {
 namespace {
@@ -27,6 +28,20 @@ void UserGatcha::OnLoad() {
     spin = nullptr;
     luckyBoxes = nullptr;
     endTime = MidnightIn(0);
+  }
+  owedByLastRun = spin ? spin->OwedPrizes().size() : 0;
+}
+
+// Each with what its turn's end would have given, and saved with it.
+void UserGatcha::UpdateLogin() {
+  if (!spin) return;
+  const auto detail = spin->Detail();
+  for (; owedByLastRun > 0; --owedByLastRun) {
+    if (const auto prize = detail->FindSpinItem(spin->TakeOwedPrize())) {
+      if (detail->pointEnabled) spin->AddPoint(1);
+      RewardConsumer::ConsumeReward(*prize->reward, 1);
+    }
+    Save();
   }
 }
 

@@ -22,6 +22,8 @@ class UserGatcha : public BaseUserData {
   // Starts a wheel if none runs, or lets one whose time is up go on.
   void CreateOrUpdateSpinData();
   void UpdateNewDayLogin();
+  // Grants the prizes of the turns that the last run left unfinished, once the records hold the cloud's values.
+  void UpdateLogin();
 
   void OnInit() override;
   void OnLoad() override;
@@ -36,6 +38,8 @@ class UserGatcha : public BaseUserData {
   std::shared_ptr<korvel::Spin> spin;
   std::shared_ptr<korvel::LuckyBoxes> luckyBoxes;
   DateTime endTime;
+  // The first of the wheel's owed prizes, which no turn of this run will grant.
+  std::size_t owedByLastRun = 0;
 
   FIELDS(UserGatcha, (BaseUserData), type, spin, luckyBoxes, endTime)
 };

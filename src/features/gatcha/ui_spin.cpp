@@ -118,34 +118,38 @@ void UISpin::HideButtons() const {
   if (spinWithAdsButton) spinWithAdsButton->GetNode().SetActive(false);
 }
 
+// What a spin uses up is saved with its prizes before the price is paid, and the prizes are granted as the turns end.
 void UISpin::Spin() {
   if (IsBusy() || !price->UserCanPay()) return;
   const bool paid = !spin->FreeSpin();
-  paid ? PayDraw(*price) : spin->SetFreeSpin(false);
-  DoSpin([this, paid](UISpinItem& winner) {
-    if (paid) spin->UpdateSpinRemain(1);
-    HandleSpinDone(winner);
-  });
+  paid ? spin->UpdateSpinRemain(1) : spin->SetFreeSpin(false);
+  OwePrizes(1);
+  if (paid) PayDraw(*price);
+  DoSpin([this](UISpinItem& winner) { HandleSpinDone(winner); });
 }
 
 void UISpin::OnSpinRewarded() {
   if (IsBusy()) return;
-  DoSpin([this](UISpinItem& winner) {
-    spin->UpdateSpinWithAdsRemain(1);
-    HandleSpinDone(winner);
-  });
+  spin->UpdateSpinWithAdsRemain(1);
+  OwePrizes(1);
+  DoSpin([this](UISpinItem& winner) { HandleSpinDone(winner); });
 }
 
 void UISpin::MultiSpin() {
   if (IsBusy() || !multiSpinPrice->UserCanPay()) return;
+  // The whole series counts as one against the day's limit.
+  spin->UpdateSpinRemain(1);
+  OwePrizes(spinDetail->multiSpin);
   PayDraw(*multiSpinPrice);
   multiSpinCount = spinDetail->multiSpin;
   onMultiSpinStart();
-  DoSpin([this](UISpinItem& winner) {
-    // The whole series counts as one against the day's limit.
-    spin->UpdateSpinRemain(1);
-    HandleMultiSpinDone(winner);
-  });
+  DoSpin([this](UISpinItem& winner) { HandleMultiSpinDone(winner); });
+}
+
+// Drawn now, so that a crash during a turn leaves its prize owed rather than lost or drawn again.
+void UISpin::OwePrizes(int turns) {
+  for (int turn = 0; turn < turns; ++turn) spin->OwePrize(CalculateSelectedItem().Config()->id);
+  UserGatcha::Ins().Save();
 }
 
 UISpinItem& UISpin::CalculateSelectedItem() const {
@@ -155,10 +159,20 @@ UISpinItem& UISpin::CalculateSelectedItem() const {
   return **std::ranges::find(spinItems, prize, configOf);
 }
 
+// The segment of the next owed prize; a turn that was not paid for draws its own.
+UISpinItem& UISpin::NextOwedItem() {
+  if (spin->OwedPrizes().empty()) OwePrizes(1);
+  const int prizeId = spin->OwedPrizes().front();
+  const auto owed =
+      std::ranges::find(spinItems, prizeId, [](const Ref<UISpinItem>& segment) { return segment->Config()->id; });
+  if (owed == spinItems.end()) throw std::logic_error(fmt::format("The wheel has no prize {}", prizeId));
+  return **owed;
+}
+
 void UISpin::DoSpin(OnTurned onTurned) {
   if (!rotator) return LogError("Rotator can not be null!!!");
   if (spinSfx) spinSfx->Play();
-  selectedItem = CalculateSelectedItem();
+  selectedItem = NextOwedItem();
   spining = true;
   HideButtons();
   onSpinStart();
@@ -181,7 +195,8 @@ void UISpin::EndTurn() {
 
 void UISpin::HandleSpinDone(UISpinItem& winner) {
   RewardConsumer::ConsumeReward(*winner.Config()->reward, 1);
-  UserGatcha::Ins().Save();  // As the prize was, or a crash would hand the spin out again.
+  spin->TakeOwedPrize();
+  UserGatcha::Ins().Save();  // As the prize was, or the next start would grant it again.
   UpdateUI();
   onSpinStop(winner);
 }

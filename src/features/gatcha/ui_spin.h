@@ -10,7 +10,8 @@
 
 namespace korvel {
 
-// The wheel. A spin is paid first, and its prize is granted when the turn ends, even if the screen has been left.
+// The wheel. A spin is paid first, and its prize is granted when the turn ends, even if the screen has been left; a
+// prize that a crash kept from its turn's end is granted at the next start.
 // All its parts but `rotator` and `price` are optional.
 class UISpin : public Component, public IObserver {
  public:
@@ -82,6 +83,8 @@ class UISpin : public Component, public IObserver {
   void ShowMultiSpin() const;
   void ShowRemain(Label* label, int remain, int limit) const;
   void EndTurn();
+  void OwePrizes(int turns);
+  UISpinItem& NextOwedItem();
 
   std::vector<Ref<UISpinItem>> spinItems;
   Ref<UISpinItem> selectedItem;

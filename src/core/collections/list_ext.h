@@ -60,7 +60,8 @@ Element<Sequence> Best(Sequence&& sequence, Getter& getter, Key bound, Beats bea
 
 // Keys that are not numbers go last; a plain < on them would not be an ordering.
 template <class T, class Getter, class Before>
-void Sort(std::vector<T>& list, Getter& getter, Before before) {  // NOLINTNEXTLINE(misc-redundant-expression)
+void Sort(std::vector<T>& list, Getter& getter, Before before) {
+  // NOLINTNEXTLINE(misc-redundant-expression): x == x is false for a key that is not a number.
   const auto precedes = [before](const auto& a, const auto& b) { return before(a, b) || (a == a && b != b); };
   std::ranges::stable_sort(list, precedes, std::ref(getter));
 }

@@ -25,6 +25,5 @@ struct Color {
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
-inline constexpr Color kClear{0, 0, 0, 0};
 
 }  // namespace engine

@@ -46,7 +46,10 @@ const std::filesystem::path& Root() {
   return root;
 }
 
-bool Exists(std::string_view file) { return CurrentLibrary().overrides.contains(file) || IsOnDisk(file); }
+bool Exists(std::string_view file) {
+  const Library& library = CurrentLibrary();
+  return library.overrides.contains(file) || library.parsed.contains(file) || IsOnDisk(file);
+}
 
 std::string ReadBytes(std::string_view file) {
   const auto& overrides = CurrentLibrary().overrides;

@@ -11,7 +11,7 @@ namespace engine {
 // Draws the current world on a device.
 class WorldView {
  public:
-  static constexpr std::chrono::milliseconds kWindowPatience{8};
+  static constexpr std::chrono::milliseconds kWindowPatience{4};
 
   // See Atlas for `patience`.
   WorldView(Device& device, std::optional<std::chrono::milliseconds> patience);

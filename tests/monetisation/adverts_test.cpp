@@ -3,6 +3,7 @@
 #include "engine/data/assets.h"
 #include "engine/data/preferences.h"
 #include "engine/draw/screen.h"
+#include "engine/window/display.h"
 #include "facades/remote_config/remote_config.h"
 #include "monetisation/ads/ads.h"
 #include "monetisation/ads/ads_network.h"
@@ -349,6 +350,27 @@ TEST_F(AdvertsTest, ANativeAdvertCoversItsSlotOnceOneHasLoaded) {
   next.SetActive(false);
   Step();
   EXPECT_FALSE(FindNode("Frame"));
+}
+
+// On a screen denser than the game draws for, the resolution is scaled down and the advert is placed in the phone's own
+// pixels; it must still land on its slot, within the pixel that whole numbers lose.
+TEST_F(AdvertsTest, ANativeAdvertCoversItsSlotOnAScaledScreen) {
+  StartAds();
+  for (const float scale : {0.9375f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    Display::Current().renderScale = scale;
+    *CoreHandler::ScaleFactor = scale;
+    Node& slot = PutOnCanvas("{extends: adverts/native_slot, position: [-130, 610], scale: 0.9}");
+    Run(1);
+    const Rect drawn = ScreenRectOf(*FindNode("Frame"));
+    const Rect wanted = ScreenRectOf(*slot.FindChild("Content"));
+    EXPECT_NEAR(drawn.min.x, wanted.min.x, 1);
+    EXPECT_NEAR(drawn.max.y, wanted.max.y, 1);
+    EXPECT_NEAR(drawn.Width(), wanted.Width(), 1);
+    EXPECT_NEAR(drawn.Height(), wanted.Height(), 1);
+    slot.Destroy();
+    Step();
+  }
 }
 
 TEST_F(AdvertsTest, TheBridgeDropsMessagesThatDoNotParse) {

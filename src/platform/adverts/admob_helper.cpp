@@ -2,6 +2,7 @@
 
 #include "engine/async/waits.h"
 #include "engine/draw/image.h"
+#include "engine/window/display.h"
 #include "engine/world_local.h"
 #include "platform/adverts/house_adverts.h"
 #include "platform/overlay.h"
@@ -136,9 +137,13 @@ void AdmobHelper::ShowNativeAds(const JavaArguments& arguments) {
   NativeSlot& slot = natives.at(IntAt(arguments, 1));
   if (!slot.loaded) return;
   slot.view = std::make_unique<Overlay>("adverts/native");
+  // The rectangle comes in the phone's own pixels, which the game got by dividing logical ones by the resolution's
+  // scale.
+  const float scale = engine::Display::Current().renderScale;
+  const auto logical = [&](std::size_t index) { return static_cast<float>(IntAt(arguments, index)) * scale; };
   engine::Node& frame = slot.view->Part("Frame");
-  frame.SetAnchoredPosition(engine::Vec2(IntAt(arguments, 3), -IntAt(arguments, 2)));
-  frame.SetSize(engine::Vec2(IntAt(arguments, 4), IntAt(arguments, 5)));
+  frame.SetAnchoredPosition(engine::Vec2(logical(3), -logical(2)));
+  frame.SetSize(engine::Vec2(logical(4), logical(5)));
   slot.view->Text("Slogan").color = ColorAt(arguments, 6);
   slot.view->Text("Mark").color = ColorAt(arguments, 7);
   Send("OnNativeAdPaid", PaidText(slot.unitId));

@@ -1,5 +1,8 @@
 #include <set>
 
+#include "engine/draw/screen.h"
+#include "game/battle/match/card.h"
+#include "game/battle/troops/troop.h"
 #include "game/model/config/game_config.h"
 #include "game/model/lobby/game_manager.h"
 #include "play/play_test.h"
@@ -23,6 +26,34 @@ TEST_F(MatchScreensTest, ADealOfTwoCardsCanBePickedFromAndTheMatchGoesOn) {
     Tap("Card1");
   }
   WaitUntil("the fight", [this] { return ShowsText("FIGHT!"); });
+}
+
+// Through two battles, so that both armies stand in several rows while the player picks, and the cards come back
+// from their pool.
+TEST_F(MatchScreensTest, TheCardsKeepTheirSizeAndTheAdvertCoversNoTroop) {
+  constexpr double kLongestBattle = 90;
+  constexpr float kTroopHeight = 80;
+  Tap("PlayButton");
+  int advertised = 0;
+  for (int deal = 0; deal < 9; ++deal) {
+    WaitUntil("the deal", [this] { return CanTap("Card1"); }, kLongestBattle);
+    Game().Wait(1);
+    for (const char* name : {"Card0", "Card1", "Card2"}) {
+      const Node& slot = *FindNode(name);
+      EXPECT_EQ(ScreenRectOf(slot.GetInChildren<Card>()->GetNode()), ScreenRectOf(slot)) << name << " of deal " << deal;
+    }
+    if (const Ref<Node> advert = FindNode("Frame")) {
+      ++advertised;
+      const Rect covered = ScreenRectOf(*advert);
+      for (const Ref<Troop>& troop : FindAllInScene<Troop>()) {
+        const Vec2 feet = LocalToScreen(troop->GetNode(), {});
+        EXPECT_FALSE(covered.Contains(feet) || covered.Contains(feet + Vec2(0, kTroopHeight)))
+            << troop->GetNode().name << " at " << feet.x << ", " << feet.y << " in deal " << deal;
+      }
+    }
+    Tap("Card1");
+  }
+  EXPECT_GT(advertised, 0);
 }
 
 TEST_F(MatchScreensTest, TheRollNeedsNoRecentProfilesAndStopsOnTheOpponent) {

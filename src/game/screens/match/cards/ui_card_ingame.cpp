@@ -14,8 +14,10 @@ void UICardIngame::SetCard(const CardConfig& config) {
   }
   card = PoolSystem::RequireObject<Card>(config.template_);
   Node& view = card->GetNode();
+  // The pool keeps what the view looked like in the world, which a scaled slot would pass on to the next deal.
   view.SetParent(&GetNode(), Keep::Local);
   view.SetLocalPosition({});
+  view.SetUniformScale(1);
   view.Get<UICardFace>()->SetCard(config);
 }
 

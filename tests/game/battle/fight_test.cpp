@@ -289,6 +289,18 @@ TEST_F(FightTest, AReusedArrowForgetsItsOldTarget) {
   }
 }
 
+// A reset of the match switches troops off and then destroys them: a shot still to come would outlive its shooter.
+TEST_F(FightTest, ATroopTakenOffTheFieldInMidAttackLetsNoShotGo) {
+  Troop& cupid = Put(kBlue, CUPID, {0, -6});
+  Troop& dummy = Put(kRed, KNIGHT, {0, 0});
+  Begin();
+  MakeDummy(dummy);
+  ASSERT_TRUE(RunUntil([&] { return cupid.attacking; }));
+  cupid.GetNode().SetActive(false);
+  Run(2);
+  EXPECT_EQ(DamageTo(dummy), 0);
+}
+
 TEST_F(FightTest, APoolHurtsEnemiesOncePerIntervalHoweverOftenTheyStepIn) {
   Troop& waster = Put(kBlue, WASTER, {0, 0});
   Troop& enemy = Put(kRed, KNIGHT, {1.5f, 0});

@@ -23,6 +23,10 @@ constexpr float kAfterSplitSeconds = 0.2f;
 // A spent TNT keeps its side in the fight until the smoke has cleared.
 constexpr float kSmokeSeconds = 0.75f;
 
+// Switched off while its clip was timed: it may be destroyed at the end of this frame, and what it sent out would
+// outlive it.
+bool HasLeftTheField(const Troop& troop) { return !troop.GetNode().IsActiveInScene(); }
+
 }  // namespace
 
 void TroopAnimationController::OnAttached() {
@@ -67,9 +71,11 @@ Task<> TroopAnimationController::AttackRoutine(float duration, float firstShare,
   troop->attacking = true;
   if (firstShare > kNoEvent) {
     co_await Seconds(firstShare * duration);
+    if (HasLeftTheField(*troop)) co_return;
     blastsThenSplits ? DoAttack() : StartAttack();
   }
   co_await Seconds(secondShare * duration);
+  if (HasLeftTheField(*troop)) co_return;
   blastsThenSplits ? DoSplit() : DoAttack();
   troop->attacking = false;
   co_await Seconds((1 - firstShare - secondShare) * duration);

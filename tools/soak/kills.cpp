@@ -22,17 +22,24 @@ using namespace engine;
 constexpr double kMayBeLostSeconds = 2;
 constexpr double kSecondsToRestart = 5;
 constexpr int kLivesPerMatch = 4;
+constexpr int kLivesPerSpin = 8;
 constexpr int kLongestDelayMicroseconds = 3000;
 constexpr float kBootSeconds = 5, kRewardSeconds = 20, kLongestMatchSeconds = 600, kPurchaseSeconds = 3;
+// Long enough for the last turn of a series of spins, and for the way to it from the launch.
+constexpr float kWheelSeconds = 30, kLongestSpinSeconds = 60;
 
 struct Life {
   std::uint64_t seed = 0;
   DateTime start;
   // Goes straight into a match, which a monkey alone would seldom see to its end.
   bool startsMatch = false;
-  // The kill comes after so many seconds, counted from the launch or from the moment when rewards are first pending.
+  // Goes straight to a spin of the wheel, which a monkey alone would seldom pay for.
+  bool spinsWheel = false;
+  // The kill comes after so many seconds, counted from the launch, or from the moment when rewards are first pending
+  // or when the wheel first owes prizes.
   double seconds = 0;
   bool countsFromRewards = false;
+  bool countsFromWheel = false;
   std::chrono::microseconds delay{};
 };
 
@@ -41,6 +48,7 @@ struct Moment {
   double seconds = 0;
   DateTime clock;
   bool hasPendingRewards = false;
+  bool owesWheelPrizes = false;
   DataTree progress;
 };
 
@@ -48,13 +56,15 @@ struct Moment {
   try {
     Session game(folder, life.seed, life.start);
     game.GetWorld().On(Phase::End).Add([pipe] {
-      const DataTree moment = DataTree::MakeList({SecondsPlayed(), UtcNow(), HasPendingRewards(), ReadProgress()});
+      const DataTree moment =
+          DataTree::MakeList({SecondsPlayed(), UtcNow(), HasPendingRewards(), OwesWheelPrizes(), ReadProgress()});
       dprintf(pipe, "%s\n", ToJson(moment).c_str());
     });
     if (life.startsMatch) {
       game.ReachLobby();
       game.StartMatch();
     }
+    if (life.spinsWheel) game.SpinTheWheel();
     for (Monkey monkey(life.seed);;) monkey.Act(game);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
@@ -75,12 +85,16 @@ std::vector<Moment> WatchAndKill(const fs::path& folder, const Life& life) {
   std::ifstream lines(fmt::format("/proc/self/fd/{}", ends[0]));
   std::vector<Moment> moments;
   bool killed = false;
-  double due = life.countsFromRewards ? kLongestMatchSeconds : life.seconds;
+  const bool countsFromEvent = life.countsFromRewards || life.countsFromWheel;
+  double due = life.countsFromRewards ? kLongestMatchSeconds
+               : life.countsFromWheel ? kLongestSpinSeconds
+                                      : life.seconds;
   for (std::string line; std::getline(lines, line) && !lines.eof();) {
     const DataTree::List told = ParseJson(line).Items();
-    moments.push_back({told[0].AsDouble(), told[1].AsTime(), told[2].AsBool(), told[3]});
+    moments.push_back({told[0].AsDouble(), told[1].AsTime(), told[2].AsBool(), told[3].AsBool(), told[4]});
     const Moment& now = moments.back();
-    if (life.countsFromRewards && now.hasPendingRewards) due = std::min(due, now.seconds + life.seconds);
+    const bool cameToEvent = life.countsFromRewards ? now.hasPendingRewards : now.owesWheelPrizes;
+    if (countsFromEvent && cameToEvent) due = std::min(due, now.seconds + life.seconds);
     if (killed || now.seconds < due) continue;
     std::this_thread::sleep_for(life.delay);
     killed = kill(child, SIGKILL) == 0;
@@ -117,6 +131,7 @@ class KillRun {
     ++findings.counts["kills"];
     findings.counts["kills during the boot"] += last.progress.IsNull();
     findings.counts["kills with rewards pending"] += last.hasPendingRewards;
+    findings.counts["kills while the wheel owed prizes"] += last.owesWheelPrizes;
     findings.counts["seconds played"] += std::lround(last.seconds);
 
     // A game that has never opened its lobby has nothing to lose, and is given its name and id anew.
@@ -133,10 +148,13 @@ class KillRun {
     // The frame that was cut short may have saved something, and a start delivers what was paid for. The same life, a
     // little longer, shows what.
     life.seconds = last.seconds + (owedPurchase ? kPurchaseSeconds : 1.5 * kFrameSeconds);
-    life.countsFromRewards = false;
-    std::ranges::copy(ProgressBetween(WatchAndKill(before, life), last.seconds, life.seconds, atLaunch),
-                      std::back_inserter(accepted));
-    std::ranges::copy(Differences(progress, accepted), std::back_inserter(faults));
+    life.countsFromRewards = life.countsFromWheel = false;
+    const std::vector<Moment> longer = WatchAndKill(before, life);
+    std::ranges::copy(ProgressBetween(longer, last.seconds, life.seconds, atLaunch), std::back_inserter(accepted));
+    // A start also grants the prizes that the wheel owes.
+    const bool owedWheelPrizes = last.owesWheelPrizes || longer.back().owesWheelPrizes;
+    std::ranges::copy(owedWheelPrizes ? DifferencesBeyondPrizes(progress, accepted) : Differences(progress, accepted),
+                      std::back_inserter(faults));
     return faults;
   }
 
@@ -151,8 +169,11 @@ class KillRun {
     findings.counts["kills with a purchase paid but not confirmed"] += owedPurchase;
     game.AwaitLobby();
     progress = ReadProgress();
+    const bool stillOwed = OwesWheelPrizes();
     game.ReachLobby();
-    return game.TakeErrors();
+    std::vector<std::string> faults = game.TakeErrors();
+    if (stillOwed) faults.emplace_back("the start did not grant the prizes that the wheel owed");
+    return faults;
   }
 
   fs::path folder;
@@ -177,6 +198,10 @@ void KillAtRandom(const fs::path& folder, std::uint64_t seed, int kills, float l
     if (number % kLivesPerMatch == 0) {
       life.startsMatch = life.countsFromRewards = true;
       life.seconds = random.Float(0, kRewardSeconds);
+    }
+    if (number % kLivesPerSpin == kLivesPerSpin / 4) {
+      life.spinsWheel = life.countsFromWheel = true;
+      life.seconds = random.Float(0, kWheelSeconds);
     }
     const auto note = [&](std::string_view fault) {
       findings.faults.push_back(fmt::format("seed {}, kill {} at {:.1f} s: {}", seed, number, life.seconds, fault));

@@ -1,7 +1,9 @@
 #include "soak/progress.h"
 
 #include <algorithm>
+#include <functional>
 
+#include "economy/gatcha/user_gatcha.h"
 #include "economy/progress/user_progress.h"
 #include "economy/quests/user_quest.h"
 #include "economy/user_tutorial.h"
@@ -71,15 +73,47 @@ bool HasPendingRewards() {
   return game && (game->GetBendingDiamonds() || game->GetBendingTrophies() || game->GetBendingCardFragments());
 }
 
-std::vector<std::string> Differences(const DataTree& found, const std::vector<DataTree>& accepted) {
+bool OwesWheelPrizes() {
+  const auto game = FindInScene<GameManager>();
+  if (!game || !game->GetInit()) return false;
+  const auto wheel = UserGatcha::Ins().Spin();
+  return wheel && !wheel->OwedPrizes().empty();
+}
+
+namespace {
+
+bool HasGrownFrom(const DataTree& found, const DataTree& earlier) {
+  if (!found.IsMap() || !earlier.IsMap() || found.Members().size() != earlier.Members().size()) return false;
+  return std::ranges::all_of(found.Members(), [&](const DataTree::Member& member) {
+    const DataTree& before = earlier[member.key];
+    return member.value.IsNumber() && before.IsNumber() && member.value.AsDouble() >= before.AsDouble();
+  });
+}
+
+std::vector<std::string> DifferencesUnless(const DataTree& found, const std::vector<DataTree>& accepted,
+                                           const std::function<bool(const DataTree::Member&)>& mayGrow) {
   std::vector<std::string> lines;
   for (const DataTree::Member& member : found.Members()) {
-    if (std::ranges::any_of(accepted, [&](const DataTree& other) { return other[member.key] == member.value; }))
-      continue;
+    const auto matches = [&](const DataTree& other) {
+      return other[member.key] == member.value || (mayGrow(member) && HasGrownFrom(member.value, other[member.key]));
+    };
+    if (std::ranges::any_of(accepted, matches)) continue;
     lines.push_back(
         fmt::format("{} is {}, and was {}", member.key, ToJson(member.value), ToJson(accepted.back()[member.key])));
   }
   return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> Differences(const DataTree& found, const std::vector<DataTree>& accepted) {
+  return DifferencesUnless(found, accepted, [](const DataTree::Member&) { return false; });
+}
+
+std::vector<std::string> DifferencesBeyondPrizes(const DataTree& found, const std::vector<DataTree>& accepted) {
+  return DifferencesUnless(found, accepted, [](const DataTree::Member& member) {
+    return member.key == "currencies" || member.key == "fragments";
+  });
 }
 
 }  // namespace soak

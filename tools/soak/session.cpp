@@ -18,6 +18,7 @@ constexpr double kMoveSeconds = 0.25;
 constexpr double kLongestBootSeconds = 30;
 constexpr double kPatienceSeconds = 900;
 constexpr double kRewardSeconds = 8;
+constexpr double kPageSeconds = 0.4;
 // One move in so many tries any control, as a tutorial may insist on one.
 constexpr int kMovesPerGuess = 8;
 
@@ -72,6 +73,21 @@ void Session::FinishMatch() {
   ReachLobby();
   Wait(kRewardSeconds);
   ReachLobby();
+}
+
+bool Session::SpinTheWheel() {
+  ReachLobby();
+  for (const char* control : {"TabShield", "DrawButton"}) {
+    if (!CanTap(control)) return false;
+    Tap(control);
+    Wait(kPageSeconds);
+  }
+  for (const char* control : {"MultiSpinButton", "SpinButton"}) {
+    if (!CanTap(control)) continue;
+    Tap(control);
+    return true;
+  }
+  return false;
 }
 
 void Session::PlayUntil(const std::string& goal, const std::function<bool()>& isReached) {

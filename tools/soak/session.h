@@ -27,6 +27,9 @@ class Session : public korvel::Driver {
   void StartMatch();
   // From any moment of a match to the lobby, with the rewards counted in.
   void FinishMatch();
+  // From the lobby to a spin of the wheel, of a series if the wallet holds enough. False if the wheel is shut or
+  // cannot be paid.
+  bool SpinTheWheel();
 
   bool CanTap(const std::string& controlName) const;
   // The error lines logged since the last call.

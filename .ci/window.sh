@@ -40,7 +40,7 @@ await() {
 
 await 320 1420 FFC83D "the play button"
 await 40 206 3F8CFF "the match's advantage bar" tap 540 1420
-await 190 1180 FFF6E0 "the first card"
+await 70 1100 FFF6E0 "the first card"
 
 kill -TERM $game
 wait $game || fail "it did not quit cleanly"

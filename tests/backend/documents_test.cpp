@@ -4,6 +4,7 @@ namespace backend::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Documents : public BackendTest {
  protected:
@@ -18,6 +19,19 @@ class Documents : public BackendTest {
   static std::string IdOf(const Json& document) {
     const std::string name = document.at("name");
     return name.substr(name.rfind('/') + 1);
+  }
+
+  std::vector<std::string> Query(const Json& structured, const std::string& collection = "User-Profiles") const {
+    const size_t slash = collection.rfind('/');
+    const std::string parent = slash == std::string::npos ? "" : "/" + collection.substr(0, slash);
+    Json query = structured;
+    query["from"] = {{{"collectionId", collection.substr(slash + 1)}}};
+    const Reply reply = client.Post(kDocuments + parent + ":runQuery", Json{{"structuredQuery", query}}.dump(), ann);
+    if (reply.status != 200) return {reply.Reason()};
+    std::vector<std::string> ids;
+    for (const Json& answer : reply.Parsed())
+      if (answer.contains("document")) ids.push_back(IdOf(answer.at("document")));
+    return ids;
   }
 
   std::vector<std::string> QueryProfiles(const std::vector<std::pair<std::string, std::string>>& order,
@@ -69,7 +83,7 @@ TEST_F(Documents, ACommitIsAllOrNothing) {
   transforms["updateTransforms"] = Json::array();
   const std::pair<Json, int> spoilers[] = {
       {needsDocument, 404},
-      {transforms, 400},
+      {transforms, 501},
       {Set("Users/" + bob.id, Json::object()), 403},
       {Set("Users", Json::object()), 400},
       {Set("Users/../User-Profiles/x", Json::object()), 400},
@@ -149,6 +163,125 @@ TEST_F(Documents, ListingsAndTiesGoByArrival) {
   EXPECT_THAT(QueryProfiles({{"Elo", "DESCENDING"}, {"LastEloUpdate", "ASCENDING"}}, 100),
               ElementsAre("k", "m", "a", "z"));
   EXPECT_THAT(QueryProfiles({{"LastEloUpdate", "ASCENDING"}}, 2), ElementsAre("k", "m"));
+}
+
+}  // namespace
+}  // namespace backend::test
+
+namespace backend::test {
+namespace {
+
+Json Order(const std::string& field, const std::string& direction = "ASCENDING") {
+  return {{"field", {{"fieldPath", field}}}, {"direction", direction}};
+}
+
+Json Where(const std::string& field, const std::string& op, const Json& value) {
+  return {{"fieldFilter", {{"field", {{"fieldPath", field}}}, {"op", op}, {"value", value}}}};
+}
+
+Json All(const std::vector<Json>& filters) { return {{"compositeFilter", {{"op", "AND"}, {"filters", filters}}}}; }
+
+TEST_F(Documents, QueriesFilterByRangesAndBreakTiesByNameWhenAsked) {
+  const auto profile = [](const std::string& id, const Json& elo, const std::string& second) {
+    Json fields = {{"LastEloUpdate", {{"timestampValue", "2026-01-01T00:00:0" + second + "Z"}}}};
+    if (!elo.is_null()) fields["Elo"] = elo;
+    return Set("User-Profiles/" + id, fields);
+  };
+  // Arrival and name disagree.
+  ASSERT_EQ(client
+                .Commit(ann, {profile("d", Integer(300), "2"), profile("c", Integer(200), "1"),
+                              profile("b", Integer(200), "1"), profile("a", Integer(100), "0"),
+                              profile("e", nullptr, "3"), profile("f", Text("200"), "4")})
+                .status,
+            200);
+  const Json byName = Json::array({Order("__name__")});
+  const Json byEloThenName = {Order("Elo"), Order("__name__")};
+  const std::pair<Json, std::vector<std::string>> cases[] = {
+      {{{"orderBy", byName}}, {"a", "b", "c", "d", "e", "f"}},
+      {{{"orderBy", {Order("Elo", "DESCENDING"), Order("__name__", "DESCENDING")}}}, {"d", "c", "b", "a"}},
+      {{{"orderBy", Json::array({Order("Elo")})}}, {"a", "c", "b", "d"}},
+      {{{"orderBy", byEloThenName}, {"limit", 2}}, {"a", "b"}},
+      {{{"orderBy", byEloThenName}, {"limit", {{"value", 1}}}}, {"a"}},
+      {{{"where", All({Where("Elo", "GREATER_THAN_OR_EQUAL", Integer(150)), Where("Elo", "LESS_THAN", Integer(300))})},
+        {"orderBy", byEloThenName}},
+       {"b", "c"}},
+      {{{"where", Where("Elo", "GREATER_THAN", Integer(100))}, {"orderBy", byEloThenName}, {"limit", 1}}, {"b"}},
+      {{{"where", Where("Elo", "EQUAL", Integer(200))}, {"orderBy", {Order("__name__", "DESCENDING")}}}, {"c", "b"}},
+      {{{"where", Where("Elo", "LESS_THAN_OR_EQUAL", {{"doubleValue", 199.5}})}}, {"a"}},
+      {{{"where", Where("Elo", "GREATER_THAN", {{"doubleValue", 199.5}})}, {"orderBy", byEloThenName}},
+       {"b", "c", "d"}},
+      {{{"where", Where("Elo", "EQUAL", {{"doubleValue", 200.5}})}}, {}},
+      {{{"where", Where("Elo", "EQUAL", Text("200"))}}, {}},
+      {{{"where", Where("Elo", "LESS_THAN", {{"doubleValue", "NaN"}})}}, {}},
+      {{{"where", All({Where("Elo", "GREATER_THAN", Integer(100)), Where("Elo", "LESS_THAN", Integer(200))})}}, {}},
+      {{{"where", Where("Elo", "GREATER_THAN", Integer(INT64_MAX))}}, {}},
+      {{{"where", Where("Elo", "GREATER_THAN_OR_EQUAL", Integer(INT64_MIN))}, {"orderBy", byEloThenName}},
+       {"a", "b", "c", "d"}},
+      {{{"where", Where("LastEloUpdate", "GREATER_THAN", {{"timestampValue", "2026-01-01T00:00:01.000000000Z"}})},
+        {"orderBy", {Order("LastEloUpdate"), Order("__name__")}}},
+       {"d", "e", "f"}},
+      {{{"where", All({Where("Elo", "LESS_THAN", Integer(300)),
+                       Where("LastEloUpdate", "LESS_THAN_OR_EQUAL", {{"timestampValue", "2026-01-01T00:00:01Z"}})})},
+        {"orderBy", {Order("Elo", "DESCENDING"), Order("__name__", "DESCENDING")}}},
+       {"c", "b", "a"}},
+  };
+  for (const auto& [query, ids] : cases) EXPECT_EQ(Query(query), ids) << query;
+
+  const std::pair<Json, std::string> refused[] = {
+      {{{"orderBy", {Order("__name__"), Order("Elo")}}}, "last ordering"},
+      {{{"orderBy", {Order("Elo"), Order("Elo")}}}, "twice"},
+      {{{"where", Where("Deck", "EQUAL", Integer(1))}}, "no index"},
+      {{{"where", Where("UserId", "EQUAL", Text(ann.id))}}, "no index"},
+      {{{"where", Where("Elo", "EQUAL", {{"integerValue", "x"}})}}, "integerValue"},
+  };
+  for (const auto& [query, reason] : refused) EXPECT_THAT(Query(query), ElementsAre(HasSubstr(reason))) << query;
+}
+
+TEST_F(Documents, RecordedMatchesAreFoundByTheirPlayer) {
+  const auto match = [](const std::string& id, const std::string& user) {
+    return Set("Actions-Battle/10/list/" + id, {{"UserId", Text(user)}});
+  };
+  ASSERT_EQ(client.Commit(ann, {match("m1", "ann"), match("m2", "bob"), match("m3", "cy")}).status, 200);
+  const std::pair<Json, std::vector<std::string>> cases[] = {
+      {Where("UserId", "EQUAL", Text("bob")), {"m2"}},
+      {Where("UserId", "GREATER_THAN", Text("ann")), {"m2", "m3"}},
+      {All({Where("UserId", "GREATER_THAN_OR_EQUAL", Text("ann")), Where("UserId", "LESS_THAN", Text("cy"))}),
+       {"m1", "m2"}},
+      {All({Where("UserId", "LESS_THAN_OR_EQUAL", Text("bob")), Where("UserId", "LESS_THAN", Text("bob"))}), {"m1"}},
+  };
+  for (const auto& [where, ids] : cases)
+    EXPECT_EQ(Query({{"where", where}, {"orderBy", Json::array({Order("__name__")})}}, "Actions-Battle/10/list"), ids)
+        << where;
+}
+
+// A client that retries what it takes for a passing fault would otherwise wait seconds to learn the answer.
+TEST_F(Documents, WhatIsNotDoneHereIsRefusedAsFinal) {
+  const std::string profiles = R"("from":[{"collectionId":"User-Profiles"}])";
+  Json stale = Set(own, Json::object());
+  stale["currentDocument"]["updateTime"] = "2026-01-01T00:00:00Z";
+  const std::tuple<std::string, std::string, int, std::string> cases[] = {
+      {":beginTransaction", "{}", 501, "beginTransaction"},
+      {":commit", Json{{"writes", {Set(own, Json::object())}}, {"transaction", "dA=="}}.dump(), 501, "transaction"},
+      {":commit", Json{{"writes", {stale}}}.dump(), 501, "updateTime"},
+      {":commit", Json{{"writes", {{{"verify", kNames + own}}}}}.dump(), 501, "verify"},
+      {":batchGet", Json{{"documents", {kNames + own}}, {"newTransaction", Json::object()}}.dump(), 501,
+       "newTransaction"},
+      {":runQuery", R"({"transaction":"dA==","structuredQuery":{)" + profiles + "}}", 501, "transaction"},
+      {":runQuery", R"({"structuredQuery":{)" + profiles + R"(,"startAt":{}}})", 501, "startAt"},
+      {":runQuery", R"({"structuredQuery":{)" + profiles + R"(,"where":{"compositeFilter":{"op":"OR","filters":[]}}}})",
+       501, "OR"},
+      {":runQuery",
+       R"({"structuredQuery":{)" + profiles + R"(,"where":)" + Where("Elo", "NOT_EQUAL", Integer(1)).dump() + "}}", 501,
+       "NOT_EQUAL"},
+      {":commit", R"({"writes":[5]})", 400, "writes[0]"},
+      {":commit", R"({"writes":[{"delete":")" + kNames + own + R"("},{"bogus":1}]})", 400, "writes[1]"},
+  };
+  for (const auto& [action, body, status, reason] : cases) {
+    const Reply reply = client.Post(kDocuments + action, body, ann);
+    EXPECT_EQ(reply.status, status) << body;
+    EXPECT_THAT(reply.Reason(), HasSubstr(reason)) << body;
+  }
+  EXPECT_EQ(client.Get(kDocuments + "/" + own, ann).status, 404);
 }
 
 }  // namespace

@@ -66,6 +66,21 @@ std::optional<std::string> OptionalTextMember(const Json& object, std::string_vi
 
 std::int32_t IntMember(const Json& object, std::string_view name) { return AsInt(RequiredMember(object, name), name); }
 
+void RequireOnly(const Json& object, std::string_view what, std::initializer_list<std::string_view> known) {
+  if (!object.is_object()) RefuseKind(what, "an object");
+  for (const auto& member : object.items()) {
+    if (std::ranges::find(known, member.key()) == known.end())
+      throw Refusal(fmt::format("\"{}\" is not supported in \"{}\"", member.key(), what));
+  }
+}
+
+void RefuseUnimplemented(const Json& object, std::initializer_list<std::string_view> members) {
+  for (const std::string_view member : members) {
+    if (object.is_object() && object.contains(member))
+      throw Refusal(Status::Unimplemented, fmt::format("\"{}\" is not supported by this server", member));
+  }
+}
+
 std::string AsText(const Json& value, std::string_view what) {
   if (!value.is_string()) RefuseKind(what, "a text");
   return value.get<std::string>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -23,6 +24,11 @@ const Json& ArrayMember(const Json& object, std::string_view name);
 std::string TextMember(const Json& object, std::string_view name);
 std::optional<std::string> OptionalTextMember(const Json& object, std::string_view name);
 std::int32_t IntMember(const Json& object, std::string_view name);
+
+// Refuses an `object` that is none, or that has a member not named in `known`; `what` names it in the reason.
+void RequireOnly(const Json& object, std::string_view what, std::initializer_list<std::string_view> known);
+// Refuses, as not done here, an `object` that has one of these members.
+void RefuseUnimplemented(const Json& object, std::initializer_list<std::string_view> members);
 
 std::string AsText(const Json& value, std::string_view what);
 std::int32_t AsInt(const Json& value, std::string_view what);

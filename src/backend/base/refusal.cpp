@@ -17,6 +17,8 @@ const char* WireName(Status status) {
       return "ALREADY_EXISTS";
     case Status::Internal:
       return "INTERNAL";
+    case Status::Unimplemented:
+      return "UNIMPLEMENTED";
     default:
       return "INVALID_ARGUMENT";
   }

@@ -16,6 +16,8 @@ enum class Status {
   Conflict = 409,
   TooLarge = 413,
   Internal = 500,
+  // Understood but not done here. Clients take it as final, where they retry 400 inside a transaction.
+  Unimplemented = 501,
 };
 
 // Thrown to turn a request down. The reason goes to the caller.

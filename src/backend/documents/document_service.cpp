@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "backend/base/calendar.h"
 #include "backend/base/call.h"
@@ -12,13 +11,13 @@
 #include "backend/documents/document_table.h"
 #include "backend/documents/field_mask.h"
 #include "backend/documents/read_budget.h"
+#include "backend/documents/structured_query.h"
 #include "backend/documents/typed_value.h"
 
 namespace backend {
 namespace {
 
 constexpr int kMaxPageSize = 300;
-constexpr int kNoLimit = -1;
 constexpr size_t kMaxBatchSize = 500;
 
 Json Describe(Document document) {
@@ -26,14 +25,6 @@ Json Describe(Document document) {
           {"fields", std::move(document.fields)},
           {"createTime", FormatTimestamp(document.created)},
           {"updateTime", FormatTimestamp(document.updated)}};
-}
-
-// Ignoring a filter or a transform would give a wrong result that looks right.
-void RequireOnly(const Json& object, std::initializer_list<std::string_view> supported) {
-  for (const auto& member : object.items()) {
-    if (std::ranges::find(supported, member.key()) == supported.end())
-      throw Refusal(fmt::format("\"{}\" is not supported here", member.key()));
-  }
 }
 
 const Json& BatchOf(const Json& request, std::string_view name) {
@@ -45,7 +36,9 @@ const Json& BatchOf(const Json& request, std::string_view name) {
 void CheckPrecondition(const Json& write, bool exists) {
   if (!FindMember(write, "currentDocument")) return;
   const Json& condition = ObjectMember(write, "currentDocument");
-  RequireOnly(condition, {"exists"});
+  // What a transaction checks of the documents that it read.
+  RefuseUnimplemented(condition, {"updateTime"});
+  RequireOnly(condition, "currentDocument", {"exists"});
   const Json* mustExist = FindMember(condition, "exists");
   if (!mustExist || !mustExist->is_boolean()) throw Refusal("\"exists\" must be true or false");
   if (*mustExist == true && !exists) throw Refusal(Status::NotFound, "No document to update");
@@ -58,16 +51,6 @@ Json FieldsAfter(const Json& write, std::optional<Document> current) {
   Json fields = current ? std::move(current->fields) : Json::object();
   ApplyMask(fields, update, ArrayMember(ObjectMember(write, "updateMask"), "fieldPaths"));
   return fields;
-}
-
-std::vector<Ordering> OrderOf(const Json& query) {
-  std::vector<Ordering> order;
-  for (const Json& entry : ArrayMember(query, "orderBy")) {
-    const std::string direction = OptionalTextMember(entry, "direction").value_or("ASCENDING");
-    if (direction != "ASCENDING" && direction != "DESCENDING") throw Refusal("Unknown \"direction\"");
-    order.push_back({TextMember(ObjectMember(entry, "field"), "fieldPath"), direction == "DESCENDING"});
-  }
-  return order;
 }
 
 // One signed-in call.
@@ -108,6 +91,7 @@ struct DocumentCall {
   }
 
   Json BatchGet(const Json& request) {
+    RefuseUnimplemented(request, {"transaction", "newTransaction", "readTime", "mask"});
     return database.Read([&] {
       Json answers = Json::array();
       for (const Json& name : BatchOf(request, "documents")) {
@@ -122,16 +106,19 @@ struct DocumentCall {
   }
 
   Json Commit(const Json& request) {
+    RefuseUnimplemented(request, {"transaction"});
     const Json& writes = BatchOf(request, "writes");
     database.Write([&] {
-      for (const Json& write : writes) Apply(write);
+      for (size_t index = 0; index < writes.size(); ++index) Apply(writes[index], fmt::format("writes[{}]", index));
     });
     const std::string time = FormatTimestamp(call.now);
     return {{"writeResults", Json(writes.size(), Json{{"updateTime", time}})}, {"commitTime", time}};
   }
 
-  void Apply(const Json& write) {
-    RequireOnly(write, {"update", "updateMask", "delete", "currentDocument"});
+  void Apply(const Json& write, std::string_view what) {
+    // Ignoring a transform would give a wrong result that looks right.
+    RefuseUnimplemented(write, {"transform", "updateTransforms", "verify"});
+    RequireOnly(write, what, {"update", "updateMask", "delete", "currentDocument"});
     const std::optional<std::string> deleted = OptionalTextMember(write, "delete");
     const Path path = Path::OfDocumentName(deleted ? *deleted : TextMember(ObjectMember(write, "update"), "name"));
     std::optional<Document> current = Find(path);
@@ -145,19 +132,18 @@ struct DocumentCall {
   }
 
   Json RunQuery(const Path& parent, const Json& request) const {
-    const Json& query = ObjectMember(request, "structuredQuery");
-    RequireOnly(query, {"from", "orderBy", "limit"});
-    const Json& from = ArrayMember(query, "from");
+    RefuseUnimplemented(request, {"transaction", "newTransaction", "readTime", "explainOptions"});
+    const Json& structured = ObjectMember(request, "structuredQuery");
+    const DocumentQuery query = ReadStructuredQuery(structured);
+    const Json& from = ArrayMember(structured, "from");
     if (from.size() != 1 || parent.IsCollection()) throw Refusal("A query reads one collection");
-    RequireOnly(from.front(), {"collectionId"});
+    RequireOnly(from.front(), "from", {"collectionId"});
     const Path collection = parent.Child(TextMember(from.front(), "collectionId"));
     RequireReadAccess(collection, caller);
-    const int limit = FindMember(query, "limit") ? std::max(0, IntMember(query, "limit")) : kNoLimit;
 
     const std::string time = FormatTimestamp(call.now);
     Json answers = Json::array();
-    for (Document& document :
-         database.Read([&] { return QueryDocuments(database, collection, OrderOf(query), limit); })) {
+    for (Document& document : database.Read([&] { return QueryDocuments(database, collection, query); })) {
       answers.push_back({{"document", Describe(std::move(document))}, {"readTime", time}});
     }
     if (answers.empty()) answers.push_back({{"readTime", time}});
@@ -185,6 +171,9 @@ HttpResponse ServeDocuments(Database& database, const Call& call, std::string_vi
   const Json request = ParseObject(call.request.body);
   if (call.path == ":batchGet") return JsonResponse(documents.BatchGet(request));
   if (call.path == ":commit") return JsonResponse(documents.Commit(request));
+  if (call.path == ":beginTransaction" || call.path == ":rollback" || call.path.ends_with(":runAggregationQuery"))
+    throw Refusal(Status::Unimplemented,
+                  fmt::format("\"{}\" is not supported by this server", call.path.substr(call.path.rfind(':') + 1)));
   if (!call.path.ends_with(kRunQuery)) call.RefusePath();
   const Path parent = PathBelowRoot(call, call.path.substr(0, call.path.size() - kRunQuery.size()));
   return JsonResponse(documents.RunQuery(parent, request));

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <boost/crc.hpp>
 
 #include "backend/base/calendar.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr size_t kMaxDocumentBytes = 1 << 20;
 // Profiles and matches. Everyone lists them, so one player's must not be able to spoil the lists for all.
 constexpr size_t kMaxSharedDocumentBytes = 64 << 10;
-constexpr size_t kMaxOrderings = 2;
 
 const std::string kSelect = "SELECT id, fields, created, updated, arrival FROM documents WHERE collection = ? ";
 
@@ -38,10 +38,47 @@ std::int64_t Checksum(std::string_view text) {
   return crc.checksum();
 }
 
-std::string_view ColumnOf(std::string_view field) {
+std::string_view ColumnOf(const Path& collection, std::string_view field) {
   if (field == "Elo") return "elo";
   if (field == "LastEloUpdate") return "last_elo_update";
-  throw Refusal(fmt::format("There is no index to order by \"{}\"", field));
+  if (field == "__name__") return "id";
+  if (field == "UserId" && collection.MatchBucket()) return "match_user";
+  throw Refusal(fmt::format("There is no index on \"{}\" here", field));
+}
+
+bool IsEmpty(const std::optional<NumberRange>& range) { return range && range->least > range->most; }
+
+// The shape of the text depends only on which fields are filtered and ordered by, so the statements kept stay few.
+std::string QueryText(const Path& collection, const DocumentQuery& query) {
+  const auto ordered = [&](std::string_view field) {
+    return std::ranges::any_of(query.order, [&](const Ordering& ordering) { return ordering.field == field; });
+  };
+  std::string conditions;
+  const auto require = [&](bool filtered, std::string_view field, std::string_view range) {
+    if (filtered) {
+      conditions += range;
+    } else if (ordered(field)) {
+      conditions += fmt::format("AND {} IS NOT NULL ", ColumnOf(collection, field));
+    }
+  };
+  require(query.elo.has_value(), "Elo", "AND elo BETWEEN ?2 AND ?3 ");
+  require(query.lastEloUpdate.has_value(), "LastEloUpdate", "AND last_elo_update BETWEEN ?4 AND ?5 ");
+  if (query.userId) ColumnOf(collection, "UserId");
+  require(
+      query.userId.has_value(), "UserId",
+      "AND match_user >= ?6 AND (?7 IS NULL OR match_user <= ?7) AND match_user IS NOT ?8 AND match_user IS NOT ?9 ");
+
+  std::string columns;
+  for (const auto& [field, descending] : query.order) {
+    if (field == "__name__" && &field != &query.order.back().field)
+      throw Refusal("\"__name__\" can only be the last ordering");
+    if (std::ranges::count(query.order, field, &Ordering::field) > 1)
+      throw Refusal(fmt::format("The query orders by \"{}\" twice", field));
+    columns += fmt::format("{} {}, ", ColumnOf(collection, field), descending ? "DESC" : "ASC");
+  }
+  const bool byName = !query.order.empty() && query.order.back().field == "__name__";
+  columns = byName ? columns.substr(0, columns.size() - 2) : columns + "arrival";
+  return fmt::format("{}{}ORDER BY {} LIMIT ?10", kSelect, conditions, columns);
 }
 
 std::string FieldText(const Json& fields, std::string_view name, std::string_view kind) {
@@ -89,17 +126,19 @@ std::vector<Document> ListDocuments(Database& database, const Path& collection, 
                                                   collection.Text(), afterArrival, limit));
 }
 
-std::vector<Document> QueryDocuments(Database& database, const Path& collection, const std::vector<Ordering>& order,
-                                     int limit) {
-  if (order.size() > kMaxOrderings) throw Refusal("The query orders by too many fields");
-  std::string conditions;
-  std::string columns;
-  for (const auto& [field, descending] : order) {
-    conditions += fmt::format("AND {} IS NOT NULL ", ColumnOf(field));
-    columns += fmt::format("{} {}, ", ColumnOf(field), descending ? "DESC" : "ASC");
-  }
-  const std::string sql = fmt::format("{}{}ORDER BY {}arrival LIMIT ?", kSelect, conditions, columns);
-  return ReadDocuments(collection, database.Query(sql, collection.Text(), limit));
+std::vector<Document> QueryDocuments(Database& database, const Path& collection, const DocumentQuery& query) {
+  const std::string sql = QueryText(collection, query);
+  if (query.matchesNothing || IsEmpty(query.elo) || IsEmpty(query.lastEloUpdate)) return {};
+  const NumberRange elo = query.elo.value_or(NumberRange{});
+  const NumberRange update = query.lastEloUpdate.value_or(NumberRange{});
+  const TextRange user = query.userId.value_or(TextRange{});
+  const auto excluded = [](bool excludes, const std::optional<std::string>& end) {
+    return excludes ? end : std::nullopt;
+  };
+  return ReadDocuments(
+      collection,
+      database.Query(sql, collection.Text(), elo.least, elo.most, update.least, update.most, user.least, user.most,
+                     excluded(user.excludesLeast, user.least), excluded(user.excludesMost, user.most), query.limit));
 }
 
 }  // namespace backend

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -22,10 +23,37 @@ struct Document {
   size_t storedBytes = 0;
 };
 
+// "Elo", "LastEloUpdate", "UserId" (recorded matches only): the fields with an index. "__name__" is the document's id.
 struct Ordering {
-  // "Elo" or "LastEloUpdate": no other field has an index.
   std::string field;
   bool descending = false;
+};
+
+// Both ends included.
+struct NumberRange {
+  std::int64_t least = std::numeric_limits<std::int64_t>::min();
+  std::int64_t most = std::numeric_limits<std::int64_t>::max();
+};
+
+struct TextRange {
+  std::string least;
+  bool excludesLeast = false;
+  std::optional<std::string> most;
+  bool excludesMost = false;
+};
+
+// Leaves out documents that lack a field that it filters or orders by. Ties go by arrival, unless the last ordering is
+// by "__name__".
+struct DocumentQuery {
+  std::optional<NumberRange> elo;
+  // Microseconds since 1970.
+  std::optional<NumberRange> lastEloUpdate;
+  std::optional<TextRange> userId;
+  std::vector<Ordering> order;
+  // Negative: all.
+  int limit = -1;
+  // As when a field is compared with a value of another kind.
+  bool matchesNothing = false;
 };
 
 std::optional<Document> FindDocument(Database& database, const Path& path);
@@ -38,8 +66,6 @@ bool AreDocumentsWhole(Database& database);
 // These two throw a Refusal when they exceed a ReadBudget.
 // In order of arrival.
 std::vector<Document> ListDocuments(Database& database, const Path& collection, std::int64_t afterArrival, int limit);
-// Leaves out documents that lack one of the fields. Ties go by arrival.
-std::vector<Document> QueryDocuments(Database& database, const Path& collection, const std::vector<Ordering>& order,
-                                     int limit);
+std::vector<Document> QueryDocuments(Database& database, const Path& collection, const DocumentQuery& query);
 
 }  // namespace backend

@@ -1,5 +1,8 @@
+#include <sodium.h>
+
 #include <regex>
 
+#include "backend/base/sodium_support.h"
 #include "backend/cipher.h"
 #include "backend/fixture.h"
 #include "engine/base/files.h"
@@ -42,6 +45,47 @@ TEST_F(Accounts, TokensSurviveARestartExpireAndAreRefreshed) {
   EXPECT_EQ(Lookup(user.token).Reason(), "TOKEN_EXPIRED");
   user.token = Refresh(user.refreshToken).Parsed()["id_token"];
   EXPECT_EQ(Lookup(user.token).Parsed()["users"][0]["localId"], user.id);
+}
+
+// What the hosted service's clients read of an id token, which they decode without checking it.
+Json Claims(const std::string& token) {
+  const size_t start = token.find('.') + 1;
+  return Json::parse(
+      FromBase64(token.substr(start, token.rfind('.') - start), sodium_base64_VARIANT_URLSAFE_NO_PADDING).value());
+}
+
+TEST_F(Accounts, IdTokensCarryTheStandardClaimsAndKeepTheTimeOfSignInWhenRefreshed) {
+  const auto seconds = [](Timestamp time) {
+    return std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count();
+  };
+  const Timestamp signedUp = now;
+  const User ann = client.SignUp(Credentials());
+  const User anonymous = client.SignUp();
+  now += 2h;
+  const Json refreshed = Refresh(ann.refreshToken).Parsed();
+  EXPECT_EQ(refreshed["access_token"], refreshed["id_token"]);
+  EXPECT_EQ(refreshed["refresh_token"], ann.refreshToken);
+  EXPECT_EQ(refreshed["expires_in"], "3600");
+  EXPECT_EQ(refreshed["token_type"], "Bearer");
+  EXPECT_EQ(refreshed["user_id"], ann.id);
+  EXPECT_EQ(refreshed["project_id"], "brontel");
+
+  for (const Json& claims : {Claims(ann.token), Claims(refreshed["id_token"])}) {
+    EXPECT_EQ(claims["iss"], "https://securetoken.google.com/brontel");
+    EXPECT_EQ(claims["aud"], "brontel");
+    EXPECT_EQ(claims["sub"], ann.id);
+    EXPECT_EQ(claims["user_id"], ann.id);
+    EXPECT_EQ(claims["auth_time"], seconds(signedUp));
+    EXPECT_EQ(claims["exp"].get<std::int64_t>() - claims["iat"].get<std::int64_t>(), 3600);
+    EXPECT_EQ(claims["email"], "ann@example.org");
+    EXPECT_EQ(claims["email_verified"], false);
+    EXPECT_EQ(claims["firebase"],
+              Json::parse(R"({"identities":{"email":["ann@example.org"]},"sign_in_provider":"password"})"));
+  }
+  EXPECT_EQ(Claims(refreshed["id_token"])["iat"], seconds(now));
+  const Json bare = Claims(anonymous.token);
+  EXPECT_EQ(bare["firebase"], Json::parse(R"({"identities":{},"sign_in_provider":"anonymous"})"));
+  EXPECT_FALSE(bare.contains("email") || bare.contains("email_verified"));
 }
 
 TEST_F(Accounts, ForgedTokensAreRefused) {

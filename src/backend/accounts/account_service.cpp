@@ -97,12 +97,16 @@ HttpResponse AccountService::RefreshToken(const Call& call) {
   };
   if (field("grant_type") != "refresh_token") throw Refusal("INVALID_GRANT_TYPE");
   const std::string token = field("refresh_token");
-  const Account account = database.Read([&] { return tokens.AccountOfRefreshToken(token); });
-  return JsonResponse({{"id_token", tokens.MakeIdToken(account, call.now)},
+  const Grant grant = database.Read([&] { return tokens.GrantOfRefreshToken(token, call.now); });
+  const std::string idToken = tokens.MakeIdToken(grant, call.now);
+  // The hosted service's answer. The game reads "id_token", the hosted service's clients "access_token".
+  return JsonResponse({{"access_token", idToken},
+                       {"id_token", idToken},
                        {"refresh_token", token},
                        {"expires_in", std::to_string(kIdTokenLifetime.count())},
                        {"token_type", "Bearer"},
-                       {"user_id", account.id}});
+                       {"user_id", grant.account.id},
+                       {"project_id", kProjectId}});
 }
 
 Account AccountService::VerifyEmail(std::string_view code, Timestamp now) {
@@ -210,8 +214,9 @@ void AccountService::GiveEmail(Account& account, const std::string& email) {
 
 Json AccountService::Session(const Account& account, Timestamp now) const {
   Json session = Describe(account);
-  session["idToken"] = tokens.MakeIdToken(account, now);
-  session["refreshToken"] = tokens.MakeRefreshToken(account);
+  const Grant grant{account, now};
+  session["idToken"] = tokens.MakeIdToken(grant, now);
+  session["refreshToken"] = tokens.MakeRefreshToken(grant);
   session["expiresIn"] = std::to_string(kIdTokenLifetime.count());
   return session;
 }

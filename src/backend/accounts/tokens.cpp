@@ -1,5 +1,6 @@
 #include "backend/accounts/tokens.h"
 
+#include <fmt/format.h>
 #include <sodium.h>
 
 #include "backend/base/call.h"
@@ -73,17 +74,34 @@ Tokens::Tokens(Database& database) : database(database) {
     throw std::runtime_error("The database's token secret is damaged");
 }
 
-std::string Tokens::MakeIdToken(const Account& account, Timestamp now) const {
-  return Sign({{"aud", kProjectId},
-               {"sub", account.id},
-               {"generation", account.generation},
-               {"iat", UnixSeconds(now)},
-               {"exp", UnixSeconds(now + kIdTokenLifetime)}},
-              secret);
+std::string Tokens::MakeIdToken(const Grant& grant, Timestamp now) const {
+  const Account& account = grant.account;
+  Json identities = Json::object();
+  if (account.email) identities["email"] = Json::array({*account.email});
+  Json claims = {
+      {"iss", fmt::format("https://securetoken.google.com/{}", kProjectId)},
+      {"aud", kProjectId},
+      {"auth_time", UnixSeconds(grant.signedIn)},
+      {"user_id", account.id},
+      {"sub", account.id},
+      {"iat", UnixSeconds(now)},
+      {"exp", UnixSeconds(now + kIdTokenLifetime)},
+      {"generation", account.generation},
+      {"firebase",
+       {{"identities", std::move(identities)}, {"sign_in_provider", account.email ? "password" : "anonymous"}}}};
+  if (account.email) {
+    claims["email"] = *account.email;
+    claims["email_verified"] = account.verified;
+  }
+  return Sign(claims, secret);
 }
 
-std::string Tokens::MakeRefreshToken(const Account& account) const {
-  return Sign({{"aud", kRefreshAudience}, {"sub", account.id}, {"generation", account.generation}}, secret);
+std::string Tokens::MakeRefreshToken(const Grant& grant) const {
+  return Sign({{"aud", kRefreshAudience},
+               {"sub", grant.account.id},
+               {"generation", grant.account.generation},
+               {"auth_time", UnixSeconds(grant.signedIn)}},
+              secret);
 }
 
 Account Tokens::AccountOfIdToken(std::string_view token, Timestamp now) const {
@@ -93,10 +111,12 @@ Account Tokens::AccountOfIdToken(std::string_view token, Timestamp now) const {
   return AccountOfClaims(database, *claims);
 }
 
-Account Tokens::AccountOfRefreshToken(std::string_view token) const {
+Grant Tokens::GrantOfRefreshToken(std::string_view token, Timestamp now) const {
   const std::optional<Json> claims = VerifiedClaims(token, kRefreshAudience, secret);
   if (!claims) throw Refusal("INVALID_REFRESH_TOKEN");
-  return AccountOfClaims(database, *claims);
+  const Json* signedIn = FindMember(*claims, "auth_time");
+  return {AccountOfClaims(database, *claims),
+          signedIn ? Timestamp(std::chrono::seconds(signedIn->get<std::int64_t>())) : now};
 }
 
 std::string Tokens::Caller(const Call& call) const {

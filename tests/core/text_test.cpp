@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <random>
 #include <set>
 
@@ -100,11 +101,25 @@ TEST(StringExt, IdentifiersDifferBetweenWorldsOfOneSeed) {
   EXPECT_THAT(StringExt::RandomAlphabetWithNumber(200), MatchesRegex("[A-Z0-9]*[0-9][A-Z0-9]*"));
 }
 
+// Every component is cut, the fraction too, and the pattern follows the same cut value.
 TEST(Helper, WritesDurations) {
-  const std::pair<double, std::string> cases[] = {{59.6, "00:59"},        {3599, "59:59"},        {3600, "01:00:00"},
-                                                  {86400, "1d 00:00:00"}, {93784, "1d 02:03:04"}, {-5, "00:00"}};
-  for (const auto& [seconds, text] : cases) EXPECT_EQ(Helper::ToHourFormat(seconds), text);
-  EXPECT_EQ(FormatDuration(7530.25, R"(h\h\ mm\:ss\.ff)"), "2h 05:30.25");
+  const std::pair<double, std::string> cases[] = {{59.6, "00:59"},
+                                                  {59.9996, "00:59"},
+                                                  {std::nextafter(60.0, 0.0), "00:59"},
+                                                  {60, "01:00"},
+                                                  {3599, "59:59"},
+                                                  {3599.9996, "59:59"},
+                                                  {3600, "01:00:00"},
+                                                  {86399.9996, "23:59:59"},
+                                                  {86400, "1d 00:00:00"},
+                                                  {93784.9999, "1d 02:03:04"},
+                                                  {-5, "00:00"},
+                                                  {NAN, "00:00"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(Helper::ToHourFormat(seconds), text) << seconds;
+  const std::pair<double, std::string> fractions[] = {
+      {7530.25, "2h 05:30.25"}, {7530.2599, "2h 05:30.25"}, {0.9999999, "0h 00:00.99"}};
+  for (const auto& [seconds, text] : fractions)
+    EXPECT_EQ(FormatDuration(seconds, R"(h\h\ mm\:ss\.ff)"), text) << seconds;
 }
 
 TEST(Helper, Rotate2DPointsUpFromEndToStart) {

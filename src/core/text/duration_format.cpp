@@ -32,10 +32,19 @@ std::string Component(std::chrono::milliseconds duration, char letter, size_t wi
   }
 }
 
+// The whole seconds are cut before the fraction is scaled, so that no product rounds up into the next second.
+std::chrono::milliseconds Truncated(double seconds) {
+  if (!(seconds > 0)) return {};
+  const double clamped = std::min(seconds, kLongestSeconds);
+  const double whole = std::floor(clamped);
+  const auto thousandths = std::min<int64_t>(static_cast<int64_t>((clamped - whole) * 1000), 999);
+  return std::chrono::seconds(static_cast<int64_t>(whole)) + std::chrono::milliseconds(thousandths);
+}
+
 }  // namespace
 
 std::string FormatDuration(double seconds, std::string_view pattern) {
-  const std::chrono::milliseconds duration(seconds > 0 ? std::llround(std::min(seconds, kLongestSeconds) * 1000) : 0);
+  const std::chrono::milliseconds duration = Truncated(seconds);
   std::string text;
   while (!pattern.empty()) {
     const bool escaped = pattern.front() == '\\';

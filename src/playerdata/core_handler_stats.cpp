@@ -42,9 +42,9 @@ void FollowAccumulatedProgress(const StatProgressGroupDetail& track) {
   const auto current = track.FindByStatValue(level);
   const bool fallen = current && level > reached->statValue;
   if (level < reached->statValue || (fallen && current->downgradable)) {
-    UserData::SetStat(track.statId, reached->statValue);
+    UserData::SetCheckedStat(track.statId, reached->statValue);
   } else if (fallen) {
-    UserData::SetStat(track.progressId, current->requireValue);
+    UserData::SetCheckedStat(track.progressId, current->requireValue);
   }
   UserProgress::Ins().UnlockProgress(track.id, reached);
 }
@@ -54,8 +54,8 @@ void SpendProgressOnLevel(const StatProgressGroupDetail& track) {
   const int progress = IntStat(track.progressId);
   const auto next = track.FindByStatValue(static_cast<int>(UserData::Stat(track.statId) + StatValue(1)));
   if (!next || progress <= next->requireValue) return;
-  UserData::SetStat(track.statId, next->statValue);
-  UserData::SetStat(track.progressId, progress - next->requireValue);
+  UserData::SetCheckedStat(track.statId, next->statValue);
+  UserData::SetCheckedStat(track.progressId, progress - next->requireValue);
 }
 
 }  // namespace

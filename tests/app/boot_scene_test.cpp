@@ -186,7 +186,7 @@ TEST_F(BootSceneTest, TheLevelGatesAdvertsThatStartAfterTheLogin) {
   EXPECT_EQ((*Ads::levelPlayConsent)(), false);
   EXPECT_TRUE(IAPManager::Ins()->InitializationComplete());
   EXPECT_FALSE(Ads::IsAdsEnabled(AdsType::REWARDED));
-  UserData::SetStat("Level", 3);
+  EXPECT_TRUE(UserData::SetStat("Level", 3));
   EXPECT_TRUE(Ads::IsAdsEnabled(AdsType::REWARDED));
 
   TrackingManager::OnAuthSuccess();

@@ -2,6 +2,7 @@
 
 #include "app/classes.h"
 #include "engine/data/assets.h"
+#include "game/model/user_property.h"
 #include "support/world_test.h"
 
 namespace korvel {
@@ -20,6 +21,22 @@ TEST_F(ContentCheckTest, TheRulesOfLaterFoldersRunToo) {
   items.replace(items.find("name: MOLE"), std::string_view("name: MOLE").size(), "name: TNT");
   Assets::Override("GameAssets/ItemAsset.yaml", items);
   EXPECT_THAT(ContentCheck::Run(), testing::Contains(testing::HasSubstr("MOLE needs exactly one active CardFragment")));
+}
+
+// What the game writes to a stat that the profile lacks is lost, a match's pending rewards among it.
+TEST_F(ContentCheckTest, EveryStatThatTheGameWritesMustBeThere) {
+  using namespace brontel::UserProperty;
+  const std::string schema = Assets::ReadBytes("GameAssets/UserPropertyAsset.yaml");
+  for (const int id : {kPendingTrophies, kPendingDiamonds, kPendingCardFragments, kElo, kMilestoneCounter, kVip,
+                       kLastRank, kMatchCounter, kIsFirstChangeName}) {
+    NewWorld();
+    std::string yaml = schema;
+    const std::size_t entry = yaml.find(fmt::format("{{id: {},", id));
+    ASSERT_NE(entry, std::string::npos) << id;
+    const std::size_t line = yaml.rfind('\n', entry) + 1;
+    Assets::Override("GameAssets/UserPropertyAsset.yaml", yaml.erase(line, yaml.find('\n', entry) + 1 - line));
+    EXPECT_THAT(ContentCheck::Run(), testing::Contains(testing::HasSubstr(fmt::format("there is no stat {}", id))));
+  }
 }
 
 }  // namespace

@@ -156,8 +156,8 @@ TEST_F(InventoryTest, ItemsAreToldApartByTheirValuesAndKeepTheirClass) {
 TEST_F(InventoryTest, AnotherDeviceGetsAmountsUnlocksAndKeys) {
   Boot(Storage::Cloud);
   EXPECT_TRUE(UserInventory::Find(20)->Locked());
-  UserData::SetStat(kMatches, 2);
-  UserData::SetStat(kMatches, 0);
+  EXPECT_TRUE(UserData::SetStat(kMatches, 2));
+  EXPECT_TRUE(UserData::SetStat(kMatches, 0));
   UserInventory::Find(10)->AddAmount(1);
   UserInventory::Find(10)->SetStat(7, 4);
   UserInventory::FindOrCreateChestKey(1201)->AddAmount(3);

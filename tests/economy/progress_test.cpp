@@ -30,20 +30,20 @@ leagues: [{league: 4, statValue: 0, reward: *one}])");
 
 TEST_F(PassTest, ExperienceClimbsLevelsAndThenRepeatsTheFinalReward) {
   Boot(Storage::Device);
-  UserData::SetStat(kPassExp, 220);
-  UserData::SetStat(kPassExp, 0);
+  EXPECT_TRUE(UserData::SetStat(kPassExp, 220));
+  EXPECT_TRUE(UserData::SetStat(kPassExp, 0));
   EXPECT_EQ(Pass().Level(), 2);
   EXPECT_EQ(Pass().EXP(), 120);
   for (const int level : {1, 1, 2}) Pass().ClaimReward(level, false);
   EXPECT_EQ(Balance(kDiamond), 1);
 
-  UserData::AddStat(kPassExp, 100);
+  EXPECT_TRUE(UserData::AddStat(kPassExp, 100));
   Pass().ClaimFinalReward();
   Pass().ClaimFinalReward();
   EXPECT_EQ(Pass().Level(), 4);
   EXPECT_EQ(Balance(kDiamond), 2);
 
-  UserData::SetStat(kPassPremium, 1);
+  EXPECT_TRUE(UserData::SetStat(kPassPremium, 1));
   for (const int level : {1, 2}) Pass().ClaimReward(level, true);
   Pass().ClaimReward(2, false);
   EXPECT_EQ(Balance(kDiamond), 13);
@@ -58,14 +58,14 @@ TEST_F(PassTest, ExperienceClimbsLevelsAndThenRepeatsTheFinalReward) {
 TEST_F(PassTest, ExperienceWonBeforeThePassIsLoadedCounts) {
   Boot(Storage::Device);
   Reboot();
-  UserData::AddStat(kPassExp, 30);
+  EXPECT_TRUE(UserData::AddStat(kPassExp, 30));
   EXPECT_EQ(Pass().EXP(), 30);
 }
 
 TEST_F(PassTest, APaidPassFromBeforeTheDocumentSurvivesIt) {
   Boot(Storage::Device);
-  UserData::SetStat(kPassPremium, 1);
-  UserData::SetStat(kPassExp, 110);
+  EXPECT_TRUE(UserData::SetStat(kPassPremium, 1));
+  EXPECT_TRUE(UserData::SetStat(kPassExp, 110));
   storage = Storage::CloudWithDeviceDates;
   Reboot();
   SwitchDevice("tablet");
@@ -130,10 +130,10 @@ TEST_F(TrackTest, EachSideIsClaimedOnceAndAResetHolds) {
       "premiumStatId: 202, progresses: [{id: 1, requireValue: 1, reward: *pay, premiumReward: *pay}, {id: 2, "
       "requireValue: 2, reward: *pay}]");
   Boot(Storage::Device);
-  for (const int matches : {1, 2, 2}) UserData::SetStat(kMatches, matches);
+  for (const int matches : {1, 2, 2}) EXPECT_TRUE(UserData::SetStat(kMatches, matches));
   EXPECT_TRUE(Claim(2));
   EXPECT_FALSE(Claim(1, true));
-  UserData::SetStat(kPassPremium, 1);
+  EXPECT_TRUE(UserData::SetStat(kPassPremium, 1));
   storage = Storage::CloudWithDeviceDates;
   Reboot();
   Reboot();
@@ -141,7 +141,7 @@ TEST_F(TrackTest, EachSideIsClaimedOnceAndAResetHolds) {
   EXPECT_THAT(Track().CanClaims(), ElementsAre(1));
   EXPECT_THAT(Track().PremiumCanClaims(), ElementsAre(1));
 
-  UserData::SetStat(kPassPremium, 0);
+  EXPECT_TRUE(UserData::SetStat(kPassPremium, 0));
   UserProgress::Ins().ResetGroup(kMatches);
   Reboot();
   EXPECT_FALSE(Track().PaidPremium());
@@ -163,7 +163,7 @@ TEST_F(TrackTest, AnIncrementalLoopPaysOnceForEachStep) {
       "loopProgress: true, loopProgressType: Incremental, stepValue: 10, progresses: [{id: 1, requireValue: 10, "
       "reward: *pay}]");
   Boot(Storage::Device);
-  for (const int matches : {25, 27, 31}) UserData::SetStat(kMatches, matches);
+  for (const int matches : {25, 27, 31}) EXPECT_TRUE(UserData::SetStat(kMatches, matches));
   EXPECT_TRUE(Claim(1) && Claim(1));
   EXPECT_FALSE(Claim(1));
 }
@@ -171,7 +171,7 @@ TEST_F(TrackTest, AnIncrementalLoopPaysOnceForEachStep) {
 TEST_F(TrackTest, ARestartingLoopTakesItsLengthOffTheStat) {
   AuthorTrack("loopProgress: true, stepValue: 10, progresses: [{id: 1, requireValue: 100, reward: *pay}]");
   Boot(Storage::Device);
-  UserData::SetStat(kMatches, 130);
+  EXPECT_TRUE(UserData::SetStat(kMatches, 130));
   EXPECT_EQ(UserData::Stat(kMatches), 30);
   EXPECT_THAT(Track().CanClaims(), ElementsAre(1));
 }

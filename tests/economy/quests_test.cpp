@@ -129,7 +129,7 @@ datas:
   Claim(12);
   storage = Storage::Cloud;
   Reboot();
-  UserData::SetStat(kMatches, 2);
+  EXPECT_TRUE(UserData::SetStat(kMatches, 2));
   Reboot();
   EXPECT_THAT(QuestsOf(10), ElementsAre(11, 13));
   EXPECT_TRUE(UserQuest::Ins().Find(11)->Claimed());
@@ -159,7 +159,7 @@ datas: [{<<: *chest, id: 11, groupId: 10}])");
 groups: [{id: 89268309, statId: 89268309}]
 datas: [{id: 5, groupId: 89268309, requireValue: 1, questGroups: [{groupId: 10, quests: [{questId: 11, reward: {name: rich}}]}]}])");
   Boot(Storage::Device);
-  UserData::SetStat(kMatches, 1);
+  EXPECT_TRUE(UserData::SetStat(kMatches, 1));
   EXPECT_EQ(UserQuest::Ins().Find(11)->Reward()->name, "");
   Wait(kDay);
   EXPECT_EQ(UserQuest::Ins().Find(11)->Reward()->name, "rich");
@@ -170,7 +170,7 @@ TEST_F(EconomyTest, AClaimedAchievementDoesNotComeBack) {
   Boot(Storage::Device);
   UserAchievement::Ins().Claim(UserAchievement::Ins().Find(kFirstMatch));
   EXPECT_EQ(Balance(kDiamond), 0);
-  UserData::SetStat(kMatches, 1);
+  EXPECT_TRUE(UserData::SetStat(kMatches, 1));
   UserData::Ins().Save();
   EXPECT_TRUE(UserAchievement::Ins().HaveAchievementReward(3000));
   UserAchievement::Ins().Claim(UserAchievement::Ins().Find(kFirstMatch));

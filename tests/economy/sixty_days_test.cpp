@@ -48,8 +48,8 @@ class SixtyDaysTest : public EconomyTest {
 
   void PlaySession() {
     for (int match = 0; match < 2; ++match) {
-      UserData::AddStat(kMatches, 1);
-      UserData::AddStat("Elo", 10);
+      EXPECT_TRUE(UserData::AddStat(kMatches, 1));
+      EXPECT_TRUE(UserData::AddStat("Elo", 10));
       UserCurrency::Get(kDiamond)->AddValue(40);
       Wait(5 * 60);
       ClaimLadder();

@@ -270,7 +270,7 @@ TEST_F(AdvertsTest, RemoteValuesAndTheLevelGateFormats) {
   EXPECT_TRUE(Ads::IsAdsEnabled(AdsType::INTERSTITIAL));
   EXPECT_FALSE(Ads::IsAdsEnabled(AdsType::REWARDED) || Ads::IsAdsEnabled(AdsType::BANNER));
 
-  UserData::SetStat("Level", 5);
+  EXPECT_TRUE(UserData::SetStat("Level", 5));
   Run(1);
   EXPECT_TRUE(Ads::IsAdsEnabled(AdsType::REWARDED));
   EXPECT_TRUE(BannerShows());

@@ -305,7 +305,7 @@ TEST_F(ShopPageTest, TheGiftComesOnceADayAndThePassOnceASeason) {
   Tap("PremiumPass/BuyButton");
   Answer("CheckoutBuyButton");
   EXPECT_FALSE(CanTap("PremiumPass/BuyButton"));
-  UserData::SetStat("PassPremium", 0);
+  EXPECT_TRUE(UserData::SetStat("PassPremium", 0));
   EXPECT_TRUE(CanTap("PremiumPass/BuyButton"));
 }
 

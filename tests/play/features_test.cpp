@@ -31,7 +31,7 @@ class FeaturesTest : public play::PlayTest {
 
   // One at a time, as play would: a track unlocks only the milestone last reached.
   static void Raise(std::string_view stat, int to) {
-    while (UserData::Stat(stat).AsInt() < to) UserData::AddStat(stat, 1);
+    while (UserData::Stat(stat).AsInt() < to) EXPECT_TRUE(UserData::AddStat(stat, 1));
   }
 
   void Visit(std::initializer_list<const char*> controls) {
@@ -169,7 +169,7 @@ TEST_F(FeaturesTest, TheTabsBadgeShowsWhileSomethingWaits) {
 TEST_F(FeaturesTest, ThePassPaysItsFreeItsPremiumAndItsFinalRewards) {
   Raise("MatchCounter", 3);
   Visit({"TabShield", "PassButton"});
-  UserData::AddStat("PassExp", 35);
+  EXPECT_TRUE(UserData::AddStat("PassExp", 35));
   EXPECT_TRUE(ShowsText("5 / 40") && ShowsText("Earn 35 more"));
   ExpectClaim("ClaimFreeButton", 30);
   EXPECT_FALSE(CanTap("ClaimFreeButton") || CanTap("ClaimPremiumButton"));
@@ -184,7 +184,7 @@ TEST_F(FeaturesTest, ThePassPaysItsFreeItsPremiumAndItsFinalRewards) {
   // The button's bar runs through every level and on into the final one, which the catalogue keeps apart.
   Visit({"ClosePageButton"});
   Game().Wait(3);
-  UserData::AddStat("PassExp", 2120);
+  EXPECT_TRUE(UserData::AddStat("PassExp", 2120));
   WaitUntil("the last bar", [&] { return TextAt("PassButton/Face/Bar/Caption") == "195 / 150"; });
   Visit({"PassButton"});
   grants = 0;
@@ -423,7 +423,7 @@ TEST_F(FeaturesTest, EveryPanelFitsInEveryLanguage) {
   look({"TabShield"});
   Raise("MatchCounter", 4);
   Raise("MilestoneCounter", 1);
-  UserData::AddStat("PassExp", 85);
+  EXPECT_TRUE(UserData::AddStat("PassExp", 85));
   Game().Wait(5);
   look({"WeeklyTab", "CareerTab", "DailyTab", "ClaimQuestButton"});
   Game().Wait(3);

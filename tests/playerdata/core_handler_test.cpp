@@ -70,7 +70,7 @@ groups:
   }
 
   static std::pair<int, int> LevelAndExpAfter(int exp) {
-    UserData::SetStat("Exp", exp);
+    EXPECT_TRUE(UserData::SetStat("Exp", exp));
     return {UserData::Stat("Level").AsInt(), UserData::Stat("Exp").AsInt()};
   }
 
@@ -178,11 +178,11 @@ datas: [{id: 70, groupId: 2, statId: 2, requireValue: 1}, {id: 71, groupId: 4, s
   int notices = 0;
   UserData::Ins().Subscribe("ByWins", [&](BaseUserData&) { ++notices; }, false);
   EXPECT_TRUE(UserData::Ins().FindFeature(2)->Unlocked());
-  UserData::SetStat("Exp", 50);
-  UserData::SetStat("Wins", 2);
+  EXPECT_TRUE(UserData::SetStat("Exp", 50));
+  EXPECT_TRUE(UserData::SetStat("Wins", 2));
   EXPECT_TRUE(UserData::Ins().FindFeature(1)->Locked());
-  UserData::SetStat("Wins", 3);
-  UserData::SetStat("Wins", 4);
+  EXPECT_TRUE(UserData::SetStat("Wins", 3));
+  EXPECT_TRUE(UserData::SetStat("Wins", 4));
   EXPECT_TRUE(UserData::Ins().FindFeature(1)->Unlocked());
   EXPECT_EQ(notices, 1);
 }
@@ -202,9 +202,9 @@ TEST_F(CoreHandlerTest, AnAccumulatingTrackFallsOnlyAsFarAsItMay) {
   EXPECT_EQ(LevelAndExpAfter(10), std::pair(2, 100));
 
   const auto track = UserProgress::Ins().FindGroup(1);
-  UserData::SetStat("Premium", 2);
+  EXPECT_TRUE(UserData::SetStat("Premium", 2));
   EXPECT_THAT(track->PremiumCanClaims(), IsEmpty());
-  UserData::SetStat("Premium", 1);
+  EXPECT_TRUE(UserData::SetStat("Premium", 1));
   EXPECT_THAT(track->PremiumCanClaims(), ElementsAre(51, 52));
 }
 
@@ -220,8 +220,8 @@ groups:
       {id: 62, groupId: 2, requireValue: 20, reward: *prize, premiumReward: *prize}]}
 )");
   Prepare(Mode::Device);
-  UserData::SetStat("Exp", 15);
-  UserData::SetStat("Premium", 1);
+  EXPECT_TRUE(UserData::SetStat("Exp", 15));
+  EXPECT_TRUE(UserData::SetStat("Premium", 1));
   EXPECT_THAT(UserProgress::Ins().FindGroup(2)->CanClaims(), ElementsAre(61));
   EXPECT_THAT(UserProgress::Ins().FindGroup(2)->PremiumCanClaims(), ElementsAre(61));
 }
@@ -229,8 +229,8 @@ groups:
 TEST_F(CoreHandlerTest, AnActiveTrackOpensTheMilestoneThatItsStatReaches) {
   AuthorTrack("type: Active");
   Prepare(Mode::Device);
-  UserData::SetStat("Level", 120);
-  UserData::SetStat("Premium", 1);
+  EXPECT_TRUE(UserData::SetStat("Level", 120));
+  EXPECT_TRUE(UserData::SetStat("Premium", 1));
   EXPECT_THAT(UserProgress::Ins().FindGroup(1)->CanClaims(), ElementsAre(51, 52));
   EXPECT_THAT(UserProgress::Ins().FindGroup(1)->PremiumCanClaims(), ElementsAre(51, 52));
 }
@@ -266,7 +266,7 @@ triggers:
   UserCurrency::Get(101)->AddValue(5);
   EXPECT_THAT(offersAfter({7, 7, 8}), IsEmpty());
   UserCurrency::Get(101)->AddValue(-1);
-  UserData::SetStat("Wins", 10);
+  EXPECT_TRUE(UserData::SetStat("Wins", 10));
   EXPECT_THAT(offersAfter({}), ElementsAre(81, 82));
   EXPECT_THAT(offersAfter({7, 7, 8}), IsEmpty());
 }

@@ -60,10 +60,13 @@ TEST_F(ProfileTest, UnknownNamesAndWrongKindsChangeNothing) {
   Start(Mode::Device);
   EXPECT_FALSE(UserData::SetStat("Nope", 1) || UserData::AddStat(0, 1) || UserData::HaveStat(77));
   EXPECT_EQ(UserData::GetStatName(77), "N/A");
+  UserData::SetCheckedStat(77, 1);
+  UserData::AddCheckedStat(78, 2);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no stat 77"), HasSubstr("no stat 78")));
   UserData::SetLanguage("Latin");
   EXPECT_EQ(UserData::Language(), "");
-  EXPECT_THROW(UserData::SetStat("Vip", 1.0f), InvalidCastError);
-  EXPECT_THROW(UserData::AddStat("Elo", 0.5f), InvalidCastError);
+  EXPECT_THROW(static_cast<void>(UserData::SetStat("Vip", 1.0f)), InvalidCastError);
+  EXPECT_THROW(static_cast<void>(UserData::AddStat("Elo", 0.5f)), InvalidCastError);
   EXPECT_THROW(UserData::SetAttr("Icon", "text"), std::invalid_argument);
   EXPECT_EQ(UserData::Stat("Vip"), 0);
   EXPECT_EQ(UserData::Stat("Elo"), 100);
@@ -72,9 +75,9 @@ TEST_F(ProfileTest, UnknownNamesAndWrongKindsChangeNothing) {
 TEST_F(ProfileTest, SurvivesARestartAndAChangedSchema) {
   Author("GameDefinitionAsset", "features: [{id: 1, name: A, locked: true}, {id: 2, name: B}]");
   Start(Mode::Device);
-  UserData::SetStat("Elo", 250);
-  UserData::AddStat("Luck", 1.0f);
-  UserData::SetStat("Hints", 9);
+  EXPECT_TRUE(UserData::SetStat("Elo", 250));
+  EXPECT_TRUE(UserData::AddStat("Luck", 1.0f));
+  EXPECT_TRUE(UserData::SetStat("Hints", 9));
   UserData::SetUserName("Füchsin");
   UserData::SetAttr("Icon", Sprite::Load("icons/diamond"));
   UserData::SetMusicOn(false);
@@ -118,10 +121,10 @@ TEST_F(ProfileTest, ANewDocumentHoldsTheDefaultsAndWhatIsSynchronised) {
 
 TEST_F(ProfileTest, ASecondDeviceGetsTheProfileFromTheCloud) {
   Sync();
-  UserData::SetStat("Elo", 300);
-  UserData::SetStat("Luck", 2.5f);
-  UserData::SetStat("Vip", 1);
-  UserData::SetStat("Hints", 9);
+  EXPECT_TRUE(UserData::SetStat("Elo", 300));
+  EXPECT_TRUE(UserData::SetStat("Luck", 2.5f));
+  EXPECT_TRUE(UserData::SetStat("Vip", 1));
+  EXPECT_TRUE(UserData::SetStat("Hints", 9));
   UserData::SetUserName("Fox");
   Await(UserData::Ins().UpdateLogin());
   const std::string profileId = UserData::ProfileId();
@@ -150,7 +153,7 @@ TEST_F(ProfileTest, ChangesMadeOfflineOrJustBeforeAPauseOrQuitAreNotRolledBack) 
   for (const bool online : {true, false}) {
     for (const auto& end : endings) {
       SetNetworkUp(online);
-      UserData::SetStat("Elo", ++elo);
+      EXPECT_TRUE(UserData::SetStat("Elo", ++elo));
       end();
       SetNetworkUp(true);
       Sync();
@@ -180,7 +183,7 @@ TEST_F(ProfileTest, TheMergeSaturatesAndFillsWhatTheDocumentLacks) {
 
 TEST_F(ProfileTest, AFailedReadCreatesNothingAndItsRepeatRunsEachHookOnce) {
   Sync();
-  UserData::SetStat("Elo", 300);
+  EXPECT_TRUE(UserData::SetStat("Elo", 300));
   StoredDocument();
   SwitchDevice("tablet");
   AnswerWith("documents", HttpResult::Unanswered("down"));

@@ -60,7 +60,7 @@ datas: [{id: 41, groupId: 40, rewards: [{chests: [{contentId: 999}], currencies:
 
 TEST_F(RewardsTest, EveryKindIsMultipliedAndSavedAtOnce) {
   Listen();
-  UserData::SetStat(kElo, 3);
+  EXPECT_TRUE(UserData::SetStat(kElo, 3));
   const ConsumedRewards* result = Grant(R"(
 stats: [{contentId: 687523701, value: 5, displayName: Elo}]
 items: [{contentId: 11, amount: 4}, {contentId: 11, probability: 0}]

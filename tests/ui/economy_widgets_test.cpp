@@ -105,7 +105,7 @@ TEST_F(EconomyWidgets, TwoCountersOfOneValueBothEndOnIt) {
   for (const char* kind : {"currency", "currency", "stat", "stat"})
     counters.emplace_back(PutOnCanvas(fmt::format("extends: widgets/{}", kind), std::to_string(counters.size())));
   Diamonds().AddValue(7);
-  UserData::AddStat("Elo", 7);
+  EXPECT_TRUE(UserData::AddStat("Elo", 7));
   Run(3);
   for (const Ref<Node>& counter : counters) EXPECT_EQ(Text(*counter, "Amount"), "7") << counter->name;
 }
@@ -139,7 +139,7 @@ TEST_F(EconomyWidgets, ItemsAndKeysWaitForTheirHandlersAndStatsCountUp) {
   }
 
   Node& stat = PutOnCanvas("{extends: widgets/stat, UIUserStat: {suffix: '!'}}");
-  UserData::AddStat("Elo", 2);
+  EXPECT_TRUE(UserData::AddStat("Elo", 2));
   EXPECT_THAT(Watch(stat, "Amount"), ElementsAre("0!", "1!", "2!"));
 }
 
@@ -312,7 +312,7 @@ TEST_F(EconomyWidgets, ThePassListFollowsTheLevelAndAClaimPaysOnce) {
 
   CoreHandler::Ins()->Init();
   Await(CoreHandler::Ins()->DoLogin());
-  UserData::AddStat("PassExp", 180);
+  EXPECT_TRUE(UserData::AddStat("PassExp", 180));
   Run(0.5);
   ASSERT_EQ(UserArena::Ins().Level(), 5);
   const Node& fourth = *list.VisibleRows().at(1).node;
@@ -327,7 +327,7 @@ TEST_F(EconomyWidgets, ThePassListFollowsTheLevelAndAClaimPaysOnce) {
 
   Node& final = PutOnCanvas("{extends: widgets/pass_final_reward, position: [0, 700]}", "FinalReward");
   EXPECT_FALSE(CanTap("FinalReward/ClaimButton"));
-  UserData::AddStat("PassExp", 10'000);
+  EXPECT_TRUE(UserData::AddStat("PassExp", 10'000));
   Run(0.5);
   EXPECT_EQ(list.VisibleRows().back().index, list.ItemCount() - 1);
   EXPECT_TRUE(final.FindChild("ClaimButton")->IsActive());
@@ -370,10 +370,10 @@ TEST_F(EconomyWidgets, BadgesFollowTheirRecordsUntilTheyAreDestroyed) {
   Node& pass = badge("notify: BattlePass");
   EXPECT_FALSE(pass.IsActive());
   badge("notify: BattlePass").DestroyNow();
-  UserData::AddStat("PassExp", 180);
+  EXPECT_TRUE(UserData::AddStat("PassExp", 180));
   EXPECT_TRUE(pass.IsActive());
 
-  UserData::AddStat("MatchCounter", 1);
+  EXPECT_TRUE(UserData::AddStat("MatchCounter", 1));
   Node& medals = badge("notify: Achievement, achievementGroupId: Achievements");
   EXPECT_TRUE(medals.IsActive());
   UserAchievement::Ins().Claim(UserAchievement::Ins().Find(3001));

@@ -44,7 +44,7 @@ bool StatProgressGroup::UnlockLoopStep(Side& side, int milestoneId) {
   const bool passedAll =
       !ListExt::HaveAny(track->progresses, [value](const auto& other) { return other->requireValue > value; });
   if (restarts && passedAll) {
-    UserData::SetStat(track->statId, value - track->FindByRequireValue(value)->requireValue);
+    UserData::SetCheckedStat(track->statId, value - track->FindByRequireValue(value)->requireValue);
     side.lastStatProgressClaims.clear();
   } else {
     side.lastStatProgressClaims.push_back(stepStart);

@@ -146,8 +146,8 @@ void UserArena::UpdateNewSeason() {
   paidPremium = false;
   claims.clear();
   premiumClaims.clear();
-  UserData::SetStat(Pass().premiumStatId, 0);
-  UserData::SetStat(Pass().requireStatId, 0);
+  UserData::SetCheckedStat(Pass().premiumStatId, 0);
+  UserData::SetCheckedStat(Pass().requireStatId, 0);
   DirtyAndNotify();
   onNewSeason();
 }

@@ -17,7 +17,10 @@ void CheckProfile(ContentCheck& check) {
   using namespace UserProperty;
   const Place place = check.At("UserPropertyAsset")["properties"];
   const UserPropertyDefinition& schema = *UserPropertyAsset::Ins()->properties;
-  for (const int statId : {kVip, kElo, kLastRank, kMatchCounter, kMilestoneCounter, kIsFirstChangeName}) {
+  // Without one of these, what the game writes to it is lost: the pending ones hold a match's rewards until they are
+  // counted in.
+  for (const int statId : {kVip, kElo, kLastRank, kMatchCounter, kMilestoneCounter, kIsFirstChangeName,
+                           kPendingTrophies, kPendingDiamonds, kPendingCardFragments}) {
     ContentCheck::IntStat(place["stats"], statId);
   }
   const auto elo = schema.FindStat("Elo");

@@ -24,17 +24,17 @@ inline constexpr int kPendingDiamonds = 206;
 inline constexpr int kPendingCardFragments = 207;
 
 inline StatValue Vip() { return UserData::Stat(kVip); }
-inline void SetVip(StatValue value) { UserData::SetStat(kVip, value); }
+inline void SetVip(StatValue value) { UserData::SetCheckedStat(kVip, value); }
 inline StatValue Elo() { return UserData::Stat(kElo); }
-inline void SetElo(StatValue value) { UserData::SetStat(kElo, value); }
+inline void SetElo(StatValue value) { UserData::SetCheckedStat(kElo, value); }
 inline StatValue LastRank() { return UserData::Stat(kLastRank); }
-inline void SetLastRank(StatValue value) { UserData::SetStat(kLastRank, value); }
+inline void SetLastRank(StatValue value) { UserData::SetCheckedStat(kLastRank, value); }
 inline StatValue MatchCounter() { return UserData::Stat(kMatchCounter); }
-inline void SetMatchCounter(StatValue value) { UserData::SetStat(kMatchCounter, value); }
+inline void SetMatchCounter(StatValue value) { UserData::SetCheckedStat(kMatchCounter, value); }
 inline StatValue MilestoneCounter() { return UserData::Stat(kMilestoneCounter); }
-inline void SetMilestoneCounter(StatValue value) { UserData::SetStat(kMilestoneCounter, value); }
+inline void SetMilestoneCounter(StatValue value) { UserData::SetCheckedStat(kMilestoneCounter, value); }
 inline StatValue IsFirstChangeName() { return UserData::Stat(kIsFirstChangeName); }
-inline void SetIsFirstChangeName(StatValue value) { UserData::SetStat(kIsFirstChangeName, value); }
+inline void SetIsFirstChangeName(StatValue value) { UserData::SetCheckedStat(kIsFirstChangeName, value); }
 
 Sprite Icon();
 void SetIcon(const Sprite& icon);

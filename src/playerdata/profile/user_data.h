@@ -61,11 +61,15 @@ class UserData : public remotedata::RemotableUserData<remotedata::FirestoreUserD
   static bool HaveStat(int id);
   static bool HaveStat(std::string_view name);
   static std::string GetStatName(int id);
-  // An ordinary stat takes the value's type too.
-  static bool SetStat(int id, StatValue value);
-  static bool SetStat(std::string_view name, StatValue value);
-  static bool AddStat(int id, StatValue value);
-  static bool AddStat(std::string_view name, StatValue value);
+  // An ordinary stat takes the value's type too. A write that gives false has lost its value.
+  [[nodiscard]] static bool SetStat(int id, StatValue value);
+  [[nodiscard]] static bool SetStat(std::string_view name, StatValue value);
+  [[nodiscard]] static bool AddStat(int id, StatValue value);
+  [[nodiscard]] static bool AddStat(std::string_view name, StatValue value);
+  // For a stat that the content check holds the catalogue to: should it be missing all the same, the lost value is
+  // logged as an error.
+  static void SetCheckedStat(int id, StatValue value);
+  static void AddCheckedStat(int id, StatValue value);
 
   // An unknown attribute reads as an empty text, and cannot be set.
   static AttributeValue Attr(int id);

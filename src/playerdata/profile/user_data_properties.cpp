@@ -136,6 +136,14 @@ bool UserData::AddStat(std::string_view name, StatValue value) {
   return id && AddStat(*id, value);
 }
 
+void UserData::SetCheckedStat(int id, StatValue value) {
+  if (!SetStat(id, value)) LogError("The profile has no stat {}, so its value {} is lost", id, value.ToString());
+}
+
+void UserData::AddCheckedStat(int id, StatValue value) {
+  if (!AddStat(id, value)) LogError("The profile has no stat {}, so {} more of it is lost", id, value.ToString());
+}
+
 AttributeValue UserData::Attr(int id) {
   return ValueOf(FindEntry(Ins().attrs, id), Ins().propertyDefs->FindAttribute(id));
 }

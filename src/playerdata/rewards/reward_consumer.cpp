@@ -132,7 +132,7 @@ void ConsumeReward(const ConsumedRewards& recorded) {
     } else if (const auto* item = dynamic_cast<const ItemConsumedReward*>(entry.get())) {
       item->Item()->AddAmount(entry->Amount());
     } else if (const auto* stat = dynamic_cast<const StatConsumedReward*>(entry.get())) {
-      UserData::AddStat(stat->StatId(), stat->Value());
+      UserData::AddCheckedStat(stat->StatId(), stat->Value());
     }
   }
 }

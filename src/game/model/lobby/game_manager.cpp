@@ -99,10 +99,10 @@ void GameManager::RestorePending() {
 
 void GameManager::KeepPending() const {
   const bool isClaimed = claimedFragmentSerial == fragmentSerial;
-  UserData::SetStat(UserProperty::kPendingTrophies, bendingTrophies);
-  UserData::SetStat(UserProperty::kPendingDiamonds, bendingDiamonds);
-  UserData::SetStat(UserProperty::kPendingCardFragments,
-                    (isClaimed ? 0 : bendingCardFragments) + fragmentsBeingCountedIn);
+  UserData::SetCheckedStat(UserProperty::kPendingTrophies, bendingTrophies);
+  UserData::SetCheckedStat(UserProperty::kPendingDiamonds, bendingDiamonds);
+  UserData::SetCheckedStat(UserProperty::kPendingCardFragments,
+                           (isClaimed ? 0 : bendingCardFragments) + fragmentsBeingCountedIn);
   UserProperty::Save();
 }
 

@@ -4,6 +4,11 @@ set -euo pipefail
 
 mapfile -t packages < <(grep -v '^#' "$(dirname "$0")/packages.txt")
 packages+=("$@")
+# For the test of the hosted service's JavaScript client. Asked for by name only where a command is missing: a newer
+# Node.js brings its own npm, which Debian's npm package would try to replace.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
 
 if ! grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release; then
   echo "This script can only install on Debian 12. Install your system's equivalents of:" >&2

@@ -66,6 +66,18 @@ int main(int argc, char** argv) {
   CLI11_PARSE(options, argc, argv);
   // Not an option, because any user of the machine can read a command line.
   if (const char* key = std::getenv("BRONTEL_LEADERBOARD_KEY")) settings.leaderboardKey = key;
+  // For tests of what a client meets hours later. Not an option, so that no host sets it by accident.
+  if (const char* shift = std::getenv("BRONTEL_TEST_CLOCK_SHIFT")) {
+    const auto seconds = backend::ParseInteger<std::int32_t>(shift);
+    if (!seconds) {
+      fmt::print(stderr, "brontel-server: BRONTEL_TEST_CLOCK_SHIFT takes whole seconds\n");
+      return EXIT_FAILURE;
+    }
+    fmt::print(stderr, "brontel-server: the clock is {} s ahead, for a test\n", *seconds);
+    settings.clock = [shift = std::chrono::seconds(*seconds)] {
+      return std::chrono::floor<backend::Timestamp::duration>(std::chrono::system_clock::now()) + shift;
+    };
+  }
 
   try {
     if (settings.rivalsFile.empty()) settings.rivalsFile = engine::Assets::Root() / "backend/rivals.yaml";

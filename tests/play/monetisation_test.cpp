@@ -4,6 +4,7 @@
 #include "game/model/config/game_config.h"
 #include "game/model/lobby/game_manager.h"
 #include "monetisation/purchases/iap_manager.h"
+#include "platform/device/runtime_platform.h"
 #include "platform/store/store_controller.h"
 #include "play/play_test.h"
 
@@ -39,14 +40,19 @@ class MonetisationPlayTest : public PlayTest {
     return advert;
   }
 
-  // Opens the checkout of a card of the shop.
-  void Order(const std::string& card) {
+  // Opens the shop and scrolls down to the control.
+  void ShopFor(const std::string& control) {
     Tap("TabShop");
     Game().Wait(1);
-    for (int drags = 0; drags < 20 && !CanTap(card + "/BuyButton"); ++drags) {
+    for (int drags = 0; drags < 20 && !CanTap(control); ++drags) {
       Game().Drag({20, 1300}, {20, 900}, 1);
       Game().Wait(1);
     }
+  }
+
+  // Opens the checkout of a card of the shop.
+  void Order(const std::string& card) {
+    ShopFor(card + "/BuyButton");
     Tap(card + "/BuyButton");
     Game().Wait(1);
   }
@@ -165,6 +171,22 @@ TEST_F(MonetisationPlayTest, AdvertRemovalHoldsAtOnceAndAfterARestart) {
   PlayToTheResult();
   EXPECT_TRUE(CanTap("DoubleButton"));
   EXPECT_FALSE(ReturnToLobby());
+}
+
+TEST_F(MonetisationPlayTest, TheShopsRestoreButtonAsksTheStoreAndSaysHowItWent) {
+  EnterLobby();
+  *platform::runtimePlatform = platform::RuntimePlatform::Apple;
+  platform::AppleExtensions& apple = platform::StoreController::Ins().extensions.apple;
+  for (const bool success : {false, true}) {
+    apple.onRestored = nullptr;
+    ShopFor("RestoreButton");
+    Tap("RestoreButton");
+    WaitUntil("the store's restore", [&apple] { return static_cast<bool>(apple.onRestored); });
+    apple.onRestored(success, "");
+    Game().Wait(1);
+    EXPECT_TRUE(ShowsText(success ? "have been restored" : "could not be restored")) << success;
+    DismissOutcome();
+  }
 }
 
 }  // namespace

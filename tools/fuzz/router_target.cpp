@@ -16,6 +16,8 @@ namespace {
 using backend::kDefaultLeaderboardKey;
 
 constexpr int kFirstServerError = 500;
+// A refusal of what the server does not do, not a failure of it.
+constexpr int kUnimplemented = 501;
 // A database that only grew would slow the run down.
 constexpr int kRequestsPerDatabase = 20'000;
 
@@ -33,6 +35,13 @@ constexpr std::array kFurtherExamples = {
     "POST /securetoken.googleapis.com/v1/token\ngrant_type=refresh_token&refresh_token=$TOKEN",
     "GET /action?mode=verifyEmail&oobCode=a\n",
     "GET /v1/projects/brontel/databases/(default)/documents/User-Profiles?pageSize=2&pageToken=1\n",
+    "POST /v1/projects/brontel/databases/(default)/documents:runQuery\n"
+    "{\"structuredQuery\":{\"from\":[{\"collectionId\":\"User-Profiles\"}],\"where\":{\"compositeFilter\":{\"op\":"
+    "\"AND\",\"filters\":[{\"fieldFilter\":{\"field\":{\"fieldPath\":\"Elo\"},\"op\":\"GREATER_THAN\",\"value\":{"
+    "\"integerValue\":\"10\"}}},{\"fieldFilter\":{\"field\":{\"fieldPath\":\"LastEloUpdate\"},\"op\":\"LESS_THAN\","
+    "\"value\":{\"timestampValue\":\"2027-01-01T00:00:00Z\"}}}]}},\"orderBy\":[{\"field\":{\"fieldPath\":\"Elo\"},"
+    "\"direction\":\"DESCENDING\"},{\"field\":{\"fieldPath\":\"__name__\"},\"direction\":\"DESCENDING\"}],\"limit\":5}"
+    "}",
     "GET /igp/pictures/a.png\n"};
 
 // Score reports are kept deciphered, so that a mutation reaches what lies behind the cipher.
@@ -68,7 +77,8 @@ class RouterTarget : public Target {
   void Run(std::string_view input) override {
     if (requests++ % kRequestsPerDatabase == 0) StartAfresh();
     const backend::HttpResponse response = router->Handle(AsRequest(std::string(input)));
-    if (response.status >= kFirstServerError) throw std::logic_error("The server failed: " + response.body);
+    if (response.status >= kFirstServerError && response.status != kUnimplemented)
+      throw std::logic_error("The server failed: " + response.body);
   }
 
  private:

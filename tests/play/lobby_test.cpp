@@ -179,8 +179,11 @@ TEST_F(LobbyTest, SwitchesAndLanguageSurviveARestart) {
   EXPECT_THAT(selected, ElementsAre(false, false, true));
 }
 
-TEST_F(LobbyTest, TheLinksOfTheSettingsAreOpened) {
-  for (const char* name : {"SettingsButton", "PrivacyButton", "SupportButton"}) TapAndSettle(name);
+TEST_F(LobbyTest, TheSettingsShowThePlayersIdAndOpenTheirLinks) {
+  TapAndSettle("SettingsButton");
+  ASSERT_THAT(UserData::ProfileId(), testing::MatchesRegex("[A-Z0-9]{6}"));
+  EXPECT_TRUE(ShowsText(UserData::ProfileId()));
+  for (const char* name : {"PrivacyButton", "SupportButton"}) TapAndSettle(name);
   EXPECT_THAT(platform::Desktop::Ins().requestedUrls,
               ElementsAre(testing::StartsWith("https://"), testing::StartsWith("mailto:support@")));
 }

@@ -30,7 +30,7 @@ struct Options {
   std::string sceneWav;
 };
 
-std::string Seam(const SoundFigures& sound) {
+std::string SeamText(const SoundFigures& sound) {
   return sound.seam ? fmt::format("{:.1f} / {:.1f}", sound.seam->dip, sound.seam->jump) : "";
 }
 
@@ -42,10 +42,11 @@ void PrintTable(const std::vector<SoundFigures>& sounds) {
   fmt::print("|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
   for (const SoundFigures& sound : sounds) {
     const PlayFigures& play = sound.Middle();
-    fmt::print("| {} | {:.2f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.0f}% | {:.0f}% | {} |\n",
-               sound.name, sound.seconds, play.full.peakDbfs, play.full.integrated, play.full.loudest100ms,
-               play.full.loudest400ms, play.smallSpeaker.loudest100ms, play.smallSpeaker.loudest400ms,
-               100 * play.shareAbove8kHz, 100 * play.shareBelow150Hz, Seam(sound));
+    fmt::print(
+        "| {} | {:.2f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.0f}% | {:.0f}% | {} |\n",
+        sound.name, sound.seconds, play.full.peakDbfs, play.full.integrated, play.full.loudest100ms,
+        play.full.loudest400ms, play.smallSpeaker.integrated, play.smallSpeaker.loudest100ms,
+        play.smallSpeaker.loudest400ms, 100 * play.shareAbove8kHz, 100 * play.shareBelow150Hz, SeamText(sound));
   }
 }
 

@@ -35,7 +35,7 @@ std::unique_ptr<Database> OpenUnattended(const fs::path& file, const Settings& s
   const auto isSound = [](Database& database) {
     return IsSchemaKnown(database) && Tokens::IsSecretWhole(database) && AreDocumentsWhole(database);
   };
-  if (const auto kept = SetAsideIfDamaged(file, SchemaScript(), isSound)) settings.onDatabaseReplaced(*kept);
+  if (const auto kept = SetAsideIfDamaged(file, SchemaScripts(), isSound)) settings.onDatabaseReplaced(*kept);
   auto database = std::make_unique<Database>(file);
   // Nothing stays in the log, whose loss would silently take the player's documents back in time.
   database->RunScript("PRAGMA wal_autocheckpoint = 1");

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -87,9 +88,9 @@ std::string Columns(Database& database) {
   return rows.Text(0);
 }
 
-std::string ColumnsOf(const char* schema) {
+std::string ColumnsOf(const std::string& schema) {
   Database model(Database::kInMemory);
-  model.RunScript(schema);
+  model.RunScript(schema.c_str());
   return Columns(model);
 }
 
@@ -110,14 +111,18 @@ bool HasOurFormat(const fs::path& file) {
                              [](char version) { return version == 1 || version == 2; });
 }
 
-bool IsWhole(const fs::path& file, const char* schema, const std::function<bool(Database&)>& isSound) {
+bool IsWhole(const fs::path& file, const std::vector<std::string>& schemas,
+             const std::function<bool(Database&)>& isSound) {
   if (!HasOurFormat(file)) return false;
   try {
     Database database(file, Database::OnClose::LeaveLog);
     return database.Write([&] {
       if (database.Integer("SELECT integrity_check = 'ok' FROM pragma_integrity_check") != 1) return false;
       const std::string columns = Columns(database);
-      return columns.empty() || (columns == ColumnsOf(schema) && (!isSound || isSound(database)));
+      if (columns.empty()) return true;
+      const bool known =
+          std::ranges::any_of(schemas, [&](const std::string& schema) { return columns == ColumnsOf(schema); });
+      return known && (!isSound || isSound(database));
     });
   } catch (const DatabaseError& error) {
     if (!MeansDamage(error, file)) throw;
@@ -127,12 +132,12 @@ bool IsWhole(const fs::path& file, const char* schema, const std::function<bool(
 
 }  // namespace
 
-std::optional<fs::path> SetAsideIfDamaged(const fs::path& file, const char* schema,
+std::optional<fs::path> SetAsideIfDamaged(const fs::path& file, const std::vector<std::string>& schemas,
                                           const std::function<bool(Database&)>& isSound) {
   const fs::path log = file.string() + "-wal";
   // SQLite would delete a log that has lost its database.
   if (!HoldsData(file)) return HoldsData(log) ? std::optional(engine::SetAside(log)) : std::nullopt;
-  if (IsWhole(file, schema, isSound)) return std::nullopt;
+  if (IsWhole(file, schemas, isSound)) return std::nullopt;
   const fs::path kept = engine::SetAside(file);
   if (HoldsData(log)) fs::rename(log, kept.string() + "-wal");
   return kept;

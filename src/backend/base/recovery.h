@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace backend {
 
@@ -11,9 +13,10 @@ class Database;
 // Looks a database file over before it is used. If it is damaged, it and its write-ahead log are renamed, so that a new
 // one can take their place, and the name under which they are kept is given.
 //
-// `schema` makes the tables that the file must have, unless it has none yet; `isSound` may judge their contents.
-// Trouble that is not the file's fault, such as a full disk, throws DatabaseError.
-std::optional<std::filesystem::path> SetAsideIfDamaged(const std::filesystem::path& file, const char* schema,
+// The file must have the tables that one of `schemas` makes, unless it has none yet; `isSound` may judge their
+// contents. Trouble that is not the file's fault, such as a full disk, throws DatabaseError.
+std::optional<std::filesystem::path> SetAsideIfDamaged(const std::filesystem::path& file,
+                                                       const std::vector<std::string>& schemas,
                                                        const std::function<bool(Database&)>& isSound = {});
 
 // Damage in a write-ahead log hides all that follows it, and SQLite, opening the database, drops that silently. If a

@@ -2,14 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <stdexcept>
 
 #include "backend/base/database.h"
 
 namespace backend {
 namespace {
-
-constexpr int kSchemaVersion = 1;
 
 // Times are microseconds since 1970, UTC. A column named "arrival" is the row id, which ends every index of its table:
 // that is how ties and listings come out in order of arrival without sorting.
@@ -100,18 +99,41 @@ CREATE TABLE tracked_events (
 );
 )sql";
 
+// How many scores of a ranking lie in each band of stored values, at every fourth bit. See ScoreBands.
+constexpr const char* kScoreBands = R"sql(
+CREATE TABLE score_bands (
+  ranking INTEGER NOT NULL REFERENCES rankings ON DELETE CASCADE,
+  shift INTEGER NOT NULL,
+  band INTEGER NOT NULL,
+  count INTEGER NOT NULL,
+  PRIMARY KEY (ranking, shift, band)
+) WITHOUT ROWID;
+WITH RECURSIVE shifts(shift) AS (VALUES (0) UNION ALL SELECT shift + 4 FROM shifts WHERE shift < 60)
+INSERT INTO score_bands SELECT ranking, shift, value >> shift, count(*) FROM scores, shifts GROUP BY 1, 2, 3;
+)sql";
+
+// Each takes a database from the version before to its own, which is its place here counted from 1.
+constexpr std::array kUpgrades{kTables, kScoreBands};
+constexpr int kSchemaVersion = kUpgrades.size();
+
 }  // namespace
 
-const char* SchemaScript() { return kTables; }
+std::vector<std::string> SchemaScripts() {
+  std::vector<std::string> scripts;
+  std::string script;
+  for (const char* upgrade : kUpgrades) scripts.push_back(script += upgrade);
+  return scripts;
+}
 
 bool IsSchemaKnown(Database& database) { return database.Integer("PRAGMA user_version").value_or(0) <= kSchemaVersion; }
 
 void EnsureSchema(Database& database, const std::function<void()>& fill) {
   database.Write([&] {
     if (!IsSchemaKnown(database)) throw std::runtime_error("The database was made by a newer version of Brontel");
-    if (database.Integer("PRAGMA user_version") == kSchemaVersion) return;
-    database.RunScript(kTables);
-    fill();
+    const auto version = static_cast<int>(database.Integer("PRAGMA user_version").value_or(0));
+    if (version == kSchemaVersion) return;
+    for (int next = version; next < kSchemaVersion; ++next) database.RunScript(kUpgrades[next]);
+    if (version == 0) fill();
     database.RunScript(fmt::format("PRAGMA user_version = {}", kSchemaVersion).c_str());
   });
 }

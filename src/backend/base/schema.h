@@ -1,18 +1,21 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace backend {
 
 class Database;
 
-// Gives a new database its tables and then calls `fill`, all in one transaction. Leaves a made one alone.
+// Gives a new database its tables and then calls `fill`, all in one transaction. Brings one made by an earlier version
+// up to date, and leaves a current one alone.
 void EnsureSchema(Database& database, const std::function<void()>& fill);
 
 // Whether this version of the back end knows the database's schema, or can make it.
 bool IsSchemaKnown(Database& database);
 
-// The statements that make the tables.
-const char* SchemaScript();
+// For each version that can still be brought up to date, oldest first, the statements that make its tables.
+std::vector<std::string> SchemaScripts();
 
 }  // namespace backend

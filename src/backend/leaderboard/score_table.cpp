@@ -23,7 +23,12 @@ void ScoreTable::Report(std::string_view board, std::string_view user, std::uint
     const auto old = database.Integer("SELECT value FROM scores WHERE ranking = ? AND user = ?", ranking, user);
     if (old && (*old == Stored(value) || (*old > Stored(value) && !overrides))) continue;
     database.Run("REPLACE INTO scores VALUES (NULL, ?, ?, ?)", ranking, user, Stored(value));
-    if (!old) database.Run("UPDATE rankings SET size = size + 1 WHERE id = ?", ranking);
+    if (old) {
+      bands.Remove(ranking, *old);
+    } else {
+      database.Run("UPDATE rankings SET size = size + 1 WHERE id = ?", ranking);
+    }
+    bands.Add(ranking, Stored(value));
   }
 }
 
@@ -42,32 +47,35 @@ Ranking ScoreTable::Find(std::string_view board, TimeSpan span, TimeForm form, T
   return rows.Next() ? Ranking{std::string(board), rows.Integer(0), rows.Integer(1)} : Ranking{std::string(board)};
 }
 
+// The first row of the page is found in the bands; the rest are read from the index, after the ties before it.
 std::vector<ScoreRow> ScoreTable::Page(const Ranking& ranking, std::int64_t fromRow, int count) {
-  // The inner query skips rows in the index alone; only those of the page are looked up.
+  const std::optional<ScoreBands::Position> first = bands.Find(ranking.id, fromRow);
+  if (!first || count <= 0) return {};
   Rows rows = database.Query(
       "SELECT scores.user, name, scores.value, metadata FROM "
-      "(SELECT arrival FROM scores WHERE ranking = ? ORDER BY value DESC, arrival LIMIT ? OFFSET ?) "
+      "(SELECT arrival FROM scores WHERE ranking = ? AND value <= ? ORDER BY value DESC, arrival LIMIT ? OFFSET ?) "
       "JOIN scores USING (arrival) LEFT JOIN board_players ON board = ? AND board_players.user = scores.user "
       "ORDER BY scores.value DESC, arrival",
-      ranking.id, count, fromRow, ranking.board);
+      ranking.id, first->value, count, first->tiesBefore, ranking.board);
   std::vector<ScoreRow> page;
   while (rows.Next()) page.push_back({rows.Text(0), rows.Text(1), Unstored(rows.Integer(2)), ++fromRow, rows.Text(3)});
   return page;
 }
 
 std::vector<ScoreRow> ScoreTable::Around(const Ranking& ranking, std::string_view user, int count) {
-  const auto row = database.Integer(
-      "SELECT (SELECT count(*) FROM scores WHERE ranking = ?1 AND value > own.value) + "
-      "(SELECT count(*) FROM scores WHERE ranking = ?1 AND value = own.value AND arrival < own.arrival) "
-      "FROM scores AS own WHERE ranking = ?1 AND user = ?2",
-      ranking.id, user);
-  if (!row) return {};
-  return Page(ranking, std::max<std::int64_t>(0, std::min(*row - count / 2, ranking.size - count)), count);
+  Rows own = database.Query("SELECT value, arrival FROM scores WHERE ranking = ? AND user = ?", ranking.id, user);
+  if (!own.Next()) return {};
+  const std::int64_t value = own.Integer(0);
+  const std::int64_t ties = database
+                                .Integer("SELECT count(*) FROM scores WHERE ranking = ? AND value = ? AND arrival < ?",
+                                         ranking.id, value, own.Integer(1))
+                                .value();
+  const std::int64_t row = bands.CountAbove(ranking.id, value) + ties;
+  return Page(ranking, std::max<std::int64_t>(0, std::min(row - count / 2, ranking.size - count)), count);
 }
 
 std::int64_t ScoreTable::CountAbove(const Ranking& ranking, std::uint64_t value) {
-  return database.Integer("SELECT count(*) FROM scores WHERE ranking = ? AND value > ?", ranking.id, Stored(value))
-      .value();
+  return bands.CountAbove(ranking.id, Stored(value));
 }
 
 int ScoreTable::PeriodOf(TimeSpan span, Timestamp now) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backend/base/calendar.h"
+#include "backend/leaderboard/score_bands.h"
 
 namespace backend {
 
@@ -35,7 +36,7 @@ struct Ranking {
 // To be called inside a transaction.
 class ScoreTable {
  public:
-  ScoreTable(Database& database, Calendar calendar) : database(database), calendar(calendar) {}
+  ScoreTable(Database& database, Calendar calendar) : database(database), calendar(calendar), bands(database) {}
 
   // Feeds the month, the week and all time. A lower score counts only if it overrides.
   void Report(std::string_view board, std::string_view user, std::uint64_t value, bool overrides, Timestamp now);
@@ -54,6 +55,7 @@ class ScoreTable {
 
   Database& database;
   Calendar calendar;
+  ScoreBands bands;
 };
 
 }  // namespace backend

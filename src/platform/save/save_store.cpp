@@ -25,7 +25,7 @@ constexpr const char* kSchema =
 
 // Before SQLite opens them, and drops what it cannot read.
 void LookOver(const fs::path& path) {
-  if (const auto kept = backend::SetAsideIfDamaged(path, kSchema)) {
+  if (const auto kept = backend::SetAsideIfDamaged(path, {kSchema})) {
     engine::LogWarning("The saves are damaged; they are kept as {}", kept->string());
   } else if (const auto copy = backend::KeepDamagedLog(path)) {
     engine::LogWarning("The log of the saves is damaged; what can be read of it is taken, and a copy is kept as {}",

@@ -1,11 +1,17 @@
-// What a request costs as the number of players grows.
+// What a request costs as the number of players grows. At the larger sizes the counter "x1000" gives the time of a
+// request over its time with 1,000 players, measured earlier in the same run.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <map>
 
 #include "backend/base/database.h"
+#include "backend/base/json.h"
+#include "backend/base/schema.h"
 #include "backend/cipher.h"
+#include "backend/documents/document_table.h"
+#include "backend/documents/path.h"
 #include "backend/rivals/seeding.h"
 #include "backend/router.h"
 #include "engine/data/assets.h"
@@ -15,8 +21,12 @@ namespace backend {
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
+constexpr std::int64_t kSmallest = 1'000;
 constexpr int kEloRange = 4000;
+const std::string kDocuments = "/v1/projects/brontel/databases/(default)/documents";
+constexpr const char* kBoard = "g:b";
 
 fs::path RivalsFile() { return engine::Assets::Root() / "backend/rivals.yaml"; }
 
@@ -24,6 +34,45 @@ struct TemporaryFolder {
   ~TemporaryFolder() { fs::remove_all(path); }
 
   fs::path path = fs::temp_directory_path() / ("brontel-bench-" + SecureRandomId(12));
+};
+
+// A document's fields as stored, with holes where each player's own values go.
+class FieldsTemplate {
+ public:
+  // Each hole is a field and the kind of its value, as in {"Elo": {"integerValue": "12"}}.
+  FieldsTemplate(Json fields, const std::vector<std::pair<std::string, std::string>>& holes) {
+    for (size_t hole = 0; hole < holes.size(); ++hole) fields[holes[hole].first][holes[hole].second] = Marker(hole);
+    const std::string text = ToText(fields);
+    std::vector<std::pair<size_t, size_t>> found;  // Where, which.
+    for (size_t hole = 0; hole < holes.size(); ++hole) found.emplace_back(text.find(Marker(hole)), hole);
+    std::ranges::sort(found);
+    size_t from = 0;
+    for (const auto& [at, hole] : found) {
+      pieces.push_back(text.substr(from, at - from));
+      order.push_back(hole);
+      from = at + Marker(hole).size();
+    }
+    pieces.push_back(text.substr(from));
+  }
+
+  // The values are JSON texts without their quotes, in the order of the holes.
+  std::string Fill(const std::vector<std::string>& values) const {
+    std::string text = pieces.front();
+    for (size_t piece = 1; piece < pieces.size(); ++piece) text.append(values[order[piece - 1]]).append(pieces[piece]);
+    return text;
+  }
+
+ private:
+  static std::string Marker(size_t hole) { return fmt::format("<hole {}>", hole); }
+
+  std::vector<std::string> pieces;
+  std::vector<size_t> order;
+};
+
+struct Player {
+  std::string id;
+  int elo = 0;
+  Timestamp lastMatch;
 };
 
 // Each player has a profile, a full recorded match and a score. The first is the last on the board.
@@ -34,62 +83,179 @@ class Population {
     return made.try_emplace(players, players).first->second;
   }
 
-  explicit Population(std::int64_t players) {
-    const Roster authored = ReadRoster(RivalsFile());
-    Roster roster{.leaderboard = "g:b"};
-    for (std::int64_t i = 0; i < players; ++i) {
-      roster.rivals.push_back(authored.rivals[i % authored.rivals.size()]);
-      roster.rivals.back().elo = i == 0 ? 0 : 1 + static_cast<int>(i * 7919 % kEloRange);
+  explicit Population(std::int64_t players) : players(players) {
+    fs::create_directories(folder.path);
+    {
+      Database database(folder.path / "backend.sqlite");
+      // Nothing is lost if a crash cuts the seeding short, and a log would hold the whole database.
+      database.RunScript("PRAGMA journal_mode = DELETE; PRAGMA synchronous = OFF; PRAGMA cache_size = -1000000");
+      EnsureSchema(database, [&] { Seed(database); });
     }
-    Database database(folder.path / "backend.sqlite");
-    database.Write([&] { SeedRivals(database, roster, Calendar(TimeZone()), Timestamp()); });
+    router.emplace(Settings{.dataFolder = folder.path});
     const HttpResponse session =
-        router.Handle({"POST", "/identitytoolkit.googleapis.com/v1/accounts:signUp", {}, "{}"});
-    bearer = "Bearer " + engine::ParseJson(session.body).At("idToken").AsText();
+        router->Handle({"POST", "/identitytoolkit.googleapis.com/v1/accounts:signUp", {}, "{}"});
+    const engine::DataTree account = engine::ParseJson(session.body);
+    bearer = "Bearer " + account.At("idToken").AsText();
+    user = account.At("localId").AsText();
   }
 
-  void Ask(benchmark::State& state, const std::string& target, const std::string& body = "") {
+  void Ask(benchmark::State& state, const std::string& target, const std::string& body = "",
+           std::string_view expected = "rival-") {
     const HttpResponse response =
-        router.Handle({body.empty() ? "GET" : "POST", target, {{"Authorization", bearer}}, body});
-    if (response.body.find("rival-") == std::string::npos) state.SkipWithError(response.body.c_str());
+        router->Handle({body.empty() ? "GET" : "POST", target, {{"Authorization", bearer}}, body});
+    if (response.status != 200 || response.body.find(expected) == std::string::npos)
+      state.SkipWithError(response.body.c_str());
   }
+
+  Player PlayerNumber(std::int64_t number) const {
+    return {number < authored ? fmt::format("rival-{:03}", number + 1) : fmt::format("rival-{:07}", number + 1),
+            number == 0 ? 0 : 1 + static_cast<int>(number * 7919 % kEloRange),
+            started - std::chrono::hours(1 + number * 37 % 101)};
+  }
+
+  std::int64_t players;
+  std::string user;
 
  private:
+  // The authored rivals are seeded as a new database seeds them, and the rest are copies of them.
+  void Seed(Database& database) {
+    const Roster roster = ReadRoster(RivalsFile());
+    authored = std::min<std::int64_t>(players, std::ssize(roster.rivals));
+    Roster seeded{.leaderboard = kBoard};
+    for (std::int64_t number = 0; number < authored; ++number) {
+      seeded.rivals.push_back(roster.rivals[number]);
+      seeded.rivals.back().elo = PlayerNumber(number).elo;
+    }
+    SeedRivals(database, seeded, Calendar(TimeZone()), started);
+    const std::int64_t ranking =
+        database.Integer("SELECT id FROM rankings WHERE board = ? AND span = 3", std::string_view(kBoard)).value();
+    std::vector<FieldsTemplate> profiles, matches;
+    for (std::int64_t number = 0; number < authored; ++number) {
+      const std::string id = PlayerNumber(number).id;
+      profiles.emplace_back(Stored(database, "SELECT fields FROM documents WHERE collection = ? AND id = ?",
+                                   std::string(kProfilesCollection), id),
+                            Holes{{"Id", "stringValue"}, {"Elo", "integerValue"}, {"LastEloUpdate", "timestampValue"}});
+      matches.emplace_back(Stored(database, "SELECT fields FROM documents WHERE match_user = ?", id),
+                           Holes{{"UserId", "stringValue"}, {"Elo", "integerValue"}});
+    }
+    for (std::int64_t number = authored; number < players; ++number) {
+      const Player player = PlayerNumber(number);
+      const Rival& rival = roster.rivals[number % authored];
+      Insert(
+          database, std::string(kProfilesCollection), player, std::nullopt,
+          profiles[number % authored].Fill({player.id, std::to_string(player.elo), FormatTimestamp(player.lastMatch)}));
+      // As a score table stores them: with the top bit flipped, unsigned scores keep their order as signed ones.
+      database.Run("INSERT INTO scores (ranking, user, value) VALUES (?, ?, ?)", ranking, player.id,
+                   static_cast<std::int64_t>(static_cast<std::uint64_t>(player.elo) ^ (std::uint64_t{1} << 63)));
+      database.Run("INSERT INTO board_players VALUES (?, ?, ?, ?)", std::string_view(kBoard), player.id, rival.name,
+                   fmt::format(R"({{"IconId":{}}})", rival.icon));
+    }
+    // In the order of the index of paths, which is then built from one end to the other.
+    std::vector<std::pair<std::string, std::int64_t>> byPath;
+    for (std::int64_t number = authored; number < players; ++number)
+      byPath.emplace_back(fmt::format("{}/{}/list", kMatchesCollection, PlayerNumber(number).elo), number);
+    std::ranges::sort(byPath);
+    for (const auto& [collection, number] : byPath) {
+      const Player player = PlayerNumber(number);
+      Insert(database, collection, player, player.elo,
+             matches[number % authored].Fill({player.id, std::to_string(player.elo)}));
+    }
+    database.Run("UPDATE rankings SET size = (SELECT count(*) FROM scores WHERE ranking = id)");
+    CountScoreBandsAnew(database);
+  }
+
+  using Holes = std::vector<std::pair<std::string, std::string>>;
+
+  template <class... Parameters>
+  static Json Stored(Database& database, std::string_view sql, const Parameters&... parameters) {
+    Rows rows = database.Query(sql, parameters...);
+    rows.Next();
+    return Json::parse(rows.Text(0));
+  }
+
+  void Insert(Database& database, const std::string& collection, const Player& player,
+              std::optional<std::int64_t> bucket, const std::string& fields) const {
+    database.Run(
+        "INSERT INTO documents (collection, id, created, updated, elo, last_elo_update, match_bucket, match_user, "
+        "fields, checksum) VALUES (?1, ?2, ?3, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+        collection, player.id, started, std::int64_t{player.elo},
+        bucket ? std::nullopt : std::optional(player.lastMatch), bucket,
+        bucket ? std::optional(player.id) : std::nullopt, fields, Checksum(fields));
+  }
+
   TemporaryFolder folder;
-  Router router{{.dataFolder = folder.path}};
+  Timestamp started = std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now());
+  std::int64_t authored = 0;
+  std::optional<Router> router;
   std::string bearer;
 };
 
-void BackendOpponentSearch(benchmark::State& state) {
+// Runs one request an iteration, and compares its time with that at the smallest size. Each benchmark's request is a
+// lambda of its own type, so each has its own `smallest`.
+template <class Request>
+void Measure(benchmark::State& state, Request request) {
+  static std::optional<double> smallest;
   Population& population = Population::Of(state.range());
-  int elo = 0;
-  for (auto _ : state) {
-    elo = (elo + 997) % kEloRange;
+  const Clock::time_point start = Clock::now();
+  std::int64_t done = 0;
+  for (auto _ : state) request(population, done++);
+  const double each = std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(done);
+  if (population.players == kSmallest) {
+    smallest = each;
+  } else if (smallest) {
+    state.counters["x1000"] = each / *smallest;
+  }
+}
+
+void BackendOpponentSearch(benchmark::State& state) {
+  Measure(state, [&](Population& population, std::int64_t done) {
     population.Ask(
         state, "/brontel/us-central1/zarovuvod-findopponent",
-        fmt::format(R"({{"data":{{"elo":{},"delta":1.0,"winStreak":2,"excepts":["rival-001","rival-002"]}}}})", elo));
-  }
+        fmt::format(R"({{"data":{{"elo":{},"delta":1.0,"winStreak":2,"excepts":["rival-001","rival-002"]}}}})",
+                    done * 997 % kEloRange));
+  });
 }
 
 void BackendTopPage(benchmark::State& state) {
-  Population& population = Population::Of(state.range());
-  for (auto _ : state)
+  Measure(state, [&](Population& population, std::int64_t) {
     population.Ask(state, "/leaderboard/top?id=g:b&userId=rival-001&timeSpan=3&timeForm=0&maxRow=25");
+  });
 }
 
 void BackendCentrePageOfLastPlayer(benchmark::State& state) {
-  Population& population = Population::Of(state.range());
-  for (auto _ : state)
+  Measure(state, [&](Population& population, std::int64_t) {
     population.Ask(state, "/leaderboard/center?id=g:b&userId=rival-001&timeSpan=3&timeForm=0&maxRow=21");
+  });
 }
 
 void BackendRecentProfiles(benchmark::State& state) {
-  Population& population = Population::Of(state.range());
-  for (auto _ : state) {
-    population.Ask(state, "/v1/projects/brontel/databases/(default)/documents:runQuery",
+  Measure(state, [&](Population& population, std::int64_t) {
+    population.Ask(state, kDocuments + ":runQuery",
                    R"({"structuredQuery":{"from":[{"collectionId":"User-Profiles"}],)"
                    R"("orderBy":[{"field":{"fieldPath":"LastEloUpdate"}}],"limit":10}})");
-  }
+  });
+}
+
+// The player's own profile, after a match: both of its indexed fields change.
+void BackendDocumentWrite(benchmark::State& state) {
+  Measure(state, [&](Population& population, std::int64_t done) {
+    const std::string name =
+        fmt::format("projects/brontel/databases/(default)/documents/User-Profiles/{}", population.user);
+    population.Ask(state, kDocuments + ":commit",
+                   fmt::format(R"({{"writes":[{{"update":{{"name":"{}","fields":{{"Elo":{{"integerValue":"{}"}},)"
+                               R"("LastEloUpdate":{{"timestampValue":"{}"}}}}}},)"
+                               R"("updateMask":{{"fieldPaths":["Elo","LastEloUpdate"]}}}}]}})",
+                               name, done % kEloRange, FormatTimestamp(Timestamp(std::chrono::seconds(done)))),
+                   "commitTime");
+  });
+}
+
+// Profiles all over the table, as the players who read them are.
+void BackendDocumentRead(benchmark::State& state) {
+  Measure(state, [&](Population& population, std::int64_t done) {
+    const Player player = population.PlayerNumber(done * 7919 % population.players);
+    population.Ask(state, fmt::format("{}/User-Profiles/{}", kDocuments, player.id));
+  });
 }
 
 void BackendFirstStart(benchmark::State& state) {
@@ -99,12 +265,16 @@ void BackendFirstStart(benchmark::State& state) {
   }
 }
 
-void AtBothSizes(benchmark::internal::Benchmark* run) { run->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond); }
+void AtEverySize(benchmark::internal::Benchmark* run) {
+  run->Arg(kSmallest)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+}
 
-BENCHMARK(BackendOpponentSearch)->Apply(AtBothSizes);
-BENCHMARK(BackendTopPage)->Apply(AtBothSizes);
-BENCHMARK(BackendCentrePageOfLastPlayer)->Apply(AtBothSizes);
-BENCHMARK(BackendRecentProfiles)->Apply(AtBothSizes);
+BENCHMARK(BackendOpponentSearch)->Apply(AtEverySize);
+BENCHMARK(BackendTopPage)->Apply(AtEverySize);
+BENCHMARK(BackendCentrePageOfLastPlayer)->Apply(AtEverySize);
+BENCHMARK(BackendRecentProfiles)->Apply(AtEverySize);
+BENCHMARK(BackendDocumentWrite)->Apply(AtEverySize);
+BENCHMARK(BackendDocumentRead)->Apply(AtEverySize);
 BENCHMARK(BackendFirstStart)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <stdexcept>
 
 #include "backend/base/database.h"
@@ -108,34 +107,46 @@ CREATE TABLE score_bands (
   count INTEGER NOT NULL,
   PRIMARY KEY (ranking, shift, band)
 ) WITHOUT ROWID;
+)sql";
+
+// Scores are counted by value first, which the index gives in order, so that few rows are left to spread over bands.
+constexpr const char* kCountScoreBands = R"sql(
+DELETE FROM score_bands;
 WITH RECURSIVE shifts(shift) AS (VALUES (0) UNION ALL SELECT shift + 4 FROM shifts WHERE shift < 60)
-INSERT INTO score_bands SELECT ranking, shift, value >> shift, count(*) FROM scores, shifts GROUP BY 1, 2, 3;
+INSERT INTO score_bands
+  SELECT ranking, shift, value >> shift, sum(count)
+  FROM (SELECT ranking, value, count(*) AS count FROM scores GROUP BY ranking, value), shifts
+  GROUP BY 1, 2, 3;
 )sql";
 
 // Each takes a database from the version before to its own, which is its place here counted from 1.
-constexpr std::array kUpgrades{kTables, kScoreBands};
-constexpr int kSchemaVersion = kUpgrades.size();
+std::vector<std::string> Upgrades() { return {kTables, std::string(kScoreBands) + kCountScoreBands}; }
 
 }  // namespace
 
 std::vector<std::string> SchemaScripts() {
   std::vector<std::string> scripts;
   std::string script;
-  for (const char* upgrade : kUpgrades) scripts.push_back(script += upgrade);
+  for (const std::string& upgrade : Upgrades()) scripts.push_back(script += upgrade);
   return scripts;
 }
 
-bool IsSchemaKnown(Database& database) { return database.Integer("PRAGMA user_version").value_or(0) <= kSchemaVersion; }
+bool IsSchemaKnown(Database& database) {
+  return database.Integer("PRAGMA user_version").value_or(0) <= std::ssize(Upgrades());
+}
 
 void EnsureSchema(Database& database, const std::function<void()>& fill) {
   database.Write([&] {
     if (!IsSchemaKnown(database)) throw std::runtime_error("The database was made by a newer version of Brontel");
-    const auto version = static_cast<int>(database.Integer("PRAGMA user_version").value_or(0));
-    if (version == kSchemaVersion) return;
-    for (int next = version; next < kSchemaVersion; ++next) database.RunScript(kUpgrades[next]);
+    const std::vector<std::string> upgrades = Upgrades();
+    const std::int64_t version = database.Integer("PRAGMA user_version").value_or(0);
+    if (version == std::ssize(upgrades)) return;
+    for (std::int64_t next = version; next < std::ssize(upgrades); ++next) database.RunScript(upgrades[next].c_str());
     if (version == 0) fill();
-    database.RunScript(fmt::format("PRAGMA user_version = {}", kSchemaVersion).c_str());
+    database.RunScript(fmt::format("PRAGMA user_version = {}", upgrades.size()).c_str());
   });
 }
+
+void CountScoreBandsAnew(Database& database) { database.RunScript(kCountScoreBands); }
 
 }  // namespace backend

@@ -18,4 +18,7 @@ bool IsSchemaKnown(Database& database);
 // For each version that can still be brought up to date, oldest first, the statements that make its tables.
 std::vector<std::string> SchemaScripts();
 
+// For a database whose scores were written by other means than a ScoreTable. To be called inside a transaction.
+void CountScoreBandsAnew(Database& database);
+
 }  // namespace backend

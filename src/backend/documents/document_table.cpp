@@ -32,12 +32,6 @@ std::vector<Document> ReadDocuments(const Path& collection, Rows rows) {
   return documents;
 }
 
-std::int64_t Checksum(std::string_view text) {
-  boost::crc_32_type crc;
-  crc.process_bytes(text.data(), text.size());
-  return crc.checksum();
-}
-
 std::string_view ColumnOf(const Path& collection, std::string_view field) {
   if (field == "Elo") return "elo";
   if (field == "LastEloUpdate") return "last_elo_update";
@@ -87,6 +81,12 @@ std::string FieldText(const Json& fields, std::string_view name, std::string_vie
 }
 
 }  // namespace
+
+std::int64_t Checksum(std::string_view fields) {
+  boost::crc_32_type crc;
+  crc.process_bytes(fields.data(), fields.size());
+  return crc.checksum();
+}
 
 std::optional<Document> FindDocument(Database& database, const Path& path) {
   const Path collection = path.Parent();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "backend/base/json.h"
@@ -55,6 +56,9 @@ struct DocumentQuery {
   // As when a field is compared with a value of another kind.
   bool matchesNothing = false;
 };
+
+// What the column "checksum" holds for a document's fields as stored.
+std::int64_t Checksum(std::string_view fields);
 
 std::optional<Document> FindDocument(Database& database, const Path& path);
 // The fields must be checked ones. Throws a Refusal if they are too large.

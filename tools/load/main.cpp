@@ -1,0 +1,320 @@
+// Many players at once against one server, each sending what the game sends over a match. See docs/hosting.md.
+#include <fmt/format.h>
+#include <httplib.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "backend/cipher.h"
+#include "backend/http.h"
+#include "engine/data/assets.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using Json = nlohmann::json;
+
+const std::string kDocuments = "/v1/projects/brontel/databases/(default)/documents";
+const std::string kNames = "projects/brontel/databases/(default)/documents/";
+constexpr const char* kBoard = "brontel:Trophies";
+constexpr const char* kForm = "application/x-www-form-urlencoded";
+constexpr const char* kJson = "application/json";
+
+struct Request {
+  std::string method;
+  std::string target;
+  std::string body;
+  const char* type = kJson;
+};
+
+struct Player {
+  std::string id;
+  std::string token;
+};
+
+Json Integer(std::int64_t number) { return {{"integerValue", std::to_string(number)}}; }
+
+Request Commit(const std::string& path, const Json& fields, bool merges) {
+  Json write = {{"update", {{"name", kNames + path}, {"fields", fields}}}};
+  if (merges) {
+    write["updateMask"]["fieldPaths"] = Json::array();
+    for (const auto& field : fields.items()) write["updateMask"]["fieldPaths"].push_back(field.key());
+  }
+  return {"POST", kDocuments + ":commit", Json{{"writes", {write}}}.dump()};
+}
+
+Request Tracking(const Player& player, const std::string& event, const backend::HttpFields& fields) {
+  backend::HttpFields form{{"gameId", "brontel"}, {"userID", player.id}};
+  form.insert(form.end(), fields.begin(), fields.end());
+  return {"POST", "/tracking/" + event, backend::EncodeForm(form), kForm};
+}
+
+Request Function(const std::string& name, const Json& data) {
+  return {"POST", "/brontel/us-central1/" + name, Json{{"data", data}}.dump()};
+}
+
+Request Query(const Json& order, int limit) {
+  return {
+      "POST", kDocuments + ":runQuery",
+      Json{{"structuredQuery", {{"from", {{{"collectionId", "User-Profiles"}}}}, {"orderBy", order}, {"limit", limit}}}}
+          .dump()};
+}
+
+Json Ordering(const std::string& field, const char* direction) {
+  return {{"field", {{"fieldPath", field}}}, {"direction", direction}};
+}
+
+// About 200 requests, in the shares that a logging proxy saw over five matches of a new save: 120 advert events, 35
+// reachability probes, 13 commits, and reads, a search and leaderboard pages.
+std::vector<Request> Match(const Player& player, int number, std::mt19937& random, const std::string& boardKey) {
+  const int elo = 1000 + number * 10;
+  std::vector<Request> match;
+  for (int advert = 0; advert < 40; ++advert) {
+    match.push_back(Tracking(player, "adEvent", {{"adType", "native"}, {"adStatus", "show"}}));
+    match.push_back(Tracking(player, "ad_revenue_sdk",
+                             {{"ad_format", "native"}, {"level", "3"}, {"value", "0.0004"}, {"currency", "USD"}}));
+    match.push_back(
+        Tracking(player, "admob_ad_revenue",
+                 {{"value_micros", "400"}, {"currency", "USD"}, {"precision", "1"}, {"network", "admob_native"}}));
+  }
+  for (int probe = 0; probe < 35; ++probe) match.push_back({"GET", "/probe"});
+  for (int save = 0; save < 8; ++save)
+    match.push_back(
+        Commit("Users/" + player.id, {{"Gold", Integer(number * 100 + save)}, {"Level", Integer(3)}}, true));
+  for (int save = 0; save < 4; ++save) {
+    match.push_back(Commit("User-Profiles/" + player.id,
+                           {{"Elo", Integer(elo)}, {"LastEloUpdate", {{"timestampValue", "2026-01-05T12:00:00Z"}}}},
+                           true));
+  }
+  Json actions = Json::array();
+  for (int turn = 1; turn <= 24; ++turn)
+    actions.push_back({{"mapValue", {{"fields", {{"Turn", Integer(turn)}, {"TroopId", Integer(turn % 7)}}}}}});
+  match.push_back(Commit(fmt::format("Actions-Battle/{}/list/{}", elo, backend::SecureRandomId(20)),
+                         {{"UserId", {{"stringValue", player.id}}},
+                          {"Elo", Integer(elo)},
+                          {"Actions", {{"arrayValue", {{"values", actions}}}}}},
+                         false));
+  for (int read = 0; read < 14; ++read) {
+    const std::string path = read % 2 ? "Users/" : "User-Profiles/";
+    match.push_back({"POST", kDocuments + ":batchGet", Json{{"documents", {kNames + path + player.id}}}.dump()});
+  }
+  match.push_back(
+      Function("zarovuvod-findopponent", {{"elo", elo}, {"delta", 1.0}, {"winStreak", 1}, {"excepts", {player.id}}}));
+  match.push_back(Query(Json::array({Ordering("LastEloUpdate", "ASCENDING")}), 10));
+  match.push_back(Query(Json::array({Ordering("Elo", "DESCENDING"), Ordering("LastEloUpdate", "ASCENDING")}), 100));
+  const Json score = {{"id", kBoard}, {"userId", player.id}, {"score", std::to_string(elo)}, {"override", "true"}};
+  match.push_back({"POST", "/leaderboard/report-v3",
+                   backend::EncodeForm(
+                       {{"data", backend::Base64Encode(backend::XxteaEncrypt(score.dump(), boardKey))}, {"enc", "1"}}),
+                   kForm});
+  for (const char* page : {"top", "top", "center", "center"}) {
+    match.push_back({"GET", fmt::format("/leaderboard/{}?id={}&userId={}&timeSpan=3&timeForm=0&maxRow=25", page, kBoard,
+                                        player.id)});
+  }
+  for (int deadline = 1; deadline <= 3; ++deadline)
+    match.push_back(Function("syncdate-get", {{"key", player.id}, {"id", deadline}}));
+  match.push_back(Function("arena-get", Json::object()));
+  match.push_back({"GET", "/config"});
+  match.push_back({"GET", "/config"});
+  match.push_back({"GET", "/igp/game-selections"});
+  match.push_back({"GET", "/get/geo"});
+  match.push_back(Tracking(player, "battle_start", {{"mode", "arena"}}));
+  match.push_back(Tracking(player, "battle_end", {{"mode", "arena"}, {"result", "win"}}));
+  std::ranges::shuffle(match, random);
+  return match;
+}
+
+struct Outcome {
+  std::vector<double> milliseconds;
+  // By address and status; 0 for no answer.
+  std::map<std::string, std::int64_t> failures;
+};
+
+class Client {
+ public:
+  explicit Client(const std::string& url) : connection(url) {
+    connection.set_keep_alive(true);
+    connection.set_connection_timeout(std::chrono::seconds(10));
+    connection.set_read_timeout(std::chrono::seconds(30));
+  }
+
+  // The time it took, or nothing if it failed.
+  std::optional<double> Send(const Request& request, const std::string& token, std::string* answer = nullptr) {
+    httplib::Headers headers;
+    if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+    const Clock::time_point start = Clock::now();
+    const httplib::Result result = request.method == "GET"
+                                       ? connection.Get(request.target, headers)
+                                       : connection.Post(request.target, headers, request.body, request.type);
+    const double taken = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    status = result ? result->status : 0;
+    if (!result || result->status >= 400) return std::nullopt;
+    if (answer) *answer = result->body;
+    return taken;
+  }
+
+  int status = 0;
+
+ private:
+  httplib::Client connection;
+};
+
+struct Load {
+  std::string url;
+  int clients = 64;
+  int matches = 2;
+  double seconds = 60;
+  std::string boardKey = "brontel-dev-key";
+};
+
+Outcome Play(const Load& load, int number, Clock::time_point deadline) {
+  Outcome outcome;
+  Client client(load.url);
+  std::string answer;
+  if (!client.Send({"POST", "/identitytoolkit.googleapis.com/v1/accounts:signUp?key=any", "{}"}, "", &answer)) {
+    ++outcome.failures[fmt::format("sign-up ({})", client.status)];
+    return outcome;
+  }
+  const Json session = Json::parse(answer);
+  const Player player{session.at("localId"), session.at("idToken")};
+  std::mt19937 random(number);
+  for (int match = 0; match < load.matches; ++match) {
+    for (const Request& request : Match(player, match, random, load.boardKey)) {
+      if (Clock::now() > deadline) return outcome;
+      if (const std::optional<double> taken = client.Send(request, player.token)) {
+        outcome.milliseconds.push_back(*taken);
+      } else {
+        ++outcome.failures[fmt::format("{} {} ({})", request.method, request.target.substr(0, request.target.find('?')),
+                                       client.status)];
+      }
+    }
+  }
+  return outcome;
+}
+
+double Percentile(const std::vector<double>& sorted, double share) {
+  if (sorted.empty()) return 0;
+  return sorted[std::min(sorted.size() - 1, static_cast<size_t>(share * static_cast<double>(sorted.size())))];
+}
+
+// A server of our own on a free port, with a new data folder, ended when this is.
+class OwnServer {
+ public:
+  OwnServer(const std::string& program, const fs::path& data) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) throw std::runtime_error("No pipe for the server");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    const std::string rivals = (engine::Assets::Root() / "backend/rivals.yaml").string();
+    std::vector<std::string> words = {program, "--data", data.string(), "--listen", "127.0.0.1:0", "--rivals", rivals};
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe[1]);
+    if (failed != 0) throw std::runtime_error("Cannot start " + program);
+    FILE* output = fdopen(pipe[0], "r");
+    std::array<char, 256> line{};
+    constexpr std::string_view kReady = "listening on ";
+    while (std::fgets(line.data(), line.size(), output)) {
+      const std::string_view text(line.data());
+      if (text.starts_with(kReady)) {
+        url = std::string(text.substr(kReady.size(), text.find('\n') - kReady.size()));
+        break;
+      }
+    }
+    std::fclose(output);
+    if (url.empty()) throw std::runtime_error(program + " did not say where it listens");
+  }
+
+  ~OwnServer() {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
+
+  std::string url;
+
+ private:
+  pid_t pid = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Load load;
+  std::string server;
+  double matchSeconds = 180;
+  CLI::App options("Plays matches against a back end from many clients at once and tells how fast it answered.");
+  auto* url = options.add_option("--url", load.url, "A running server, on loopback");
+  options.add_option("--server", server, "Or a brontel-server program to start with a new data folder")->excludes(url);
+  options.add_option("--clients", load.clients, "Players at once")->check(CLI::Range(1, 1024));
+  options.add_option("--matches", load.matches, "Matches each")->check(CLI::Range(1, 100));
+  options.add_option("--seconds", load.seconds, "Stop by then")->check(CLI::Range(1.0, 600.0));
+  options.add_option("--match-seconds", matchSeconds, "How long a player takes over a match, for the count of players");
+  options.add_option("--leaderboard-key", load.boardKey, "The server's leaderboard key");
+  CLI11_PARSE(options, argc, argv);
+
+  const fs::path data = fs::temp_directory_path() / ("brontel-load-" + backend::SecureRandomId(12));
+  std::optional<OwnServer> own;
+  if (!server.empty()) {
+    own.emplace(server, data);
+    load.url = own->url;
+  }
+  if (!load.url.starts_with("http://127.") && !load.url.starts_with("http://[::1]") &&
+      !load.url.starts_with("http://localhost")) {
+    fmt::print(stderr, "Give a loopback server with --url, or one to start with --server\n");
+    return 2;
+  }
+
+  const Clock::time_point start = Clock::now();
+  const Clock::time_point deadline =
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(load.seconds));
+  std::vector<Outcome> outcomes(load.clients);
+  {
+    std::vector<std::jthread> players;
+    for (int number = 0; number < load.clients; ++number)
+      players.emplace_back([&, number] { outcomes[number] = Play(load, number, deadline); });
+  }
+  const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+
+  std::vector<double> all;
+  std::map<std::string, std::int64_t> failed;
+  std::int64_t failures = 0;
+  for (const Outcome& outcome : outcomes) {
+    all.insert(all.end(), outcome.milliseconds.begin(), outcome.milliseconds.end());
+    for (const auto& [what, count] : outcome.failures) {
+      failed[what] += count;
+      failures += count;
+    }
+  }
+  std::ranges::sort(all);
+  const double perSecond = static_cast<double>(all.size()) / elapsed;
+  std::mt19937 unused;
+  const double perPlayer = static_cast<double>(Match({}, 0, unused, "").size()) / matchSeconds;
+  fmt::print("{} clients, {} requests answered and {} failed in {:.1f} s\n", load.clients, all.size(), failures,
+             elapsed);
+  fmt::print("{:.0f} requests a second; p50 {:.2f} ms, p99 {:.2f} ms\n", perSecond, Percentile(all, 0.5),
+             Percentile(all, 0.99));
+  fmt::print("{:.0f} players at once, each sending {:.2f} requests a second (a match of {:.0f} s)\n",
+             perSecond / perPlayer, perPlayer, matchSeconds);
+  for (const auto& [what, count] : failed) fmt::print("failed {} times: {}\n", count, what);
+  own.reset();
+  fs::remove_all(data);
+  return failures == 0 ? 0 : 1;
+}

@@ -340,15 +340,21 @@ TEST_P(CloudTest, ListsAreOrderedLimitedAndSeePendingWrites) {
     return Documents::Set("User-Profiles/" + id, DataTree::MakeMap({{"Elo", elo}}));
   };
   const auto best = [this] { return Ids(Documents::List("User-Profiles", {{"Elo", true}}, 3)); };
+  const auto middling = [this] {
+    return Ids(Documents::List("User-Profiles", {}, std::nullopt, Range{.field = "Elo", .least = 5, .most = 9}));
+  };
   put("D", 5), put("C", 9), put("B", 5);
   Await(put("A", 1));
   EXPECT_THAT(best(), ElementsAre("C", "D", "B"));
+  EXPECT_THAT(middling(), ElementsAre("D", "C", "B"));
 
   SetNetworkUp(false);
   put("E", 7);
   Documents::Delete("User-Profiles/D");
   Documents::Merge("User-Profiles/A", DataTree::MakeMap({{"Elo", 20}}));
+  Documents::Merge("User-Profiles/B", DataTree::MakeMap({{"Elo", 4}}));
   EXPECT_THAT(best(), ElementsAre("A", "C", "E"));
+  EXPECT_THAT(middling(), ElementsAre("C", "E"));
 }
 
 TEST_P(CloudTest, FunctionsAnswerWithJsonText) {

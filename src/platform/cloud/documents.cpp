@@ -84,10 +84,11 @@ Task<std::optional<DataTree>> Get(std::string path) {
   co_return std::move(document.fields);
 }
 
-Task<std::vector<Document>> List(std::string collection, std::vector<Ordering> order, std::optional<int> limit) {
+Task<std::vector<Document>> List(std::string collection, std::vector<Ordering> order, std::optional<int> limit,
+                                 std::optional<Range> range) {
   const std::string caller = Sessions::Ins().Caller();
   const DocumentCache cache(caller);
-  const DocumentQuery query{std::move(collection), std::move(order), limit};
+  const DocumentQuery query{std::move(collection), std::move(order), limit, std::move(range)};
   std::vector<Document> documents = DocumentQuery::ReadResults(co_await RunOrRecall(query, cache));
   for (const DocumentWrite* write : WriteQueue::Ins().Pending(caller)) {
     if (ParentOf(write->Path()) == query.collection) ApplyToListing(*write, cache, documents);

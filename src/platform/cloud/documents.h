@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,13 @@ struct Ordering {
   bool descending = false;
 };
 
+// The documents whose field is a whole number from `least` to `most`.
+struct Range {
+  std::string field;
+  std::int64_t least = 0;
+  std::int64_t most = 0;
+};
+
 // The cloud's document store. A path names collections and documents in turn: "Users/ann",
 // "Actions-Battle/1250/list". Fields are a map; whole numbers, reals, times (in UTC) and nulls keep their kinds.
 // Every task ends in a later frame, in bounded time, and fails with a CloudError.
@@ -29,7 +37,7 @@ namespace Documents {
 engine::Task<std::optional<engine::DataTree>> Get(std::string path);
 // Ties, and everything when no order is given, go by arrival. Documents that lack an ordered field are left out.
 engine::Task<std::vector<Document>> List(std::string collection, std::vector<Ordering> order = {},
-                                         std::optional<int> limit = {});
+                                         std::optional<int> limit = {}, std::optional<Range> range = {});
 
 // Writes are saved on the device inside the call and reach the server in order, after a restart if need be. The task
 // ends when the server has the write or has proved out of reach; it fails if the write is refused for good.

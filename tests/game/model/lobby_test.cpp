@@ -1,3 +1,5 @@
+#include "backend/base/database.h"
+#include "backend/documents/document_table.h"
 #include "content/config/global_config.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/mixer.h"
@@ -121,6 +123,37 @@ TEST_F(LobbyTest, AScanThatFindsNothingInventsOnePlayerAndOneRecord) {
   EXPECT_NE(Await(Firestore::GetAllMatchProfileDataInRange(9001, 9001, {invented[0]->UserId})).at(0)->UserId,
             invented[0]->UserId);
   EXPECT_FALSE(Await(Firestore::SaveMatchProfileData({.Elo = 10000})));
+}
+
+// More profiles than one answer may carry, with those in range only far down the store's order.
+TEST_F(LobbyTest, WithoutARecordInRangeTheFirstProfileInRangeIsTakenFromAmongMany) {
+  OpenLobby();
+  backend::Json troops = backend::Json::array();
+  for (int troop = 0; troop < 12; ++troop) {
+    troops.push_back(
+        {{"mapValue",
+          {{"fields", {{"Id", {{"integerValue", std::to_string(troop % 4)}}}, {"Level", {{"integerValue", "1"}}}}}}}});
+  }
+  backend::Json fields = {{"LastEloUpdate", {{"timestampValue", "2026-01-05T12:00:00Z"}}},
+                          {"BattleDeck", {{"arrayValue", {{"values", troops}}}}},
+                          {"OwnTroops", {{"arrayValue", {{"values", troops}}}}}};
+  const auto profile = [&](int number, int elo) -> const backend::Json& {
+    fields["Id"]["stringValue"] = fields["UserName"]["stringValue"] = fmt::format("p{}", number);
+    fields["Elo"]["integerValue"] = std::to_string(elo);
+    return fields;
+  };
+  backend::Database database(BackendFolder() / "backend.sqlite");
+  database.Write([&] {
+    for (int number = 0; number < 25'000; ++number) {
+      const int elo = number < 20'000 ? number % 1400 : (number % 7 == 0 ? 1500 + number % 3 : 1600);
+      backend::SaveDocument(database, backend::Path::Parse("User-Profiles").Child(fmt::format("p{}", number)),
+                            profile(number, elo), backend::Timestamp(std::chrono::seconds(1'767'614'400)));
+    }
+  });
+  const auto found = Await(Firestore::GetAllMatchProfileDataInRange(1500, 1502, {"p20006", "p20013"}));
+  ASSERT_EQ(found.size(), 1);
+  EXPECT_EQ(found[0]->UserId, "p20020");
+  EXPECT_EQ(found[0]->Elo, 1501);
 }
 
 TEST_F(LobbyTest, TheSearchIsRepeatedUntilTheNetworkReturns) {

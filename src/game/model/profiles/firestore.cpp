@@ -13,6 +13,7 @@ constexpr const char* userProfileKey = kDevelopment ? "User-Profiles-dev" : "Use
 constexpr const char* matchProfileKey = kDevelopment ? "Actions-Battle-dev" : "Actions-Battle";
 constexpr int kHighestRecordedElo = 9999;
 constexpr int kTopListLength = 100;
+constexpr int kUnreadableProfilesAllowed = 8;
 
 std::string ProfilePath(const std::string& userId) { return fmt::format("{}/{}", userProfileKey, CheckedId(userId)); }
 
@@ -61,8 +62,12 @@ Task<std::vector<UserProfilePtr>> ListAllProfiles(std::vector<platform::Ordering
 
 bool Contains(const std::vector<std::string>& ids, const std::string& id) { return std::ranges::count(ids, id) > 0; }
 
+// The first profile in range in the store's order that is not excepted. Enough are read that one is left when every
+// excepted profile, and a few that cannot be read, are among them.
 Task<UserProfilePtr> FindOrInventUser(int start, int end, std::vector<std::string> excepts) {
-  for (const UserProfilePtr& user : ReadAll(co_await Documents::List(userProfileKey), ReadProfile)) {
+  const int enough = static_cast<int>(excepts.size()) + kUnreadableProfilesAllowed;
+  const auto inRange = co_await Documents::List(userProfileKey, {}, enough, platform::Range{"Elo", start, end});
+  for (const UserProfilePtr& user : ReadAll(inRange, ReadProfile)) {
     if (user->Elo >= start && user->Elo <= end && !Contains(excepts, user->Id)) co_return user;
   }
   LogInfo("NOT found any suitable user. Creating new user.");

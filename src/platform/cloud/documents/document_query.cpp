@@ -17,6 +17,19 @@ bool IsLess(const DataTree& a, const DataTree& b) {
   return a.GetKind() == DataTree::Kind::Time && a.AsTime() < b.AsTime();
 }
 
+DataTree Comparison(const Range& range, const char* op, std::int64_t value) {
+  return DataTree::MakeMap(
+      {{"fieldFilter", DataTree::MakeMap({{"field", DataTree::MakeMap({{"fieldPath", range.field}})},
+                                          {"op", op},
+                                          {"value", DataTree::MakeMap({{"integerValue", std::to_string(value)}})}})}});
+}
+
+bool IsInRange(const Document& document, const Range& range) {
+  const DataTree* value = document.fields.Find(range.field);
+  return value && value->IsNumber() && value->AsDouble() >= static_cast<double>(range.least) &&
+         value->AsDouble() <= static_cast<double>(range.most);
+}
+
 }  // namespace
 
 std::vector<Document> DocumentQuery::ReadResults(const DataTree& answer) {
@@ -40,13 +53,24 @@ std::string DocumentQuery::Json() const {
     orderBy.Push(DataTree::MakeMap({{"field", DataTree::MakeMap({{"fieldPath", field}})},
                                     {"direction", descending ? "DESCENDING" : "ASCENDING"}}));
   }
+  if (range) {
+    query.Set("where",
+              DataTree::MakeMap(
+                  {{"compositeFilter",
+                    DataTree::MakeMap({{"op", "AND"},
+                                       {"filters", DataTree::MakeList({
+                                                       Comparison(*range, "GREATER_THAN_OR_EQUAL", range->least),
+                                                       Comparison(*range, "LESS_THAN_OR_EQUAL", range->most),
+                                                   })}})}}));
+  }
   if (limit) query.Set("limit", *limit);
   return engine::ToJson(DataTree::MakeMap({{"structuredQuery", query}}));
 }
 
 void DocumentQuery::Arrange(std::vector<Document>& documents) const {
   std::erase_if(documents, [&](const Document& document) {
-    return !std::ranges::all_of(order, [&](const Ordering& ordering) { return document.fields.Has(ordering.field); });
+    return !std::ranges::all_of(order, [&](const Ordering& ordering) { return document.fields.Has(ordering.field); }) ||
+           (range && !IsInRange(document, *range));
   });
   std::ranges::stable_sort(documents, [&](const Document& a, const Document& b) {
     for (const auto& [field, descending] : order) {

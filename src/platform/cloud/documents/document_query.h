@@ -14,12 +14,13 @@ struct DocumentQuery {
 
   std::string Url() const;
   std::string Json() const;
-  // Orders and limits documents as the server does.
+  // Filters, orders and limits documents as the server does.
   void Arrange(std::vector<Document>& documents) const;
 
   std::string collection;
   std::vector<Ordering> order;
   std::optional<int> limit;
+  std::optional<Range> range;
 };
 
 }  // namespace platform

@@ -232,7 +232,9 @@ describe('the hosted service\'s JavaScript client against brontel-server', () =>
     const key = auth.currentUser.uid;
     const season = await call('arena-get', null);
     assert.ok(season.season >= 1 && season.seconds > 0);
-    const opponent = await call('zarovuvod-findopponent', { elo: 1200, delta: 1, winStreak: 0, excepts: [] });
+    // The matches recorded above are excepted, so that the nearest recorded players are the seeded rivals.
+    const excepts = [auth.currentUser.uid, 'someone-else'];
+    const opponent = await call('zarovuvod-findopponent', { elo: 1200, delta: 1, winStreak: 0, excepts });
     assert.match(opponent.UserId, /^rival-/);
 
     assert.deepEqual(await call('syncdate-pushseconds', { key, ids: [1], values: [60] }), [{ id: 1, seconds: 60 }]);

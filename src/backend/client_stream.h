@@ -4,23 +4,30 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "backend/waiting_room.h"
 
 namespace backend {
 
 // The connection of one request, which it closes. The HTTP library would read a line or a trickle for ever; here
-// reading fails once the client has taken too long or sent too much.
+// reading fails once the client has taken too long or sent too much, and waiting on the client fails soon once its
+// address has its fill of waiting connections.
 class ClientStream : public httplib::Stream {
  public:
-  explicit ClientStream(socket_t descriptor) : descriptor(descriptor) {}
+  ClientStream(socket_t descriptor, WaitingRoom& room)
+      : descriptor(descriptor), room(room), address(WaitingRoom::AddressOf(descriptor)) {}
   ClientStream(const ClientStream&) = delete;
   ClientStream& operator=(const ClientStream&) = delete;
   ~ClientStream() override;
 
   // False if the client says nothing at all.
   bool AwaitRequest() const;
-  // Until this is called, there is room for the request line and the headers only.
-  void AllowBody();
+  // Until this is called, there is room for the request line and the headers only. The client says how much body it
+  // sends, or it gives the largest number if it does not say; what is left of that is read and dropped at the close.
+  void AllowBody(std::uint64_t announced);
 
   bool is_readable() const override;
   bool is_writable() const override;
@@ -38,10 +45,16 @@ class ClientStream : public httplib::Stream {
   static constexpr size_t kMaxHeadBytes = 32 << 10;
 
   bool IsReady(short event, Clock::time_point deadline) const;
+  bool Poll(short event, Clock::time_point deadline) const;
+  void DiscardRest();
 
   socket_t descriptor;
+  WaitingRoom& room;
+  std::string address;
   Clock::time_point readDeadline = Clock::now() + kTimeToTransfer;
+  mutable Clock::time_point seatlessDeadline = Clock::time_point::max();
   size_t allowance = kMaxHeadBytes;
+  std::uint64_t bodyLeft = 0;
   std::array<char, 4096> buffer{};
   std::string_view unread;
 };

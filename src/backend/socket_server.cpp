@@ -4,11 +4,14 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <limits>
 #include <thread>
 
 #include "backend/base/refusal.h"
 #include "backend/client_stream.h"
+#include "backend/request_framing.h"
 #include "backend/router.h"
+#include "backend/waiting_room.h"
 
 namespace backend {
 namespace {
@@ -16,7 +19,9 @@ namespace {
 using Routing = httplib::Server::HandlerResponse;
 
 // A connection holds a thread for one request, so this many clients can be slow before the others notice.
-constexpr size_t kThreads = 96;
+constexpr size_t kThreads = 128;
+// Of those threads, how many may wait at once on the clients of one address.
+constexpr int kWaitsPerAddress = 16;
 
 HttpRequest WithoutBody(const httplib::Request& request) {
   return {
@@ -40,6 +45,12 @@ std::string ReadBody(const httplib::Request& request, const httplib::ContentRead
   if (std::max<std::uint64_t>(announced, body.size()) > kMaxBodyBytes)
     throw Refusal(Status::TooLarge, "The body is larger than 1 MiB");
   throw Refusal("The body could not be read");
+}
+
+// A transfer coding does not say.
+std::uint64_t AnnouncedBody(const httplib::Request& request) {
+  if (request.has_header("Transfer-Encoding")) return std::numeric_limits<std::uint64_t>::max();
+  return request.get_header_value<std::uint64_t>("Content-Length");
 }
 
 // The library's own choice, SO_REUSEPORT, would let a second server share the port unnoticed.
@@ -84,9 +95,17 @@ struct SocketServer::Listener : httplib::Server {
   }
 
   void Route() {
+    // Called once the headers are in, before any of the body is read.
     set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+      const HttpRequest received = WithoutBody(request);
+      try {
+        CheckFraming(received.headers);
+      } catch (const Refusal& refusal) {
+        Answer(response, refusal.Response());
+        return Routing::Handled;
+      }
       if (request.method == "POST") return Routing::Unhandled;
-      Answer(response, handler(WithoutBody(request)));
+      Answer(response, handler(received));
       return Routing::Handled;
     });
     Post(".*",
@@ -102,11 +121,11 @@ struct SocketServer::Listener : httplib::Server {
   }
 
   bool process_and_close_socket(socket_t socket) override {
-    ClientStream stream(socket);
+    ClientStream stream(socket, room);
     if (svr_sock_ == INVALID_SOCKET || !stream.AwaitRequest()) return false;
     bool closedByClient = false;
     return process_request(stream, /*close_connection=*/true, closedByClient, [&](httplib::Request& request) {
-      stream.AllowBody();
+      stream.AllowBody(AnnouncedBody(request));
       // Either would let a short request multiply the cost of its answer.
       request.ranges.clear();
       request.headers.erase("Accept-Encoding");
@@ -114,6 +133,7 @@ struct SocketServer::Listener : httplib::Server {
   }
 
   SocketServer::Handler handler;
+  WaitingRoom room{kWaitsPerAddress};
   std::string host;
   int port = 0;
   std::atomic<bool> ended = false;

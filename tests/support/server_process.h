@@ -15,6 +15,7 @@ class ServerProcess {
   ~ServerProcess();
 
   const std::string& Url() const { return url; }
+  pid_t Pid() const { return process; }
   // Sends the signal and waits for the end. Gives the wait status, which is 0 for a clean exit.
   int Stop(int signal);
 

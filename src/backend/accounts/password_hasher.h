@@ -16,8 +16,9 @@ class PasswordHasher {
   bool Matches(std::string_view password, const std::string& hash);
 
  private:
-  // Each hash takes 64 MiB, so only a few may run at once.
-  static constexpr int kMaxAtOnce = 4;
+  // Each hash takes 64 MiB, so they take turns and the others wait: a burst of sign-ups would otherwise take the
+  // server's memory up by that much for each.
+  static constexpr int kMaxAtOnce = 1;
 
   bool cheap;
   std::counting_semaphore<kMaxAtOnce> places{kMaxAtOnce};

@@ -1,0 +1,82 @@
+#include "backend/raw_connection.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <charconv>
+#include <stdexcept>
+
+namespace backend::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+sockaddr_in Loopback(const char* address, int port) {
+  sockaddr_in socketAddress{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+  if (inet_pton(AF_INET, address, &socketAddress.sin_addr) != 1) throw std::runtime_error("No IPv4 address");
+  return socketAddress;
+}
+
+bool AwaitReadable(int descriptor, Clock::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  pollfd wanted{.fd = descriptor, .events = POLLIN, .revents = 0};
+  return poll(&wanted, 1, static_cast<int>(std::max<std::int64_t>(left, 0))) > 0;
+}
+
+}  // namespace
+
+RawConnection::RawConnection(int port, const char* from) : descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  const sockaddr_in local = Loopback(from, 0);
+  const sockaddr_in server = Loopback("127.0.0.1", port);
+  if (descriptor < 0 || bind(descriptor, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
+      connect(descriptor, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
+    if (descriptor >= 0) close(descriptor);
+    throw std::runtime_error("Cannot connect");
+  }
+}
+
+RawConnection::~RawConnection() { close(descriptor); }
+
+bool RawConnection::Send(std::string_view bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t sent = send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (sent <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(sent));
+  }
+  return true;
+}
+
+std::string RawConnection::Receive(std::chrono::milliseconds within) const {
+  const Clock::time_point deadline = Clock::now() + within;
+  std::string received;
+  std::array<char, 4096> buffer{};
+  while (AwaitReadable(descriptor, deadline)) {
+    const ssize_t count = recv(descriptor, buffer.data(), buffer.size(), 0);
+    if (count <= 0) break;
+    received.append(buffer.data(), static_cast<size_t>(count));
+  }
+  return received;
+}
+
+bool RawConnection::IsCut(std::chrono::milliseconds within) const {
+  const Clock::time_point deadline = Clock::now() + within;
+  std::array<char, 4096> buffer{};
+  while (AwaitReadable(descriptor, deadline)) {
+    if (recv(descriptor, buffer.data(), buffer.size(), 0) <= 0) return true;
+  }
+  return false;
+}
+
+int StatusOf(std::string_view reply) {
+  constexpr std::string_view kStart = "HTTP/1.1 ";
+  int status = 0;
+  if (!reply.starts_with(kStart) || reply.size() < kStart.size() + 3) return 0;
+  std::from_chars(reply.data() + kStart.size(), reply.data() + kStart.size() + 3, status);
+  return status;
+}
+
+}  // namespace backend::test

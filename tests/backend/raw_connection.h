@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace backend::test {
+
+// A TCP connection to a loopback port that sends exactly the bytes it is given.
+class RawConnection {
+ public:
+  // From an address of the loopback network, such as "127.0.0.3". Throws std::runtime_error if it cannot connect.
+  explicit RawConnection(int port, const char* from = "127.0.0.1");
+  RawConnection(const RawConnection&) = delete;
+  RawConnection& operator=(const RawConnection&) = delete;
+  ~RawConnection();
+
+  // False once the server has closed or reset the connection.
+  bool Send(std::string_view bytes) const;
+  // What arrives until the server closes the connection, or until the time is up.
+  std::string Receive(std::chrono::milliseconds within) const;
+  // Whether the server closes or resets the connection within that time.
+  bool IsCut(std::chrono::milliseconds within) const;
+
+ private:
+  int descriptor = -1;
+};
+
+// "HTTP/1.1 400 Bad Request..." gives 400; anything else 0.
+int StatusOf(std::string_view reply);
+
+}  // namespace backend::test

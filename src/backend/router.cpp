@@ -127,7 +127,7 @@ HttpResponse Router::Handle(const HttpRequest& request) {
 
 void Router::SetPublicUrl(std::string url) {
   // Mails are written inside transactions, so this one keeps them out.
-  services->database->Read([&] { services->settings.publicUrl = std::move(url); });
+  services->database->Write([&] { services->settings.publicUrl = std::move(url); });
 }
 
 }  // namespace backend

@@ -10,6 +10,10 @@ namespace {
 
 // How long to wait for another process that has the same file open.
 constexpr int kBusyMilliseconds = 5000;
+constexpr int kWriterCacheKibibytes = 32 << 10;
+constexpr int kReaderCacheKibibytes = 8 << 10;
+// Enough that the largest reads, which are bounded, do not keep a small one waiting.
+constexpr int kMaxReaders = 16;
 
 void Check(int result, sqlite3* connection) {
   if (result != SQLITE_OK) throw DatabaseError(fmt::format("Database error: {}", sqlite3_errmsg(connection)), result);
@@ -53,41 +57,113 @@ void Rows::Bind(int index, std::string_view value) {
         sqlite3_db_handle(statement.get()));
 }
 
-void Database::Close::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+struct Database::Connection {
+  Connection(const std::filesystem::path& file, OnClose onClose, int cacheKibibytes) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    handle.reset(opened);
+    if (result != SQLITE_OK)
+      throw DatabaseError(fmt::format("Cannot open {}: {}", file.string(), sqlite3_errstr(result)), result);
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, onClose == OnClose::LeaveLog, nullptr);
+    sqlite3_busy_timeout(opened, kBusyMilliseconds);
+    // FULL, because a client forgets a queued write as soon as it has been acknowledged.
+    RunScript(fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; "
+                          "PRAGMA cache_size = -{};",
+                          cacheKibibytes)
+                  .c_str());
+  }
 
-void Database::Close::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+  void RunScript(const char* sql) { Check(sqlite3_exec(handle.get(), sql, nullptr, nullptr, nullptr), handle.get()); }
 
-Database::Database(const std::filesystem::path& file, OnClose onClose) {
-  if (file != kInMemory) CreateOwnerOnly(file);
-  sqlite3* opened = nullptr;
-  const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  connection.reset(opened);
-  if (result != SQLITE_OK)
-    throw DatabaseError(fmt::format("Cannot open {}: {}", file.string(), sqlite3_errstr(result)), result);
-  sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, onClose == OnClose::LeaveLog, nullptr);
-  sqlite3_busy_timeout(opened, kBusyMilliseconds);
-  // FULL, because a client forgets a queued write as soon as it has been acknowledged.
-  RunScript(
-      "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA cache_size = -32768;");
+  sqlite3_stmt* Compiled(std::string_view sql) {
+    if (const auto found = statements.find(sql); found != statements.end()) return found->second.get();
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v3(handle.get(), sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                             &statement, nullptr),
+          handle.get());
+    statements.emplace(sql, statement);
+    return statement;
+  }
+
+  struct Close {
+    void operator()(sqlite3* connection) const { sqlite3_close(connection); }
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+  };
+
+  // Declared first, so that its statements are finalised before it closes.
+  std::unique_ptr<sqlite3, Close> handle;
+  std::map<std::string, std::unique_ptr<sqlite3_stmt, Close>, std::less<>> statements;
+};
+
+Database::Database(const std::filesystem::path& file, OnClose onClose) : file(file), onClose(onClose) {
+  // Each connection to either would be a database of its own.
+  const bool isPrivate = file == kInMemory || file.empty();
+  if (!isPrivate) CreateOwnerOnly(file);
+  writer = std::make_unique<Connection>(file, onClose, kWriterCacheKibibytes);
+  readers.capacity = isPrivate ? 0 : kMaxReaders;
 }
 
-void Database::RunScript(const char* sql) {
-  Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr), connection.get());
+Database::~Database() = default;
+
+thread_local const Database* Database::activeOwner = nullptr;
+thread_local Database::Connection* Database::activeConnection = nullptr;
+
+void Database::RunScript(const char* sql) { Current().RunScript(sql); }
+
+sqlite3_stmt* Database::Compiled(std::string_view sql) { return Current().Compiled(sql); }
+
+Database::Connection& Database::Current() {
+  return activeOwner == this && activeConnection ? *activeConnection : *writer;
 }
 
-sqlite3_stmt* Database::Compiled(std::string_view sql) {
-  if (const auto found = statements.find(sql); found != statements.end()) return found->second.get();
-  sqlite3_stmt* statement = nullptr;
-  Check(sqlite3_prepare_v3(connection.get(), sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                           &statement, nullptr),
-        connection.get());
-  statements.emplace(sql, statement);
-  return statement;
+Database::Active::Active(const Database& database, Connection& connection) {
+  activeOwner = &database;
+  activeConnection = &connection;
+}
+
+Database::Active::~Active() {
+  activeOwner = nullptr;
+  activeConnection = nullptr;
+}
+
+Database::Lease::Lease(Database& database) : database(database) {
+  Readers& readers = database.readers;
+  std::unique_lock lock(readers.mutex);
+  readers.returned.wait(lock, [&] { return !readers.idle.empty() || readers.opened < readers.capacity; });
+  if (!readers.idle.empty()) {
+    connection = std::move(readers.idle.back());
+    readers.idle.pop_back();
+    return;
+  }
+  ++readers.opened;
+  lock.unlock();
+  try {
+    connection = database.OpenReader();
+  } catch (...) {
+    lock.lock();
+    --readers.opened;
+    readers.returned.notify_one();
+    throw;
+  }
+}
+
+Database::Lease::~Lease() {
+  {
+    const std::scoped_lock lock(database.readers.mutex);
+    database.readers.idle.push_back(std::move(connection));
+  }
+  database.readers.returned.notify_one();
+}
+
+std::unique_ptr<Database::Connection> Database::OpenReader() const {
+  auto reader = std::make_unique<Connection>(file, onClose, kReaderCacheKibibytes);
+  reader->RunScript("PRAGMA query_only = 1");
+  return reader;
 }
 
 void Database::RollBack() {
   // Unchecked: after some errors, a full disk among them, SQLite has rolled back by itself.
-  sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_exec(Current().handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 }  // namespace backend

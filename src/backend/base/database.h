@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "backend/settings.h"
 
@@ -58,25 +60,31 @@ class Rows {
   std::unique_ptr<sqlite3_stmt, Reset> statement;
 };
 
-// One SQLite file, shared by all threads. Statements run only inside Read or Write, which take turns and do not nest.
-// Every failure throws DatabaseError.
+// One SQLite file, shared by all threads. Statements run only inside Read or Write, which do not nest. Writes take
+// turns; reads run beside them and beside each other, each on a connection of its own, and see what was committed
+// before they began. Every failure throws DatabaseError.
 class Database {
  public:
-  // In place of a file name.
+  // In place of a file name. Its reads take turns with the writes, on the one connection, as do those of a temporary
+  // database, which an empty name gives.
   static constexpr const char* kInMemory = ":memory:";
   // Whether closing folds the write-ahead log into the file.
   enum class OnClose { MergeLog, LeaveLog };
 
   explicit Database(const std::filesystem::path& file, OnClose onClose = OnClose::MergeLog);
+  ~Database();
 
   template <class Work>
   auto Read(Work work) {
-    return Transact("BEGIN", work);
+    if (readers.capacity == 0) return Write(work);
+    const Lease lease(*this);
+    return Transact(*lease.connection, "BEGIN", work);
   }
   // All or nothing: an exception undoes the work. It is on disk when this returns.
   template <class Work>
   auto Write(Work work) {
-    return Transact("BEGIN IMMEDIATE", work);
+    const std::scoped_lock lock(writing);
+    return Transact(*writer, "BEGIN IMMEDIATE", work);
   }
 
   // Statements are compiled once and kept, so the text must never hold a value: those go in as parameters.
@@ -106,14 +114,32 @@ class Database {
   void RunScript(const char* sql);
 
  private:
-  struct Close {
-    void operator()(sqlite3* connection) const;
-    void operator()(sqlite3_stmt* statement) const;
+  struct Connection;
+
+  // A reading connection, lent for one transaction.
+  struct Lease {
+    explicit Lease(Database& database);
+    Lease(const Lease&) = delete;
+    ~Lease();
+
+    Database& database;
+    std::unique_ptr<Connection> connection;
   };
 
+  struct Readers {
+    std::mutex mutex;
+    std::condition_variable returned;
+    std::vector<std::unique_ptr<Connection>> idle;
+    int opened = 0;
+    int capacity = 0;
+  };
+
+  // The connection of this thread's transaction, or outside one the writing one.
+  Connection& Current();
+
   template <class Work>
-  auto Transact(std::string_view begin, Work& work) {
-    const std::scoped_lock lock(mutex);
+  auto Transact(Connection& connection, std::string_view begin, Work& work) {
+    const Active active(*this, connection);
     Run(begin);
     try {
       if constexpr (std::is_void_v<std::invoke_result_t<Work>>) {
@@ -130,12 +156,26 @@ class Database {
     }
   }
 
+  // Marks the connection of this thread's transaction.
+  struct Active {
+    Active(const Database& database, Connection& connection);
+    Active(const Active&) = delete;
+    ~Active();
+  };
+
   sqlite3_stmt* Compiled(std::string_view sql);
   void RollBack();
+  std::unique_ptr<Connection> OpenReader() const;
 
-  std::mutex mutex;
-  std::unique_ptr<sqlite3, Close> connection;
-  std::map<std::string, std::unique_ptr<sqlite3_stmt, Close>, std::less<>> statements;
+  static thread_local const Database* activeOwner;
+  static thread_local Connection* activeConnection;
+
+  std::filesystem::path file;
+  OnClose onClose;
+  std::mutex writing;
+  std::unique_ptr<Connection> writer;
+  // After the writer, so that the readers close first: the last connection to close folds the log, or leaves it.
+  Readers readers;
 };
 
 }  // namespace backend

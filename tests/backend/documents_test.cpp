@@ -1,3 +1,6 @@
+#include "backend/base/database.h"
+#include "backend/documents/document_table.h"
+#include "backend/documents/storage_budget.h"
 #include "backend/fixture.h"
 
 namespace backend::test {
@@ -114,6 +117,104 @@ TEST_F(Documents, AShortRequestCannotCauseEndlessWork) {
   Json list;
   list["arrayValue"]["values"] = std::vector(5'000, Integer(1));
   EXPECT_EQ(Merge({{"a", list}}, std::vector<std::string>(50'000, "a")).status, 200);
+}
+
+TEST_F(Documents, AQueryAnswersAFixedNumberOfDocumentsAtMost) {
+  std::vector<Json> writes;
+  for (int n = 0; n <= kMaxQueryRows; ++n)
+    writes.push_back(Set("User-Profiles/p" + std::to_string(n), {{"Elo", Integer(n)}}));
+  ASSERT_EQ(client.Commit(ann, writes).status, 200);
+  EXPECT_EQ(std::ssize(QueryProfiles({{"Elo", "DESCENDING"}}, 1000)), kMaxQueryRows);
+  const Json unlimited =
+      client.Post(kDocuments + ":runQuery", R"({"structuredQuery":{"from":[{"collectionId":"User-Profiles"}]}})", ann)
+          .Parsed();
+  EXPECT_EQ(std::ssize(unlimited), kMaxQueryRows);
+}
+
+class StorageBudget : public Documents {
+ protected:
+  // Four of these fit in a budget, a fifth does not.
+  Reply WriteLarge(const User& user, const std::string& path, size_t size = 900'000) const {
+    return client.Commit(user, {Set(path, {{"a", Text(std::string(size, 'x'))}})});
+  }
+
+  std::string Save(int number) const { return own + "/Saves/" + std::to_string(number); }
+};
+
+TEST_F(StorageBudget, AnAccountsOwnDocumentsAreRefusedPastItsBudget) {
+  for (int number = 0; number < 4; ++number) ASSERT_EQ(WriteLarge(ann, Save(number)).status, 200) << number;
+  // Leaves less room than a small write takes.
+  ASSERT_EQ(WriteLarge(ann, Save(9), kStorageBudgetBytes - 4 * 900'000 - 40'000).status, 200);
+  for (const Reply& reply : {WriteLarge(ann, Save(4)), WriteLarge(ann, own, 50'000)}) {
+    EXPECT_EQ(reply.status, 400);
+    EXPECT_THAT(reply.Reason(), testing::HasSubstr("storage budget"));
+  }
+  EXPECT_EQ(client.Get(kDocuments + "/" + own, ann).status, 404);
+  // Shrinking is never refused, and the profiles and matches are counted apart.
+  EXPECT_EQ(client.Commit(ann, {Set(Save(9), Json::object())}).status, 200);
+  EXPECT_EQ(WriteLarge(ann, "User-Profiles/" + ann.id, 50'000).status, 200);
+  // Another account is not held back.
+  EXPECT_EQ(WriteLarge(bob, "Users/" + bob.id).status, 200);
+
+  Restart();
+  EXPECT_EQ(WriteLarge(ann, Save(4)).status, 400);
+  EXPECT_EQ(client.Commit(ann, {Delete(Save(1))}).status, 200);
+  EXPECT_EQ(WriteLarge(ann, Save(4)).status, 200);
+}
+
+TEST_F(StorageBudget, TheProfilesAndMatchesThatAnAccountWritesHaveABudgetOfTheirOwn) {
+  int written = 0;
+  while (WriteLarge(ann, "Actions-Battle/10/list/m" + std::to_string(written), 60'000).status == 200) ++written;
+  EXPECT_NEAR(written, kStorageBudgetBytes / 60'000, 1);
+  const Reply refused = WriteLarge(ann, "User-Profiles/ownerless", 60'000);
+  EXPECT_EQ(refused.status, 400);
+  EXPECT_THAT(refused.Reason(), testing::HasSubstr("storage budget"));
+  EXPECT_EQ(client.Get(kDocuments + "/User-Profiles/ownerless", ann).status, 404);
+
+  EXPECT_EQ(WriteLarge(ann, own).status, 200);
+  // Whoever replaces a match pays for it.
+  EXPECT_EQ(WriteLarge(bob, "Actions-Battle/10/list/m0", 60'000).status, 200);
+  EXPECT_EQ(WriteLarge(ann, "User-Profiles/ownerless", 60'000).status, 200);
+}
+
+TEST_F(StorageBudget, DeletingGivesBackAllThatWritingTook) {
+  const std::vector<Json> writes = {Set(own, {{"n", Integer(1)}}), Set(Save(1), {{"n", Integer(1)}}),
+                                    Set("User-Profiles/" + ann.id, {{"Elo", Integer(3)}}),
+                                    Set("Actions-Battle/10/list/m", {{"UserId", Text(ann.id)}})};
+  ASSERT_EQ(client.Commit(ann, writes).status, 200);
+  ASSERT_EQ(client.Commit(ann, {Set(Save(1), {{"n", Text("longer")}})}).status, 200);
+  ASSERT_EQ(client.Commit(ann, {Delete(own), Delete(Save(1)), Delete("User-Profiles/" + ann.id)}).status, 200);
+  ASSERT_EQ(client.Commit(bob, {Delete("Actions-Battle/10/list/m")}).status, 200);
+  router.reset();
+  EXPECT_EQ(Database(folder.Path() / "backend.sqlite").Integer("SELECT count(*) FROM storage_use"), 0);
+}
+
+TEST_F(StorageBudget, AnOlderDatabaseKeepsItsDocumentsAndLearnsWhoPaidForThem) {
+  for (int number = 0; number < 4; ++number) ASSERT_EQ(WriteLarge(ann, Save(number)).status, 200) << number;
+  const std::string profile = "User-Profiles/" + ann.id;
+  ASSERT_EQ(WriteLarge(ann, profile, 100).status, 200);
+  router.reset();
+  Database(folder.Path() / "backend.sqlite")
+      .RunScript(
+          "DROP TABLE storage_use; DROP INDEX documents_by_elo_alone; ALTER TABLE documents DROP COLUMN charged_to; "
+          "PRAGMA user_version = 2");
+
+  bool replaced = false;
+  settings.onDatabaseReplaced = [&](const auto&) { replaced = true; };
+  Restart();
+  EXPECT_FALSE(replaced);
+  EXPECT_EQ(client.Get(kDocuments + "/" + Save(3), ann).status, 200);
+  EXPECT_EQ(WriteLarge(ann, Save(4)).status, 400);
+  EXPECT_EQ(WriteLarge(bob, "Users/" + bob.id).status, 200);
+
+  // What the upgrade counted is what deleting gives back.
+  std::vector<Json> deletes = {Delete(profile)};
+  for (int number = 0; number < 4; ++number) deletes.push_back(Delete(Save(number)));
+  ASSERT_EQ(client.Commit(ann, deletes).status, 200);
+  router.reset();
+  EXPECT_EQ(
+      Database(folder.Path() / "backend.sqlite").Integer("SELECT count(*) FROM storage_use WHERE account = ?", ann.id),
+      0);
 }
 
 TEST_F(Documents, AccessFollowsOwnership) {

@@ -3,8 +3,11 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <atomic>
 #include <chrono>
 #include <map>
+#include <thread>
+#include <vector>
 
 #include "backend/base/database.h"
 #include "backend/base/json.h"
@@ -101,10 +104,14 @@ class Population {
 
   void Ask(benchmark::State& state, const std::string& target, const std::string& body = "",
            std::string_view expected = "rival-") {
-    const HttpResponse response =
-        router->Handle({body.empty() ? "GET" : "POST", target, {{"Authorization", bearer}}, body});
+    const HttpResponse response = Send(target, body);
     if (response.status != 200 || response.body.find(expected) == std::string::npos)
       state.SkipWithError(response.body.c_str());
+  }
+
+  // From any thread.
+  HttpResponse Send(const std::string& target, const std::string& body = "") {
+    return router->Handle({body.empty() ? "GET" : "POST", target, {{"Authorization", bearer}}, body});
   }
 
   Player PlayerNumber(std::int64_t number) const {
@@ -258,6 +265,33 @@ void BackendDocumentRead(benchmark::State& state) {
   });
 }
 
+// One profile read while other clients repeat the largest query that is allowed, all of 20,000 profiles.
+void BackendProfileReadBesideLargestQueries(benchmark::State& state) {
+  Population& population = Population::Of(20'000);
+  const std::string largest = R"({"structuredQuery":{"from":[{"collectionId":"User-Profiles"}],)"
+                              R"("orderBy":[{"field":{"fieldPath":"Elo"},"direction":"DESCENDING"}],"limit":100000}})";
+  std::atomic<bool> done = false;
+  std::atomic<std::int64_t> answered = 0;
+  std::vector<std::thread> crowd;
+  for (int i = 0; i < state.range(); ++i) {
+    crowd.emplace_back([&] {
+      while (!done) {
+        if (population.Send(kDocuments + ":runQuery", largest).status == 200) ++answered;
+      }
+    });
+  }
+  Clock::duration slowest{};
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    population.Ask(state, kDocuments + "/User-Profiles/rival-001");
+    slowest = std::max(slowest, Clock::now() - start);
+  }
+  done = true;
+  for (std::thread& client : crowd) client.join();
+  state.counters["slowest_ms"] = std::chrono::duration<double, std::milli>(slowest).count();
+  state.counters["large_queries"] = static_cast<double>(answered);
+}
+
 void BackendFirstStart(benchmark::State& state) {
   for (auto _ : state) {
     const TemporaryFolder folder;
@@ -275,6 +309,7 @@ BENCHMARK(BackendCentrePageOfLastPlayer)->Apply(AtEverySize);
 BENCHMARK(BackendRecentProfiles)->Apply(AtEverySize);
 BENCHMARK(BackendDocumentWrite)->Apply(AtEverySize);
 BENCHMARK(BackendDocumentRead)->Apply(AtEverySize);
+BENCHMARK(BackendProfileReadBesideLargestQueries)->Arg(0)->Arg(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BackendFirstStart)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -119,8 +119,32 @@ INSERT INTO score_bands
   GROUP BY 1, 2, 3;
 )sql";
 
+// Who pays for a document out of their storage budget, and how much each has spent in each pool: 0 for documents
+// under Users/ID, 1 for profiles and matches. Of what was there before, each account pays for its own documents and
+// profile and for the matches that name it as their player; the rest goes free.
+constexpr const char* kStorageUse = R"sql(
+ALTER TABLE documents ADD COLUMN charged_to TEXT;
+CREATE TABLE storage_use (
+  account TEXT NOT NULL,
+  pool INTEGER NOT NULL,
+  bytes INTEGER NOT NULL,
+  PRIMARY KEY (account, pool)
+) WITHOUT ROWID;
+UPDATE documents SET charged_to = CASE
+  WHEN collection = 'Users' THEN id
+  WHEN substr(collection, 1, 6) = 'Users/' THEN substr(collection, 7, instr(substr(collection, 7) || '/', '/') - 1)
+  ELSE (SELECT accounts.id FROM accounts WHERE accounts.id = coalesce(documents.match_user, documents.id))
+END;
+INSERT INTO storage_use
+  SELECT charged_to, collection != 'Users' AND substr(collection, 1, 6) != 'Users/',
+         sum(length(CAST(fields AS BLOB)) + length(CAST(collection AS BLOB)) + length(CAST(id AS BLOB)) + 128)
+  FROM documents WHERE charged_to IS NOT NULL GROUP BY 1, 2;
+-- A query by Elo alone would otherwise sort every profile.
+CREATE INDEX documents_by_elo_alone ON documents (collection, elo DESC) WHERE elo IS NOT NULL;
+)sql";
+
 // Each takes a database from the version before to its own, which is its place here counted from 1.
-std::vector<std::string> Upgrades() { return {kTables, std::string(kScoreBands) + kCountScoreBands}; }
+std::vector<std::string> Upgrades() { return {kTables, std::string(kScoreBands) + kCountScoreBands, kStorageUse}; }
 
 }  // namespace
 

@@ -127,7 +127,7 @@ struct DocumentCall {
     if (deleted) {
       DeleteDocument(database, path);
     } else {
-      SaveDocument(database, path, FieldsAfter(write, std::move(current)), call.now);
+      SaveDocument(database, path, FieldsAfter(write, std::move(current)), call.now, caller);
     }
   }
 

@@ -10,6 +10,7 @@
 #include "backend/base/parse_integer.h"
 #include "backend/base/refusal.h"
 #include "backend/documents/read_budget.h"
+#include "backend/documents/storage_budget.h"
 #include "backend/documents/typed_value.h"
 
 namespace backend {
@@ -18,6 +19,9 @@ namespace {
 constexpr size_t kMaxDocumentBytes = 1 << 20;
 // Profiles and matches. Everyone lists them, so one player's must not be able to spoil the lists for all.
 constexpr size_t kMaxSharedDocumentBytes = 64 << 10;
+
+// What a row holds besides its fields: the indexes, the times and the checksum.
+constexpr std::int64_t kRowBytes = 128;
 
 const std::string kSelect = "SELECT id, fields, created, updated, arrival FROM documents WHERE collection = ? ";
 
@@ -80,6 +84,26 @@ std::string FieldText(const Json& fields, std::string_view name, std::string_vie
   return content ? content->get<std::string>() : "";
 }
 
+StoragePool PoolOf(const Path& path) {
+  return path.Steps().front() == kUsersCollection ? StoragePool::Own : StoragePool::Shared;
+}
+
+Charge ChargeFor(const Path& path, std::string_view writer, std::string_view fields) {
+  const auto bytes = static_cast<std::int64_t>(fields.size() + path.Parent().Text().size() + path.Id().size());
+  return {std::string(writer), PoolOf(path), bytes + kRowBytes};
+}
+
+std::optional<Charge> ChargeOf(Database& database, const Path& path) {
+  // What ChargeFor gave.
+  static const std::string sql = fmt::format(
+      "SELECT charged_to, length(CAST(fields AS BLOB)) + length(CAST(collection AS BLOB)) + length(CAST(id AS BLOB)) "
+      "+ {} FROM documents WHERE collection = ? AND id = ?",
+      kRowBytes);
+  Rows rows = database.Query(sql, path.Parent().Text(), path.Id());
+  if (!rows.Next()) return std::nullopt;
+  return Charge{rows.Text(0), PoolOf(path), rows.Integer(1)};
+}
+
 }  // namespace
 
 std::int64_t Checksum(std::string_view fields) {
@@ -95,22 +119,24 @@ std::optional<Document> FindDocument(Database& database, const Path& path) {
   return found.empty() ? std::nullopt : std::optional(std::move(found.front()));
 }
 
-void SaveDocument(Database& database, const Path& path, const Json& fields, Timestamp now) {
+void SaveDocument(Database& database, const Path& path, const Json& fields, Timestamp now, std::string_view writer) {
   const std::string text = ToText(fields);
   const size_t limit = path.Steps().front() == kUsersCollection ? kMaxDocumentBytes : kMaxSharedDocumentBytes;
   if (text.size() > limit) throw Refusal(fmt::format("The document would be larger than {} bytes", limit));
+  MoveCharge(database, ChargeOf(database, path), ChargeFor(path, writer, text));
   const std::optional<int> bucket = path.Steps().front() == kMatchesCollection ? path.MatchBucket() : std::nullopt;
   database.Run(
-      "INSERT INTO documents VALUES (NULL, ?1, ?2, ?3, ?3, ?4, ?5, ?6, ?7, ?8, ?9) ON CONFLICT (collection, id) DO "
-      "UPDATE "
-      "SET "
-      "updated = ?3, elo = ?4, last_elo_update = ?5, match_user = ?7, fields = ?8, checksum = ?9",
+      "INSERT INTO documents VALUES (NULL, ?1, ?2, ?3, ?3, ?4, ?5, ?6, ?7, ?8, ?9, nullif(?10, '')) ON CONFLICT "
+      "(collection, id) DO UPDATE SET "
+      "updated = ?3, elo = ?4, last_elo_update = ?5, match_user = ?7, fields = ?8, checksum = ?9, "
+      "charged_to = nullif(?10, '')",
       path.Parent().Text(), path.Id(), now, ParseInteger<std::int64_t>(FieldText(fields, "Elo", "integerValue")),
       ParseTimestamp(FieldText(fields, "LastEloUpdate", "timestampValue")), bucket,
-      bucket ? std::optional(FieldText(fields, "UserId", "stringValue")) : std::nullopt, text, Checksum(text));
+      bucket ? std::optional(FieldText(fields, "UserId", "stringValue")) : std::nullopt, text, Checksum(text), writer);
 }
 
 void DeleteDocument(Database& database, const Path& path) {
+  MoveCharge(database, ChargeOf(database, path), std::nullopt);
   database.Run("DELETE FROM documents WHERE collection = ? AND id = ?", path.Parent().Text(), path.Id());
 }
 
@@ -138,7 +164,8 @@ std::vector<Document> QueryDocuments(Database& database, const Path& collection,
   return ReadDocuments(
       collection,
       database.Query(sql, collection.Text(), elo.least, elo.most, update.least, update.most, user.least, user.most,
-                     excluded(user.excludesLeast, user.least), excluded(user.excludesMost, user.most), query.limit));
+                     excluded(user.excludesLeast, user.least), excluded(user.excludesMost, user.most),
+                     query.limit < 0 ? kMaxQueryRows : std::min(query.limit, kMaxQueryRows)));
 }
 
 }  // namespace backend

@@ -15,6 +15,9 @@ namespace backend {
 
 class Database;
 
+// The most documents that a query answers, whatever limit it asks for.
+inline constexpr int kMaxQueryRows = 300;
+
 struct Document {
   Path path;
   Json fields;
@@ -51,7 +54,7 @@ struct DocumentQuery {
   std::optional<NumberRange> lastEloUpdate;
   std::optional<TextRange> userId;
   std::vector<Ordering> order;
-  // Negative: all.
+  // Negative: none. Either way, no more than kMaxQueryRows are read.
   int limit = -1;
   // As when a field is compared with a value of another kind.
   bool matchesNothing = false;
@@ -61,8 +64,10 @@ struct DocumentQuery {
 std::int64_t Checksum(std::string_view fields);
 
 std::optional<Document> FindDocument(Database& database, const Path& path);
-// The fields must be checked ones. Throws a Refusal if they are too large.
-void SaveDocument(Database& database, const Path& path, const Json& fields, Timestamp now);
+// The fields must be checked ones. The writer pays for them out of its storage budget; an empty one is nobody.
+// Throws a Refusal if they are too large, or the writer's budget too small.
+void SaveDocument(Database& database, const Path& path, const Json& fields, Timestamp now, std::string_view writer);
+// Gives its writer back what it took.
 void DeleteDocument(Database& database, const Path& path);
 // Reads them all.
 bool AreDocumentsWhole(Database& database);

@@ -74,9 +74,9 @@ void SeedRivals(Database& database, const Roster& roster, const Calendar& calend
   for (const Rival& rival : roster.rivals) {
     const std::string id = fmt::format("rival-{:03}", ++number);
     SaveDocument(database, Path::Parse(kProfilesCollection).Child(id),
-                 Profile(rival, id, now - TimeSinceLastMatch(number)), now);
+                 Profile(rival, id, now - TimeSinceLastMatch(number)), now, /*writer=*/"");
     SaveDocument(database, Path::Parse(fmt::format("{}/{}/list/{}", kMatchesCollection, rival.elo, id)),
-                 RecordedMatch(rival, id), now);
+                 RecordedMatch(rival, id), now, /*writer=*/"");
     scores.Report(roster.leaderboard, id, rival.elo, /*overrides=*/true, now);
     scores.Describe(roster.leaderboard, id, rival.name, fmt::format(R"({{"IconId":{}}})", rival.icon));
   }

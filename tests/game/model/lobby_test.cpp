@@ -147,7 +147,8 @@ TEST_F(LobbyTest, WithoutARecordInRangeTheFirstProfileInRangeIsTakenFromAmongMan
     for (int number = 0; number < 25'000; ++number) {
       const int elo = number < 20'000 ? number % 1400 : (number % 7 == 0 ? 1500 + number % 3 : 1600);
       backend::SaveDocument(database, backend::Path::Parse("User-Profiles").Child(fmt::format("p{}", number)),
-                            profile(number, elo), backend::Timestamp(std::chrono::seconds(1'767'614'400)));
+                            profile(number, elo), backend::Timestamp(std::chrono::seconds(1'767'614'400)),
+                            /*writer=*/"");
     }
   });
   const auto found = Await(Firestore::GetAllMatchProfileDataInRange(1500, 1502, {"p20006", "p20013"}));

@@ -8,6 +8,7 @@
 #include "platform/cloud/cloud_error.h"
 #include "platform/cloud/cloud_services.h"
 #include "platform/cloud/documents.h"
+#include "platform/cloud/documents/write_queue.h"
 #include "platform/cloud/functions.h"
 #include "platform/cloud/remote_values.h"
 #include "platform/cloud/sessions.h"
@@ -300,6 +301,22 @@ TEST_P(CloudTest, WritesMadeOfflineArriveInOrderAfterACrash) {
   SwitchDevice("phone");
   Await(CloudServices::Ins().CheckDependencies());
   EXPECT_THAT(RequestsTo(":commit"), IsEmpty());
+}
+
+TEST_P(CloudTest, AWriteQueuedInABatchOfSavesLeavesOnlyOnceTheBatchIsInTheStore) {
+  Await(Documents::Set(profile, ParseJson(R"({"Elo":0})")));
+  const std::size_t sent = RequestsTo(":commit").size();
+  {
+    SaveStore::Batch batch(SaveStore::Ins(), "a payment");
+    Documents::Update(profile, DataTree::MakeMap({{"Elo", 1}}));
+    WriteQueue::Ins().Flush();
+    EXPECT_EQ(RequestsTo(":commit").size(), sent);
+    batch.Commit();
+  }
+  Run(0.5);
+  EXPECT_EQ(RequestsTo(":commit").size(), sent + 1);
+  SwitchDevice("tablet");
+  EXPECT_EQ(Read(profile)["Elo"].AsInt(), 1);
 }
 
 TEST_P(CloudTest, AnOutageIsNeverAbsenceAndLosesNoWrite) {

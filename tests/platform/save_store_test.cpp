@@ -164,6 +164,78 @@ TEST_F(SaveStoreTest, ASaveSurvivesTheDeathOfTheProcess) {
   EXPECT_EQ(SaveStore(folder, "password").Load("entry"), "last words");
 }
 
+TEST_F(SaveStoreTest, ABatchIsWholeOrAbsentAfterAKillAtAnyOfItsWrites) {
+  {
+    SaveStore store(folder, "password");
+    store.Save("paid", "no");
+    store.Save("gone", "here");
+  }
+  const auto writeAndDie = [this](std::size_t at) {
+    SaveStore store(folder, "password");
+    SaveStore::onBatchWrite = [at](std::string_view, std::size_t written, std::size_t) {
+      if (written == at) std::raise(SIGKILL);
+    };
+    SaveStore::Batch batch(store, "a payment");
+    store.Save("paid", "yes");
+    store.Save("goods", "given");
+    store.Delete("gone");
+    batch.Commit();
+    std::raise(SIGKILL);
+  };
+  for (std::size_t at = 1; at <= 4; ++at) {
+    SCOPED_TRACE(at);
+    EXPECT_EXIT(writeAndDie(at), testing::KilledBySignal(SIGKILL), "");
+    const SaveStore store(folder, "password");
+    const bool committed = at == 4;
+    EXPECT_EQ(store.Load("paid"), committed ? "yes" : "no");
+    EXPECT_EQ(store.Exists("goods"), committed);
+    EXPECT_EQ(store.Exists("gone"), !committed);
+  }
+}
+
+TEST_F(SaveStoreTest, ABatchIsReadAsWrittenAndDroppedUnlessItsOuterOneCommits) {
+  SaveStore store(folder, "password");
+  int failures = 0;
+  store.onSaveFailed.Add([&] { ++failures; });
+  store.Save("a", "old");
+  store.Save("b", "old");
+  const auto change = [&] {
+    store.Save("a", "new");
+    SaveStore::Batch inner(store, "inner");
+    store.Delete("b");
+    store.Save("c", "new");
+    inner.Commit();
+  };
+  {
+    SaveStore::Batch outer(store, "dropped");
+    change();
+    EXPECT_TRUE(store.Gathering());
+    EXPECT_EQ(store.Load("a"), "new");
+    EXPECT_FALSE(store.Exists("b"));
+    EXPECT_THAT(store.Identifiers(), ElementsAre("a", "c"));
+  }
+  EXPECT_FALSE(store.Gathering());
+  EXPECT_THAT(store.Identifiers(), ElementsAre("a", "b"));
+  EXPECT_EQ(store.Load("a"), "old");
+
+  SaveStore::onBatchWrite = [](std::string_view, std::size_t written, std::size_t) {
+    if (written == 2) throw std::runtime_error("no room");
+  };
+  SaveStore::Batch failing(store, "failing");
+  change();
+  EXPECT_THAT([&] { failing.Commit(); }, ThrowsMessage<SaveError>(HasSubstr("\"failing\": no room")));
+  EXPECT_EQ(failures, 1);
+  EXPECT_THAT(store.Identifiers(), ElementsAre("a", "b"));
+  EXPECT_EQ(store.Load("a"), "old");
+  SaveStore::onBatchWrite = nullptr;
+
+  SaveStore::Batch committed(store, "committed");
+  change();
+  committed.Commit();
+  EXPECT_THAT(store.Identifiers(), ElementsAre("a", "c"));
+  EXPECT_EQ(store.Load("a"), "new");
+}
+
 TEST_F(SaveStoreTest, ASecondCopyIsKeptOut) {
   const SaveStore first(folder, "password");
   EXPECT_THAT([&] { SaveStore(folder, "password"); }, ThrowsMessage<FolderInUse>(HasSubstr("already running")));

@@ -1,6 +1,7 @@
 #include "platform/save/save_store.h"
 #include "playerdata/records/base_user_data_group.h"
 #include "playerdata/records/local_data.h"
+#include "playerdata/records/save_together.h"
 #include "support/device_test.h"
 
 namespace korvel {
@@ -175,6 +176,48 @@ TEST_F(RecordsTest, AFailedWriteLeavesItsRecordDirtyAndTheOthersAreWritten) {
   Local<Faults>().inWrite = false;
   LocalData::SaveAll(false);
   EXPECT_EQ(Stored("Purse")["coins"], 4);
+}
+
+TEST_F(RecordsTest, RecordsSavedTogetherAreWrittenAsOneOrStayDirty) {
+  struct Case {
+    const char* name;
+    bool commitFails;
+    bool throws;
+    bool written;
+  };
+  for (const Case& trial : {Case{"written", false, false, true}, Case{"failed", true, false, false},
+                            Case{"thrown through", false, true, false}}) {
+    SCOPED_TRACE(trial.name);
+    Restart();
+    Purse::Ins(), Diary::Ins();
+    SaveStore::onBatchWrite = [&](std::string_view, std::size_t written, std::size_t count) {
+      if (written == 0) return;
+      EXPECT_EQ(count, 2);
+      if (trial.commitFails && written == count) throw std::runtime_error("no room");
+    };
+    try {
+      const SaveTogether together("a payment");
+      Purse::Ins().coins = 5;
+      Purse::Ins().Save();
+      Diary::Ins().text = "paid";
+      Diary::Ins().Save();
+      Purse::Ins().coins = 6;
+      Purse::Ins().Save();
+      if (trial.throws) throw std::runtime_error("gone wrong");
+    } catch (const std::runtime_error&) {
+    }
+    SaveStore::onBatchWrite = nullptr;
+    EXPECT_EQ(TakeErrors().size(), trial.commitFails ? 1 : 0);
+    EXPECT_EQ(Stored("Purse")["coins"], trial.written ? 6 : 0);
+    EXPECT_EQ(Stored("Diary")["text"], trial.written ? "paid" : "");
+    EXPECT_TRUE(Purse::Ins().dirty && Diary::Ins().dirty);
+    LocalData::SaveAll(false);
+    EXPECT_EQ(Stored("Purse")["coins"], 6);
+    EXPECT_EQ(Stored("Diary")["text"], "paid");
+    Purse::Ins().coins = 0;
+    Diary::Ins().text = "";
+    LocalData::SaveAll(true);
+  }
 }
 
 TEST_F(RecordsTest, DeleteAllSparesProtectedRecords) {

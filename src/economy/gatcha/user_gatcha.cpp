@@ -1,6 +1,7 @@
 #include "economy/gatcha/user_gatcha.h"
 
 #include "core/collections/list_ext.h"
+#include "playerdata/records/save_together.h"
 #include "playerdata/rewards/reward_consumer.h"
 
 namespace korvel {
@@ -37,6 +38,7 @@ void UserGatcha::UpdateLogin() {
   if (!spin) return;
   const auto detail = spin->Detail();
   for (; owedByLastRun > 0; --owedByLastRun) {
+    const SaveTogether together("a wheel prize");
     if (const auto prize = detail->FindSpinItem(spin->TakeOwedPrize())) {
       if (detail->pointEnabled) spin->AddPoint(1);
       RewardConsumer::ConsumeReward(*prize->reward, 1);

@@ -2,6 +2,7 @@
 
 #include "economy/gatcha/user_gatcha.h"
 #include "features/gatcha/pay_draw.h"
+#include "playerdata/records/save_together.h"
 #include "playerdata/rewards/reward_consumer.h"
 
 namespace korvel {
@@ -43,11 +44,15 @@ void UILuckyBoxesController::OnBoxClicked(UILuckyBox& widget) {
   if (!price->UserCanPay()) return onRefused();
   const auto prize = luckyBoxes->OpenRandomBox();
   if (!prize) return;
-  PayDraw(*price);
-  luckyBoxes->SetBoxOpened(*widget.GetLuckyBox(), *prize);
+  {
+    // Or a crash would close the box on its prize again, or take the price of a box that stays shut.
+    const SaveTogether together("a box");
+    PayDraw(*price);
+    luckyBoxes->SetBoxOpened(*widget.GetLuckyBox(), *prize);
+    RewardConsumer::ConsumeReward(*prize->reward, 1);
+    UserGatcha::Ins().Save();
+  }
   widget.UpdateBoxOpened();
-  RewardConsumer::ConsumeReward(*prize->reward, 1);
-  UserGatcha::Ins().Save();  // As the prize was, or a crash would close the box on it again.
   price->UpdateUI();
 }
 

@@ -6,6 +6,7 @@
 #include "economy/wallet/user_currency.h"
 #include "engine/tween/tweens.h"
 #include "features/gatcha/pay_draw.h"
+#include "playerdata/records/save_together.h"
 #include "playerdata/rewards/reward_consumer.h"
 
 namespace korvel {
@@ -121,6 +122,7 @@ void UISpin::HideButtons() const {
 // What a spin uses up is saved with its prizes before the price is paid, and the prizes are granted as the turns end.
 void UISpin::Spin() {
   if (IsBusy() || !price->UserCanPay()) return;
+  const SaveTogether together("a spin");
   const bool paid = !spin->FreeSpin();
   paid ? spin->UpdateSpinRemain(1) : spin->SetFreeSpin(false);
   OwePrizes(1);
@@ -130,6 +132,7 @@ void UISpin::Spin() {
 
 void UISpin::OnSpinRewarded() {
   if (IsBusy()) return;
+  const SaveTogether together("a spin");
   spin->UpdateSpinWithAdsRemain(1);
   OwePrizes(1);
   DoSpin([this](UISpinItem& winner) { HandleSpinDone(winner); });
@@ -137,6 +140,7 @@ void UISpin::OnSpinRewarded() {
 
 void UISpin::MultiSpin() {
   if (IsBusy() || !multiSpinPrice->UserCanPay()) return;
+  const SaveTogether together("a spin");
   // The whole series counts as one against the day's limit.
   spin->UpdateSpinRemain(1);
   OwePrizes(spinDetail->multiSpin);
@@ -194,9 +198,12 @@ void UISpin::EndTurn() {
 }
 
 void UISpin::HandleSpinDone(UISpinItem& winner) {
-  RewardConsumer::ConsumeReward(*winner.Config()->reward, 1);
-  spin->TakeOwedPrize();
-  UserGatcha::Ins().Save();  // As the prize was, or the next start would grant it again.
+  {
+    const SaveTogether together("a wheel prize");  // Or the next start would grant it again.
+    RewardConsumer::ConsumeReward(*winner.Config()->reward, 1);
+    spin->TakeOwedPrize();
+    UserGatcha::Ins().Save();
+  }
   UpdateUI();
   onSpinStop(winner);
 }

@@ -1,6 +1,9 @@
 #include "platform/save/save_store.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "backend/base/database.h"
 #include "backend/base/recovery.h"
@@ -19,6 +22,9 @@ namespace fs = std::filesystem;
 using backend::Database;
 
 constexpr const char* kFileName = "saves.sqlite";
+
+constexpr const char* kReplace = "REPLACE INTO entries VALUES (?, CAST(? AS BLOB))";
+constexpr const char* kDelete = "DELETE FROM entries WHERE identifier = ?";
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS entries (identifier TEXT PRIMARY KEY, sealed BLOB NOT NULL)";
@@ -66,13 +72,26 @@ struct SaveStore::File {
         database(Open(lock ? folder / kFileName : fs::path())),
         sync(lock ? std::make_unique<BackgroundSync>((folder / kFileName).concat("-wal")) : nullptr) {}
 
-  template <class... Parameters>
-  void Write(std::string_view sql, const Parameters&... parameters) const {
-    database->Write([&] { database->Run(sql, parameters...); });
+  template <class Work>
+  void Transact(Work work) const {
+    database->Write(work);
     if (sync) sync->Request();
   }
 
+  template <class... Parameters>
+  void Write(std::string_view sql, const Parameters&... parameters) const {
+    Transact([&] { database->Run(sql, parameters...); });
+  }
+
+  // A sealed text to save, or nothing to delete.
+  void Change(std::string_view identifier, std::optional<std::string> sealed) {
+    gathered->writes.insert_or_assign(std::string(identifier), std::move(sealed));
+  }
+
   std::optional<std::string> Sealed(std::string_view identifier) const {
+    if (gathered) {
+      if (const auto found = gathered->writes.find(identifier); found != gathered->writes.end()) return found->second;
+    }
     return database->Read([&] {
       backend::Rows rows = database->Query("SELECT sealed FROM entries WHERE identifier = ?", identifier);
       return rows.Next() ? std::optional(rows.Text(0)) : std::nullopt;
@@ -89,6 +108,12 @@ struct SaveStore::File {
   std::unique_ptr<FolderLock> lock;
   std::unique_ptr<Database> database;
   std::unique_ptr<BackgroundSync> sync;
+
+  struct Gathered {
+    std::string name;
+    std::map<std::string, std::optional<std::string>, std::less<>> writes;
+  };
+  std::optional<Gathered> gathered;
 };
 
 SaveStore& SaveStore::Ins() { return engine::Local<WorldStore>().store; }
@@ -115,7 +140,8 @@ std::string SaveStore::Load(std::string_view identifier) const {
 void SaveStore::Save(std::string_view identifier, std::string_view text) {
   try {
     Attempt("save", identifier, [&] {
-      file->Write("REPLACE INTO entries VALUES (?, CAST(? AS BLOB))", identifier, file->sealer.Seal(identifier, text));
+      std::string sealed = file->sealer.Seal(identifier, text);
+      file->gathered ? file->Change(identifier, std::move(sealed)) : file->Write(kReplace, identifier, sealed);
     });
   } catch (const SaveError&) {
     onSaveFailed();
@@ -146,7 +172,8 @@ void SaveStore::DeleteSpare(std::string_view identifier) {
 }
 
 void SaveStore::Delete(std::string_view identifier) {
-  Attempt("delete", identifier, [&] { file->Write("DELETE FROM entries WHERE identifier = ?", identifier); });
+  Attempt("delete", identifier,
+          [&] { file->gathered ? file->Change(identifier, std::nullopt) : file->Write(kDelete, identifier); });
 }
 
 void SaveStore::SetAside(std::string_view identifier) {
@@ -160,14 +187,55 @@ void SaveStore::SetAside(std::string_view identifier) {
 
 std::vector<std::string> SaveStore::Identifiers(std::string_view prefix) const {
   return Attempt("list", prefix, [&] {
-    return file->database->Read([&] {
-      std::vector<std::string> identifiers;
+    std::vector<std::string> identifiers = file->database->Read([&] {
+      std::vector<std::string> stored;
       backend::Rows rows = file->database->Query(
           "SELECT identifier FROM entries WHERE substr(identifier, 1, length(?1)) = ?1 ORDER BY rowid", prefix);
-      while (rows.Next()) identifiers.push_back(rows.Text(0));
-      return identifiers;
+      while (rows.Next()) stored.push_back(rows.Text(0));
+      return stored;
     });
+    if (!file->gathered) return identifiers;
+    // A gathered save replaces its entry, which so becomes the latest changed.
+    const auto& writes = file->gathered->writes;
+    std::erase_if(identifiers, [&](const std::string& identifier) { return writes.contains(identifier); });
+    for (const auto& [identifier, sealed] : writes) {
+      if (sealed && identifier.starts_with(prefix)) identifiers.push_back(identifier);
+    }
+    return identifiers;
   });
+}
+
+bool SaveStore::Gathering() const { return file->gathered.has_value(); }
+
+SaveStore::Batch::Batch(SaveStore& store, std::string name) : store(store), isOuter(!store.Gathering()) {
+  if (!isOuter) return;
+  if (onBatchWrite) onBatchWrite(name, 0, 0);
+  store.file->gathered.emplace(std::move(name));
+}
+
+SaveStore::Batch::~Batch() {
+  if (isOuter) store.file->gathered.reset();
+}
+
+void SaveStore::Batch::Commit() {
+  if (!std::exchange(isOuter, false)) return;
+  const File::Gathered batch = *std::exchange(store.file->gathered, std::nullopt);
+  if (batch.writes.empty()) return;
+  const File& file = *store.file;
+  try {
+    Attempt("save together", batch.name, [&] {
+      file.Transact([&] {
+        std::size_t written = 0;
+        for (const auto& [identifier, sealed] : batch.writes) {
+          sealed ? file.database->Run(kReplace, identifier, *sealed) : file.database->Run(kDelete, identifier);
+          if (onBatchWrite) onBatchWrite(batch.name, ++written, batch.writes.size());
+        }
+      });
+    });
+  } catch (const SaveError&) {
+    store.onSaveFailed();
+    throw;
+  }
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -49,8 +51,33 @@ class SaveStore {
   void SaveSpare(std::string_view identifier, std::string_view text);
   void DeleteSpare(std::string_view identifier);
 
-  // Raised inside a Save that is about to throw.
+  // Gathers the saves and deletions made while it lives, and puts them in the store in one transaction on Commit: after
+  // a failure or a kill, either all of them are there or none. Reads see what it has gathered. One begun while another
+  // is open joins it, and only the outer one writes. Destroyed before its Commit, the outer one drops what it gathered.
+  class Batch {
+   public:
+    Batch(SaveStore& store, std::string name);
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch();
+
+    // Throws SaveError, with the store as it was, if the transaction fails.
+    void Commit();
+
+   private:
+    SaveStore& store;
+    bool isOuter;
+  };
+
+  // Whether a Batch is open, so that a save may yet be dropped.
+  bool Gathering() const;
+
+  // Raised inside a Save or Commit that is about to throw.
   engine::Event<> onSaveFailed;
+
+  // For tools that cut a batch short: called with the batch's name, the writes made and those that it holds, as an
+  // outer batch begins, with none, and inside its transaction after each write.
+  static inline std::function<void(std::string_view name, std::size_t written, std::size_t count)> onBatchWrite;
 
  private:
   struct File;

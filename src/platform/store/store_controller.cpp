@@ -111,13 +111,17 @@ Product* StoreController::AttachReceipt(const Transaction& transaction) {
   return &*product;
 }
 
-// A purchase of something that the game no longer lists stays pending.
+// A purchase of something that the game no longer lists stays pending. What the game saves for it is saved with its
+// confirmation, so that a crash can neither deliver it twice nor lose it.
 void StoreController::Report(const Transaction& transaction) {
+  SaveStore::Batch together(SaveStore::Ins(), "a purchase");
   Product* product = AttachReceipt(transaction);
-  if (!product || listener->ProcessPurchase({*product}) == PurchaseProcessingResult::Pending) return;
-  const bool consumable = product->definition.type == ProductType::Consumable;
-  ledger.Confirm(transaction.id, consumable);
-  if (consumable) product->receipt.reset();
+  if (product && listener->ProcessPurchase({*product}) == PurchaseProcessingResult::Complete) {
+    const bool consumable = product->definition.type == ProductType::Consumable;
+    ledger.Confirm(transaction.id, consumable);
+    if (consumable) product->receipt.reset();
+  }
+  together.Commit();
 }
 
 void StoreController::Fail(const Product& product, PurchaseFailureReason reason, std::string message) const {

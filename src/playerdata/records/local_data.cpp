@@ -82,8 +82,10 @@ BaseUserData& LocalData::Load(const std::type_info& type) {
 void LocalData::Save(BaseUserData& record) {
   if (!record.saveLocally) return;
   const ClassInfo& info = ClassOf(record);
-  SaveStore::Ins().Save(EncodeString(info.name), ToJson(info.Write(record)));
-  record.dirty = false;
+  SaveStore& store = SaveStore::Ins();
+  store.Save(EncodeString(info.name), ToJson(info.Write(record)));
+  // A batch may yet drop it, so it is written again with the next dirty ones.
+  record.dirty = store.Gathering();
 }
 
 void LocalData::SaveAll(bool forced) {

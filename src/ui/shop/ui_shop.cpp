@@ -5,6 +5,8 @@
 #include "economy/inventory/user_inventory.h"
 #include "economy/shops/user_shop.h"
 #include "economy/wallet/user_currency.h"
+#include "playerdata/records/local_data.h"
+#include "playerdata/records/save_together.h"
 #include "playerdata/rewards/reward_consumer.h"
 
 namespace korvel {
@@ -54,10 +56,15 @@ void UIShop::OnShopItemClicked(UIShopItem& widget) {
   const std::shared_ptr<ShopItem> good = widget.GetShopItem();
   if (!ContentExists(*good))
     return LogError("Shop item {} sells the unknown content {}", good->DetailId(), good->ContentId());
-  const PriceConfig& price = good->Price();
-  if (price.value > 0) UserCurrency::Get(price.currencyId)->AddValue(-static_cast<double>(price.value));
-  good->AddQuantity(-1);
-  Grant(*good);
+  {
+    // The price, the stock and the goods, so that a crash can neither give them twice nor take the price for nothing.
+    const SaveTogether together("a shop purchase");
+    const PriceConfig& price = good->Price();
+    if (price.value > 0) UserCurrency::Get(price.currencyId)->AddValue(-static_cast<double>(price.value));
+    good->AddQuantity(-1);
+    Grant(*good);
+    LocalData::SaveAll(false);
+  }
   onBuyShopItem(widget);
 }
 

@@ -4,6 +4,7 @@
 #include "game/model/lobby/game_manager.h"
 #include "game/model/lobby/ranking_manager.h"
 #include "game/model/profiles/firestore.h"
+#include "playerdata/records/save_together.h"
 
 namespace brontel::MatchOutcome {
 namespace {
@@ -41,6 +42,7 @@ void SetPendingRewards(bool isWin, int survivorBonus) {
   const int trophies = milestone.TrophyRewards[outcome];
 
   game.SetUnitCollectable(false);
+  const SaveTogether together("match rewards");
   game.SetBendingDiamonds(survivorBonus + config.rewardConfig.EndGameRewardConfigs.Diamonds[outcome]);
   game.SetBendingTrophies(elo + trophies < milestone.From ? 0 : trophies);
   game.SetBendingCardFragments(milestone.CardFragmentRewards[outcome]);

@@ -14,6 +14,7 @@
 #include "game/model/profiles/user_name.h"
 #include "game/model/user_property.h"
 #include "online/leaderboard/leaderboard.h"
+#include "playerdata/records/save_together.h"
 
 namespace brontel {
 namespace {
@@ -232,6 +233,7 @@ void GameManager::CountInTrophies(int trophies) {
 }
 
 void GameManager::CountInCardFragments(int fragments) {
+  const SaveTogether together("card fragments counted in");
   fragmentsBeingCountedIn -= fragments;
   AddCardFragments(fragments, nullptr, true);
   UserInventory::Ins().Save();

@@ -4,6 +4,7 @@
 #include "economy/wallet/currency.h"
 #include "engine/draw/label.h"
 #include "game/model/lobby/game_manager.h"
+#include "playerdata/records/save_together.h"
 
 namespace brontel {
 
@@ -32,6 +33,7 @@ void UIDiamondReward::CheckAddValue() const {
 
 void UIDiamondReward::AddValueChain() const {
   const auto game = GameManager::Ins();
+  const SaveTogether together("diamonds counted in");
   GetCurrency()->AddValue(game->GetBendingDiamonds(), true);
   game->SetBendingDiamonds(0);
   game->SaveCurrencies();

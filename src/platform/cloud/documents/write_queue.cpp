@@ -81,8 +81,14 @@ Task<> WriteQueue::Add(DocumentWrite write) {
   return waiter.GetTask();
 }
 
+// A write that a batch of saves still holds waits for the end of the frame, by which the batch is in the store: sent at
+// once, it could reach the cloud, which wins at the next start, while a crash takes the rest of the batch.
 void WriteQueue::Flush() {
-  if (!draining) Drain();
+  if (SaveStore::Ins().Gathering()) {
+    retryTime = 0;
+  } else if (!draining) {
+    Drain();
+  }
 }
 
 std::vector<const DocumentWrite*> WriteQueue::Pending(const std::string& caller) const {

@@ -28,6 +28,12 @@ TEST_F(SoakTest, AKillLosesNothingOlderThanTwoSeconds) {
   EXPECT_EQ(findings.counts["kills"], 3);
 }
 
+TEST_F(SoakTest, AKillInsideABatchOfSavesLeavesAllOfItOrNone) {
+  KillInsideSaves(folder, 1, 3, findings);
+  EXPECT_EQ(findings.counts["kills"], 3);
+  EXPECT_LT(findings.counts["aimed kills that met no batch of saves"], 3);
+}
+
 TEST_F(SoakTest, AFullDiskIsNamedAndCostsNothing) { FillTheDisk(folder, 1, findings); }
 
 TEST_F(SoakTest, EitherDatabaseMakesGoodTheLossOfTheOther) {

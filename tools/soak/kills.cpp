@@ -3,12 +3,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 
+#include "platform/save/save_store.h"
 #include "platform/store/purchase_ledger.h"
 #include "soak/monkey.h"
 #include "soak/progress.h"
@@ -27,14 +36,28 @@ constexpr int kLongestDelayMicroseconds = 3000;
 constexpr float kBootSeconds = 5, kRewardSeconds = 20, kLongestMatchSeconds = 600, kPurchaseSeconds = 3;
 // Long enough for the last turn of a series of spins, and for the way to it from the launch.
 constexpr float kWheelSeconds = 30, kLongestSpinSeconds = 60;
+// A kill inside a batch of saves passes over so many batches at most, and waits so long for the one that it aims at.
+constexpr int kMostBatchesPassed = 3;
+constexpr float kLongestAimSeconds = kLongestMatchSeconds + kRewardSeconds;
+
+// Where a life goes first, before a monkey takes over.
+enum class Plan {
+  Anywhere,
+  // A match, which a monkey alone would seldom see to its end.
+  Match,
+  // A spin of the wheel, or a purchase in the shop, which a monkey alone would seldom pay for.
+  Wheel,
+  Shop,
+};
 
 struct Life {
   std::uint64_t seed = 0;
   DateTime start;
-  // Goes straight into a match, which a monkey alone would seldom see to its end.
-  bool startsMatch = false;
-  // Goes straight to a spin of the wheel, which a monkey alone would seldom pay for.
-  bool spinsWheel = false;
+  Plan plan = Plan::Anywhere;
+  // The game kills itself inside the transaction of the batch of saves that comes after so many, at the write that lies
+  // so far through it. The kill by time is then only for a life that never comes to it.
+  std::optional<int> batchesPassed;
+  double writeShare = 0;
   // The kill comes after so many seconds, counted from the launch, or from the moment when rewards are first pending
   // or when the wheel first owes prizes.
   double seconds = 0;
@@ -52,19 +75,60 @@ struct Moment {
   DataTree progress;
 };
 
+struct Watched {
+  std::vector<Moment> moments;
+  // The batch of saves that the game was killed inside, if it killed itself, and the progress as the batch began.
+  std::string batch;
+  DataTree beforeBatch;
+};
+
+// The batches of saves that the plan of a life leads to; a life kills itself inside no others.
+bool IsAimedAt(Plan plan, std::string_view batch) {
+  using Names = std::vector<std::string_view>;
+  static const std::map<Plan, Names> kAims = {
+      {Plan::Anywhere, {}},
+      {Plan::Match, {"match rewards", "diamonds counted in", "card fragments counted in"}},
+      {Plan::Wheel, {"a spin", "a wheel prize"}},
+      {Plan::Shop, {"a shop purchase", "a purchase"}},
+  };
+  return std::ranges::count(kAims.at(plan), batch) > 0;
+}
+
+// Tells the watcher which batch it is, and dies between its writes, or after the last and before the commit.
+void AimInsideSaves(const Life& life, int pipe) {
+  platform::SaveStore::onBatchWrite = [life, pipe, passed = 0, armed = false, aim = std::size_t{0}](
+                                          std::string_view name, std::size_t written, std::size_t count) mutable {
+    if (written == 0) {
+      if (!IsAimedAt(life.plan, name) || (!armed && passed++ != *life.batchesPassed)) return;
+      // Earlier batches of the same frame are in the store, and the kill takes the progress back to this.
+      armed = true;
+      const DataTree told = DataTree::MakeList({"before", ReadProgress()});
+      dprintf(pipe, "%s\n", ToJson(told).c_str());
+      return;
+    }
+    if (written == 1) aim = std::exchange(armed, false) ? std::min(count, 1 + std::size_t(life.writeShare * count)) : 0;
+    if (written != aim) return;
+    const DataTree told = DataTree::MakeList({"inside", std::string(name)});
+    dprintf(pipe, "%s\n", ToJson(told).c_str());
+    std::raise(SIGKILL);
+  };
+}
+
 [[noreturn]] void PlayAndTell(const fs::path& folder, const Life& life, int pipe) {
   try {
+    if (life.batchesPassed) AimInsideSaves(life, pipe);
     Session game(folder, life.seed, life.start);
     game.GetWorld().On(Phase::End).Add([pipe] {
       const DataTree moment =
           DataTree::MakeList({SecondsPlayed(), UtcNow(), HasPendingRewards(), OwesWheelPrizes(), ReadProgress()});
       dprintf(pipe, "%s\n", ToJson(moment).c_str());
     });
-    if (life.startsMatch) {
+    if (life.plan == Plan::Match) {
       game.ReachLobby();
       game.StartMatch();
     }
-    if (life.spinsWheel) game.SpinTheWheel();
+    if (life.plan == Plan::Wheel) game.SpinTheWheel();
+    if (life.plan == Plan::Shop) game.BuyInShop();
     for (Monkey monkey(life.seed);;) monkey.Act(game);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
@@ -73,7 +137,7 @@ struct Moment {
 }
 
 // Every frame that the child saw to its end. It runs on while the kill is on its way, which so falls anywhere.
-std::vector<Moment> WatchAndKill(const fs::path& folder, const Life& life) {
+Watched WatchAndKill(const fs::path& folder, const Life& life) {
   std::array<int, 2> ends{};
   const pid_t child = pipe(ends.data()) == 0 ? fork() : -1;
   if (child < 0) throw std::system_error(errno, std::generic_category(), "Cannot start the game");
@@ -83,7 +147,8 @@ std::vector<Moment> WatchAndKill(const fs::path& folder, const Life& life) {
   }
   close(ends[1]);
   std::ifstream lines(fmt::format("/proc/self/fd/{}", ends[0]));
-  std::vector<Moment> moments;
+  Watched watched;
+  std::vector<Moment>& moments = watched.moments;
   bool killed = false;
   const bool countsFromEvent = life.countsFromRewards || life.countsFromWheel;
   double due = life.countsFromRewards ? kLongestMatchSeconds
@@ -91,6 +156,9 @@ std::vector<Moment> WatchAndKill(const fs::path& folder, const Life& life) {
                                       : life.seconds;
   for (std::string line; std::getline(lines, line) && !lines.eof();) {
     const DataTree::List told = ParseJson(line).Items();
+    if (told[0] == DataTree("before")) watched.beforeBatch = told[1];
+    if (told[0] == DataTree("inside")) watched.batch = told[1].AsText();
+    if (told[0].IsText()) continue;
     moments.push_back({told[0].AsDouble(), told[1].AsTime(), told[2].AsBool(), told[3].AsBool(), told[4]});
     const Moment& now = moments.back();
     const bool cameToEvent = life.countsFromRewards ? now.hasPendingRewards : now.owesWheelPrizes;
@@ -101,8 +169,9 @@ std::vector<Moment> WatchAndKill(const fs::path& folder, const Life& life) {
   }
   close(ends[0]);
   waitpid(child, nullptr, 0);
-  if (!killed) throw std::runtime_error("the game ended by itself");
-  return moments;
+  if (!killed && watched.batch.empty()) throw std::runtime_error("the game ended by itself");
+  if (moments.empty()) moments.emplace_back();
+  return watched;
 }
 
 std::vector<DataTree> ProgressBetween(const std::vector<Moment>& moments, double from, double to,
@@ -123,12 +192,20 @@ class KillRun {
     fs::create_directories(folder);
   }
 
+  // The batch of saves that the last life was killed inside, if any.
+  const std::string& KilledInside() const { return killedInside; }
+
   std::vector<std::string> LiveAndDie(Life life) {
     life.start = clock;
     CopyFolder(folder, before);
-    const std::vector<Moment> moments = WatchAndKill(folder, life);
+    const Watched watched = WatchAndKill(folder, life);
+    const std::vector<Moment>& moments = watched.moments;
     const Moment& last = moments.back();
     ++findings.counts["kills"];
+    if (life.batchesPassed) {
+      ++findings.counts[watched.batch.empty() ? "aimed kills that met no batch of saves"
+                                              : fmt::format("kills inside \"{}\"", watched.batch)];
+    }
     findings.counts["kills during the boot"] += last.progress.IsNull();
     findings.counts["kills with rewards pending"] += last.hasPendingRewards;
     findings.counts["kills while the wheel owed prizes"] += last.owesWheelPrizes;
@@ -137,6 +214,7 @@ class KillRun {
     // A game that has never opened its lobby has nothing to lose, and is given its name and id anew.
     hasBegun |= !last.progress.IsNull();
     const DataTree atLaunch = progress;
+    killedInside = watched.batch;
     std::vector<std::string> faults = StartAgain(life.seed, last.clock);
     if (!hasBegun) return faults;
     findings.counts["kills that lost some of the last two seconds"] +=
@@ -145,11 +223,20 @@ class KillRun {
     const double from = last.seconds - kMayBeLostSeconds;
     std::vector<DataTree> accepted = ProgressBetween(moments, from, last.seconds, atLaunch);
     if (Differences(progress, accepted).empty()) return faults;
+    // A kill before the commit must leave none of the batch, so that what the start then granted is all that it adds.
+    if (!watched.batch.empty()) {
+      if (!watched.beforeBatch.IsNull()) accepted.push_back(watched.beforeBatch);
+      if (Differences(progress, accepted).empty()) return faults;
+      std::ranges::transform(accepted, accepted.begin(), WithFragmentsSummed);
+      std::ranges::copy(Differences(progressBeforeGrants, accepted), std::back_inserter(faults));
+      return faults;
+    }
     // The frame that was cut short may have saved something, and a start delivers what was paid for. The same life, a
     // little longer, shows what.
     life.seconds = last.seconds + (owedPurchase ? kPurchaseSeconds : 1.5 * kFrameSeconds);
     life.countsFromRewards = life.countsFromWheel = false;
-    const std::vector<Moment> longer = WatchAndKill(before, life);
+    life.batchesPassed.reset();
+    const std::vector<Moment> longer = WatchAndKill(before, life).moments;
     std::ranges::copy(ProgressBetween(longer, last.seconds, life.seconds, atLaunch), std::back_inserter(accepted));
     // A start also grants the prizes that the wheel owes.
     const bool owedWheelPrizes = last.owesWheelPrizes || longer.back().owesWheelPrizes;
@@ -164,11 +251,14 @@ class KillRun {
     clock = killTime.AddSeconds(kSecondsToRestart);
     CopyFolder(folder, after);
     Session game(after, seed, clock);
+    const GrantsWatch grants;
     owedPurchase =
         std::ranges::any_of(platform::PurchaseLedger::Load().Transactions(), &platform::Transaction::pending);
     findings.counts["kills with a purchase paid but not confirmed"] += owedPurchase;
     game.AwaitLobby();
     progress = ReadProgress();
+    progressBeforeGrants = grants.Before(progress);
+    findings.counts["starts that granted what a kill cut short"] += grants.Any();
     const bool stillOwed = OwesWheelPrizes();
     game.ReachLobby();
     std::vector<std::string> faults = game.TakeErrors();
@@ -182,29 +272,22 @@ class KillRun {
   Findings& findings;
   DateTime clock = kFirstLaunch;
   DataTree progress;
+  DataTree progressBeforeGrants;
   bool hasBegun = false;
   bool owedPurchase = false;
+  std::string killedInside;
 };
 
-}  // namespace
-
-void KillAtRandom(const fs::path& folder, std::uint64_t seed, int kills, float longestLife, Findings& findings) {
-  RandomSource random(seed);
+// Lives one after another, as `makeLife` makes them from their numbers.
+void KillLives(const fs::path& folder, std::uint64_t seed, int kills, Findings& findings,
+               const std::function<Life(int number)>& makeLife) {
   KillRun run(folder, findings);
   for (int number = 1; number <= kills; ++number) {
-    Life life{.seed = seed * 1000 + number,
-              .seconds = random.Float(0, random.Int(0, 8) == 0 ? kBootSeconds : longestLife),
-              .delay = std::chrono::microseconds(random.Int(0, kLongestDelayMicroseconds))};
-    if (number % kLivesPerMatch == 0) {
-      life.startsMatch = life.countsFromRewards = true;
-      life.seconds = random.Float(0, kRewardSeconds);
-    }
-    if (number % kLivesPerSpin == kLivesPerSpin / 4) {
-      life.spinsWheel = life.countsFromWheel = true;
-      life.seconds = random.Float(0, kWheelSeconds);
-    }
+    const Life life = makeLife(number);
     const auto note = [&](std::string_view fault) {
-      findings.faults.push_back(fmt::format("seed {}, kill {} at {:.1f} s: {}", seed, number, life.seconds, fault));
+      const std::string where = run.KilledInside().empty() ? "" : fmt::format(" inside \"{}\"", run.KilledInside());
+      findings.faults.push_back(
+          fmt::format("seed {}, kill {} at {:.1f} s{}: {}", seed, number, life.seconds, where, fault));
     };
     try {
       for (const std::string& fault : run.LiveAndDie(life)) note(fault);
@@ -212,6 +295,40 @@ void KillAtRandom(const fs::path& folder, std::uint64_t seed, int kills, float l
       return note(error.what());
     }
   }
+}
+
+}  // namespace
+
+void KillAtRandom(const fs::path& folder, std::uint64_t seed, int kills, float longestLife, Findings& findings) {
+  RandomSource random(seed);
+  KillLives(folder, seed, kills, findings, [&](int number) {
+    Life life{.seed = seed * 1000 + number,
+              .seconds = random.Float(0, random.Int(0, 8) == 0 ? kBootSeconds : longestLife),
+              .delay = std::chrono::microseconds(random.Int(0, kLongestDelayMicroseconds))};
+    if (number % kLivesPerMatch == 0) {
+      life.plan = Plan::Match;
+      life.countsFromRewards = true;
+      life.seconds = random.Float(0, kRewardSeconds);
+    }
+    if (number % kLivesPerSpin == kLivesPerSpin / 4) {
+      life.plan = Plan::Wheel;
+      life.countsFromWheel = true;
+      life.seconds = random.Float(0, kWheelSeconds);
+    }
+    return life;
+  });
+}
+
+void KillInsideSaves(const fs::path& folder, std::uint64_t seed, int kills, Findings& findings) {
+  constexpr std::array kPlans = {Plan::Match, Plan::Wheel, Plan::Shop};
+  RandomSource random(seed);
+  KillLives(folder, seed, kills, findings, [&](int number) {
+    return Life{.seed = seed * 1000 + number,
+                .plan = kPlans[number % kPlans.size()],
+                .batchesPassed = random.Int(0, kMostBatchesPassed + 1),
+                .writeShare = random.Float(0, 1),
+                .seconds = kLongestAimSeconds};
+  });
 }
 
 }  // namespace soak

@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
   CLI::App& kill = *program.add_subcommand("kill", "SIGKILL at random moments of play");
   kill.add_option("--kills", kills, "Kills for each seed")->capture_default_str();
   kill.add_option("--life", longestLife, "The most seconds of game time before a kill")->capture_default_str();
+  bool insideSaves = false;
+  kill.add_flag("--inside-saves", insideSaves, "Each kill inside a batch of saves that must reach the disk together");
   CLI::App& damage = *program.add_subcommand("damage", "Each save file removed, cut and bit-flipped");
   damage.add_option("--flips", damageOptions.flips, "Bit flips for each file")->capture_default_str();
   damage.add_option("--only", damageOptions.only, "A regular expression for the names of the trials to run");
@@ -36,7 +38,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = root / fmt::format("brontel-soak-{}", seed);
     try {
       if (monkey) soak::PlayAtRandom(folder, seed, minutes * 60, findings);
-      if (kill) soak::KillAtRandom(folder, seed, kills, longestLife, findings);
+      if (kill && insideSaves) soak::KillInsideSaves(folder, seed, kills, findings);
+      if (kill && !insideSaves) soak::KillAtRandom(folder, seed, kills, longestLife, findings);
       if (damage) soak::DamageEachFile(folder, seed, damageOptions, findings);
       if (fullDisk) soak::FillTheDisk(folder, seed, findings);
     } catch (const std::exception& error) {

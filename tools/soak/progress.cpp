@@ -4,14 +4,19 @@
 #include <functional>
 
 #include "economy/gatcha/user_gatcha.h"
+#include "economy/inventory/item_consumed_reward.h"
 #include "economy/progress/user_progress.h"
 #include "economy/quests/user_quest.h"
 #include "economy/user_tutorial.h"
+#include "economy/wallet/currency_consumed_reward.h"
 #include "economy/wallet/user_currency.h"
 #include "game/model/collection/card_fragment.h"
+#include "game/model/config/game_config.h"
 #include "game/model/diamonds.h"
 #include "game/model/lobby/game_manager.h"
+#include "game/model/lobby/iap_event_message.h"
 #include "game/model/user_property.h"
+#include "playerdata/rewards/reward_consumer.h"
 
 namespace soak {
 namespace {
@@ -66,6 +71,52 @@ DataTree ReadProgress() {
                             {"tutorials", Saved(UserTutorial::Ins())["tutorialPlayeds"]},
                             {"quests", Claims(UserQuest::Ins())},
                             {"tracks", Claims(UserProgress::Ins())}});
+}
+
+DataTree WithFragmentsSummed(DataTree progress) {
+  if (!progress.IsMap()) return progress;
+  std::int64_t total = 0;
+  for (const DataTree::Member& fragment : progress["fragments"].Members()) total += fragment.value.AsInt64();
+  progress.Set("fragments", total);
+  return progress;
+}
+
+GrantsWatch::GrantsWatch()
+    : onReward(RewardConsumer::onRewardConsumed->Add([this](ConsumedRewards& given) { Add(given); })),
+      onPackage(
+          RewardConsumer::onIAPPackageConsumed->Add([this](const IAPPackage&, ConsumedRewards& given) { Add(given); })),
+      onChest(RewardConsumer::onChestOpened->Add(
+          [this](const ChestDetail&, ConsumedRewards& given, const RewardConsumer::OnCompleted&) { Add(given); })),
+      onPurchase(IAPEventMessage::OnPurchaseDone->Add([this](const std::string& productId) {
+        const auto& extras = GameConfig::Ins()->iapConfig.IAPDataList;
+        const auto extra = std::ranges::find(extras, productId, &IAPConfig::IAPData::ProductId);
+        if (extra != extras.end()) fragments += extra->CardFragments;
+      })) {}
+
+GrantsWatch::~GrantsWatch() {
+  RewardConsumer::onRewardConsumed->Remove(onReward);
+  RewardConsumer::onIAPPackageConsumed->Remove(onPackage);
+  RewardConsumer::onChestOpened->Remove(onChest);
+  IAPEventMessage::OnPurchaseDone->Remove(onPurchase);
+}
+
+void GrantsWatch::Add(const ConsumedRewards& given) {
+  for (const auto& entry : given.list) {
+    if (const auto* currency = dynamic_cast<const CurrencyConsumedReward*>(entry.get()))
+      currencies[std::to_string(currency->Currency()->Id())] += entry->Amount();
+    const auto* item = dynamic_cast<const ItemConsumedReward*>(entry.get());
+    if (item && std::dynamic_pointer_cast<CardFragment>(item->Item())) fragments += entry->Amount();
+  }
+}
+
+DataTree GrantsWatch::Before(DataTree progress) const {
+  if (!progress.IsMap()) return progress;
+  DataTree balances = progress["currencies"];
+  for (const auto& [id, amount] : currencies) balances.Set(id, balances[id].AsDouble() - amount);
+  progress.Set("currencies", balances);
+  progress = WithFragmentsSummed(progress);
+  progress.Set("fragments", progress["fragments"].AsInt64() - fragments);
+  return progress;
 }
 
 bool HasPendingRewards() {

@@ -19,6 +19,8 @@ constexpr double kLongestBootSeconds = 30;
 constexpr double kPatienceSeconds = 900;
 constexpr double kRewardSeconds = 8;
 constexpr double kPageSeconds = 0.4;
+constexpr int kLongestScroll = 2;
+constexpr double kScrollSeconds = 0.3;
 // One move in so many tries any control, as a tutorial may insist on one.
 constexpr int kMovesPerGuess = 8;
 
@@ -88,6 +90,28 @@ bool Session::SpinTheWheel() {
     return true;
   }
   return false;
+}
+
+bool Session::BuyInShop() {
+  ReachLobby();
+  if (!CanTap("TabShop")) return false;
+  Tap("TabShop");
+  Wait(kPageSeconds);
+  // The goods for diamonds lie further down than the packs.
+  const int scrolls = random.Int(0, kLongestScroll + 1);
+  for (int scroll = 0; scroll < scrolls; ++scroll) {
+    Drag({kScreenWidth / 2, kScreenHeight * 0.7f}, {kScreenWidth / 2, kScreenHeight * 0.3f}, kScrollSeconds);
+    Wait(kPageSeconds);
+  }
+  std::vector<Pointer::Control> buttons = Pointer::Controls();
+  std::erase_if(buttons, [](const Pointer::Control& control) {
+    return control.node->name != "BuyButton" && control.node->name != "GiftButton";
+  });
+  if (buttons.empty()) return false;
+  Gestures::Tap(buttons[random.Int(0, static_cast<int>(buttons.size()))].rect.Center());
+  Wait(kPageSeconds);
+  if (CanTap("CheckoutBuyButton")) Tap("CheckoutBuyButton");
+  return true;
 }
 
 void Session::PlayUntil(const std::string& goal, const std::function<bool()>& isReached) {

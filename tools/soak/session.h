@@ -30,6 +30,9 @@ class Session : public korvel::Driver {
   // From the lobby to a spin of the wheel, of a series if the wallet holds enough. False if the wheel is shut or
   // cannot be paid.
   bool SpinTheWheel();
+  // From the lobby to a purchase in the shop, of goods or of a pack through the store's checkout. False if nothing
+  // there can be bought.
+  bool BuyInShop();
 
   bool CanTap(const std::string& controlName) const;
   // The error lines logged since the last call.

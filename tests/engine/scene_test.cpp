@@ -36,9 +36,25 @@ class Probe : public Component {
   FIELDS(Probe, (Component), other, spawned, onChanged, value, failing)
 };
 
+// Inherits its frame hooks, and has one of its own that does nothing of the base's.
+class QuietProbe : public Probe {
+ public:
+  void OnFixedStep() override {}
+
+  FIELDS(QuietProbe, (Probe))
+};
+
+class Silent : public Component {
+  FIELDS(Silent, (Component))
+};
+
 class SceneTest : public support::WorldTest {
  protected:
-  SceneTest() { RegisterClass<Probe>("Probe").Operation("SetValue", &Probe::SetValue); }
+  SceneTest() {
+    RegisterClass<Probe>("Probe").Operation("SetValue", &Probe::SetValue);
+    RegisterClass<QuietProbe>("QuietProbe");
+    RegisterClass<Silent>("Silent");
+  }
   static std::vector<std::string> TakeCalls() { return std::exchange(*calls, {}); }
 };
 
@@ -62,6 +78,26 @@ TEST_F(SceneTest, HooksRunInOrderParentsFirst) {
                                        "A destroyed", "B destroyed"));
   EXPECT_FALSE(root);
   EXPECT_THROW(inner->SetValue(1), NullReferenceError);
+}
+
+// Components with nothing to do in a frame are passed over; those with something keep their turn as others come and go.
+TEST_F(SceneTest, FrameHooksReachEveryComponentThatHasThem) {
+  const Ref<Node> root = Build(
+      "children: {A: {Silent: {}}, B: {Probe: {}}, C: {Silent: {}}, D: {QuietProbe: {}}, E: {Silent: {}}, F: {Probe: "
+      "{}}}");
+  Step();
+  TakeCalls();
+  for (const char* gone : {"A", "C"}) root->FindChild(gone)->Destroy();
+  root->FindChild("F")->SetActive(false);
+  Step();
+  EXPECT_THAT(TakeCalls(), ElementsAre("F disabled", "B frame", "D frame", "B late", "D late"));
+  root->FindChild("F")->SetActive(true);
+  Build("{name: G, Silent: {}, children: {H: {Probe: {}}}}");
+  Step();
+  Step();
+  EXPECT_THAT(TakeCalls(), ElementsAre("F enabled", "H attached", "H enabled", "H first", "B frame", "D frame",
+                                       "F frame", "H frame", "B late", "D late", "F late", "H late", "B frame",
+                                       "D frame", "F frame", "H frame", "B late", "D late", "F late", "H late"));
 }
 
 TEST_F(SceneTest, AnErrorEndsOneHookOnly) {

@@ -92,7 +92,7 @@ void PhysicsOnly(benchmark::State& state) {
          [&solver] { solver.Step(kFixedStepSeconds, Physics::kVelocityIterations, Physics::kPositionIterations); });
   }
 }
-BENCHMARK(PhysicsOnly)->Arg(250)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsOnly)->Arg(250)->Arg(1000)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 // Keeps a frame's triangles from the device until it is told to hand them over.
 class HeldBack final : public Device {

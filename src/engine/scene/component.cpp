@@ -40,6 +40,12 @@ void Component::Call(void (Component::*hook)()) {
   }
 }
 
+void Component::OnFixedStep() { Scene::Current().NoteEmptyHook(*this, &Component::OnFixedStep); }
+
+void Component::OnFrame() { Scene::Current().NoteEmptyHook(*this, &Component::OnFrame); }
+
+void Component::OnLateFrame() { Scene::Current().NoteEmptyHook(*this, &Component::OnLateFrame); }
+
 void Component::LogHookError() const {
   LogError("{} on {}: {}", ClassName(), ownNode->Path(), ErrorText(std::current_exception()));
 }

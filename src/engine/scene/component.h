@@ -43,9 +43,10 @@ class Component : public Object {
   virtual void OnAttached() {}
   virtual void OnEnabled() {}
   virtual void OnFirstFrame() {}
-  virtual void OnFixedStep() {}
-  virtual void OnFrame() {}
-  virtual void OnLateFrame() {}
+  // The scene stops calling these three on a component whose class leaves them as they are here.
+  virtual void OnFixedStep();
+  virtual void OnFrame();
+  virtual void OnLateFrame();
   virtual void OnDisabled() {}
   // Only if OnAttached ran.
   virtual void OnDestroyed() {}

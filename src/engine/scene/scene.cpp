@@ -57,6 +57,7 @@ int Scene::NodeCount() const { return CountBelow(*stage); }
 void Scene::StartRunning(Component& component) {
   component.runningSlot = static_cast<int>(running.size());
   running.push_back(&component);
+  emptyHooks.push_back(0);
   if (!component.hadFirstFrame) awaitingFirstFrame.emplace_back(component);
 }
 
@@ -74,11 +75,22 @@ void Scene::RunFirstFrames() {
   }
 }
 
+std::uint8_t Scene::BitOf(void (Component::*hook)()) {
+  if (hook == &Component::OnFixedStep) return 1;
+  return hook == &Component::OnFrame ? 2 : 4;
+}
+
 void Scene::RunEnabled(void (Component::*hook)()) {
+  const std::uint8_t bit = BitOf(hook);
   // By index, and not past the present end: hooks enable further components.
   for (std::size_t i = 0, count = running.size(); i < count; ++i) {
+    if (emptyHooks[i] & bit) continue;
     if (Component* component = running[i]; component && component->hadFirstFrame) component->Call(hook);
   }
+}
+
+void Scene::NoteEmptyHook(const Component& component, void (Component::*hook)()) {
+  if (component.runningSlot >= 0) emptyHooks[component.runningSlot] |= BitOf(hook);
 }
 
 void Scene::Announce(const std::function<void(Component&)>& tell) {
@@ -107,8 +119,16 @@ void Scene::DestroyDoomed() {
 void Scene::FreeDestroyed() {
   std::exchange(destroyed, {}).clear();
   if (!std::exchange(runningHasGaps, false)) return;
-  std::erase(running, nullptr);
-  for (std::size_t i = 0; i < running.size(); ++i) running[i]->runningSlot = static_cast<int>(i);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < running.size(); ++i) {
+    if (!running[i]) continue;
+    running[kept] = running[i];
+    emptyHooks[kept] = emptyHooks[i];
+    running[kept]->runningSlot = static_cast<int>(kept);
+    ++kept;
+  }
+  running.resize(kept);
+  emptyHooks.resize(kept);
 }
 
 void Scene::DestroyAll() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ class Scene {
   void StopRunning(Component& component);
   void RunFirstFrames();
   void RunEnabled(void (Component::*hook)());
+  void NoteEmptyHook(const Component& component, void (Component::*hook)());
+  static std::uint8_t BitOf(void (Component::*hook)());
   void Announce(const std::function<void(Component&)>& tell);
   void DestroyDoomed();
   void FreeDestroyed();
@@ -51,6 +54,9 @@ class Scene {
   std::unique_ptr<Node> stage;
   std::unique_ptr<Node> shelf;
   std::vector<Component*> running;  // In the order of enabling, with gaps until the frame ends.
+  // Beside each of those, the frame hooks that it leaves empty, as their first calls showed: most components have
+  // nothing to do in most of them, and skipping them spares a visit to each.
+  std::vector<std::uint8_t> emptyHooks;
   std::vector<Ref<Component>> awaitingFirstFrame;
   std::vector<Ref<Node>> doomedNodes;
   std::vector<Ref<Component>> doomedComponents;

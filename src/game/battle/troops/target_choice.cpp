@@ -4,14 +4,20 @@
 #include "game/battle/effects/mole_handler.h"
 #include "game/battle/field/battle_math.h"
 #include "game/battle/round/troops_holder.h"
+#include "game/battle/troops/place_grid.h"
 #include "game/battle/troops/troop.h"
 
 namespace brontel {
 namespace {
 
+// About a few troops of a crowded side to a cell.
+constexpr float kCellSize = 2;
+
 struct Places {
   int standstills = 0;
   std::array<std::vector<Vec2>, 2> bySide;  // In the order of the active lists.
+  std::array<PlaceGrid, 2> grids{PlaceGrid(kCellSize), PlaceGrid(kCellSize)};
+  std::array<bool, 2> indexed{};
 };
 
 const WorldLocal<Places> places;
@@ -24,6 +30,7 @@ TargetChoice::Standstill::Standstill() {
     std::vector<Vec2>& copy = places->bySide[side];
     copy.clear();
     for (const Troop* troop : TroopsHolder::Ins()->GetTroops(side)) copy.push_back(troop->GetPosition());
+    places->indexed[side] = places->grids[side].Index(copy);
   }
 }
 
@@ -59,6 +66,11 @@ Troop* TargetChoice::Least(Among among, Key key) const {
 }
 
 Troop* TargetChoice::Nearest(Among among, Vec2 from) const {
+  if (places->standstills > 0 && places->indexed[victimSide]) {
+    const int found = places->grids[victimSide].Nearest(
+        from, [&](int index) { return IsCandidate(*troops[static_cast<std::size_t>(index)], among); });
+    return found >= 0 ? troops[static_cast<std::size_t>(found)].Get() : nullptr;
+  }
   return Least(among, [from](Vec2 position) { return Utils::SquareDistance2(from, position); });
 }
 

@@ -14,8 +14,8 @@ class TargetChoice {
     Living,
   };
 
-  // While one of these exists, no troop may move, join or leave. Choices then scan a flat copy of the places, which
-  // gives the same troops several times faster.
+  // While one of these exists, no troop may move, join or leave. Choices then use a flat copy of the places, which
+  // gives the same troops several times faster, and the nearest is looked for only in the cells around.
   class Standstill {
    public:
     Standstill();

@@ -162,6 +162,8 @@ TEST_F(MatchTest, TwoPlayersOfOneServerMeetEachOthersMatchesAndRanks) {
   const support::TemporaryFolder serverFolder;
   const support::ServerProcess server(serverFolder.Path());
   options.backend = server.Url();
+  // Only a won match is put on record: with this seed, taking the first card each time wins the first.
+  options.seed = 3;
   // Where no rival of the server stands, and a deck of any power is recorded.
   constexpr int kLonelyElo = 9000;
   const auto arrive = [&] {

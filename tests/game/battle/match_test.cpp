@@ -66,40 +66,77 @@ class MatchTest : public support::DeviceTest {
     }
   }
 
-  // Every pick and the end of every round, to the frame.
-  std::string PlayWholeMatch() {
-    // The start-up has taken more or less time and chance, by what the back end held.
-    RunUntil([] { return FrameCount() == 600; });
-    Chance() = RandomSource(options.seed);
-    std::string story;
+  struct WholeMatch {
+    std::string story;     // Every pick, and the end of every round to the frame.
+    std::uint64_t digest;  // Of the story and of where every troop stood at the end of each round, to the bit.
+  };
+
+  // The user takes the cards of `userPicks` in turn, by their place in the hand; the opponent plays its record.
+  WholeMatch PlayWholeMatch(std::vector<int> userPicks = {0, 2, 1, 1, 0, 2, 2, 1}) {
+    WholeMatch match{.digest = kDigestStart};
+    const auto note = [&match](std::span<const std::byte> bytes) {
+      for (const std::byte byte : bytes) match.digest = (match.digest ^ std::to_integer<std::uint64_t>(byte)) * kPrime;
+    };
     const std::int64_t start = FrameCount();
-    CardManager::Ins()->OnCardUsed.Add([&](CardUsedEventArgs used) {
-      story += fmt::format("{}:{}/{} ", used.playerId, EnumName(used.cardSO->type), EnumName(used.cardSO->troopClass));
+    const auto picked = CardManager::Ins()->OnCardUsed.Add([&](CardUsedEventArgs used) {
+      match.story +=
+          fmt::format("{}:{}/{} ", used.playerId, EnumName(used.cardSO->type), EnumName(used.cardSO->troopClass));
     });
-    Match().OnBattleRoundEnd.Add([&](BattleRoundEndEventArgs end) {
-      story += fmt::format("| {} lost to {} with {} health at {}\n", end.lastLoserId, end.numOfTroopLeft,
-                           TroopsHolder::Ins()->GetHealth(OtherSide(end.lastLoserId)), FrameCount() - start);
+    const auto ended = Match().OnBattleRoundEnd.Add([&](BattleRoundEndEventArgs end) {
+      match.story += fmt::format("| {} lost to {} with {} health at {}\n", end.lastLoserId, end.numOfTroopLeft,
+                                 TroopsHolder::Ins()->GetHealth(OtherSide(end.lastLoserId)), FrameCount() - start);
+      note(std::as_bytes(std::span(match.story)));
+      for (const int side : kSides) {
+        for (const Troop* troop : TroopsHolder::Ins()->GetExistingTroops(side)) {
+          const Vec2 place = troop->GetNode().Position();
+          note(std::as_bytes(std::span(&place, 1)));
+        }
+      }
     });
     Start();
-    EXPECT_TRUE(RunUntil([] { return Match().GetState() == State::NOT_INIT; }, 600));
-    return story;
+    std::size_t picks = 0;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          const Player& user = Match().GetPlayer(kUserSide);
+          if (Match().GetState() == State::CARD_ROUND && !user.IsCardSelected() && !user.IsEmptyHand()) {
+            CardManager::Ins()->PlayerSelectCard(kUserSide, userPicks[picks++ % userPicks.size()] % user.HandSize());
+          }
+          return Match().GetState() == State::NOT_INIT;
+        },
+        600));
+    CardManager::Ins()->OnCardUsed.Remove(picked);
+    Match().OnBattleRoundEnd.Remove(ended);
+    return match;
   }
 
   std::size_t RecordsAt(int elo) {
     return Await(platform::Documents::List(fmt::format("Actions-Battle/{}/list", elo))).size();
   }
 
+  static constexpr std::uint64_t kDigestStart = 0xcbf29ce484222325;
+  static constexpr std::uint64_t kPrime = 0x100000001b3;
+
   Ref<HeadlessView> view;
 };
 
-TEST_F(MatchTest, TheSameSeedGivesTheSameWholeMatch) {
-  const std::string first = PlayWholeMatch();
+// A change to the rules or the balance of the battle may change this match; then the failure gives its new digest.
+constexpr std::uint64_t kPinnedMatch = 0x8ee168ea7894ba7d;
+
+TEST_F(MatchTest, AWholeMatchIsPinnedAndTheStartUpChangesNothing) {
+  const WholeMatch first = PlayWholeMatch();
   EXPECT_EQ(std::min(Match().GetPlayer(0).GetHp(), Match().GetPlayer(1).GetHp()), 0);
   EXPECT_EQ(Game().MatchCounter(), 1);
+  EXPECT_EQ(first.digest, kPinnedMatch) << fmt::format(
+      "This match went otherwise:\n{}If a change to the battle meant that, set kPinnedMatch in "
+      "tests/game/battle/match_test.cpp to {:#x}.",
+      first.story, first.digest);
 
+  // Another player on another device, whose start-up took other turns.
   SwitchDevice("tablet");
+  Step(77);
+  for (int i = 0; i < 77; ++i) Chance().Value();
   Open();
-  EXPECT_EQ(PlayWholeMatch(), first);
+  EXPECT_EQ(PlayWholeMatch().digest, first.digest);
 }
 
 TEST_F(MatchTest, ALoserPicksOnceMoreAndTheWinnerIsPaidAndPutOnRecord) {

@@ -3,6 +3,7 @@
 #include "core/collections/list_ext.h"
 #include "core/pool_system.h"
 #include "game/battle/attacks/attack_strategy.h"
+#include "game/battle/field/battle_math.h"
 #include "game/battle/round/recalculate_targets_manager.h"
 #include "game/battle/round/troops_holder.h"
 #include "game/battle/troops/troop.h"
@@ -58,7 +59,7 @@ Troop& SplitOnDeath::RequirePiece(const NamedValues& attributes) const {
 void SplitOnDeath::Release(Troop& piece, int index, int count) const {
   if (!troop.tagAlongs.empty()) return troop.tagAlongs[index]->SetActive(false);
   const float sector = 360 / static_cast<float>(count);
-  const float angle = static_cast<float>(index) * sector + Chance().Float(-sector / 2, sector / 2);
+  const float angle = static_cast<float>(index) * sector + Utils::MatchChance().Float(-sector / 2, sector / 2);
   piece.KnockedBack(kScatterSeconds);
   piece.body->AddImpulse(Rotated({kScatterImpulse, 0}, angle));
 }

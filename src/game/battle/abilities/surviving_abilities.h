@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/abilities/ability.h"
+#include "game/battle/field/battle_math.h"
 
 namespace brontel {
 
@@ -27,7 +28,7 @@ class AoeAttackOnSurviving final : public SurvivingAbility {
   using SurvivingAbility::SurvivingAbility;
 
  private:
-  float ExtraDelay() const override { return Chance().Float(0, 0.05f); }
+  float ExtraDelay() const override { return Utils::MatchChance().Float(0, 0.05f); }
   void TakeEffect() override;
   void BringInEnhancedUnit();
 };
@@ -38,7 +39,7 @@ class BuffedOnSurviving final : public SurvivingAbility {
   using SurvivingAbility::SurvivingAbility;
 
  private:
-  float ExtraDelay() const override { return Chance().Float(0.15f, 0.2f); }
+  float ExtraDelay() const override { return Utils::MatchChance().Float(0.15f, 0.2f); }
   void TakeEffect() override;
 };
 

@@ -1,6 +1,7 @@
 #include "game/battle/abilities/teleport_on_round_begin.h"
 
 #include "core/collections/list_ext.h"
+#include "game/battle/field/battle_math.h"
 #include "game/battle/round/sync_troop_delay_phase.h"
 #include "game/battle/round/troops_holder.h"
 #include "game/battle/troops/troop.h"
@@ -33,13 +34,13 @@ void TeleportOnRoundBegin::OnRoundBegin(SyncTroopDelayPhase& roundTracker) {
 }
 
 Routine TeleportOnRoundBegin::Execute(Troop& host) {
-  co_await Seconds(Chance().Float(kShortestPause, kLongestPause));
+  co_await Seconds(Utils::MatchChance().Float(kShortestPause, kLongestPause));
   const float forward = ForwardOf(host.sideId);
   const Ref<Troop> last = ListExt::MaxBy(TroopsHolder::Ins()->GetTroops(OtherSide(host.sideId)),
                                          [forward](Troop* enemy) { return enemy->GetPosition().y * forward; });
   if (!last) co_return;
   const float beyond =
-      forward * Attributes().GetFloat("TeleportOffset") + Chance().Float(-kLandingSpread, kLandingSpread);
+      forward * Attributes().GetFloat("TeleportOffset") + Utils::MatchChance().Float(-kLandingSpread, kLandingSpread);
   newPos = {host.GetPosition().x, last->GetPosition().y + beyond};
   Teleport();
 }

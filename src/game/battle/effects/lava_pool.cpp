@@ -3,6 +3,7 @@
 #include "core/pool_system.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/battle/attacks/attack_strategy.h"
+#include "game/battle/field/battle_math.h"
 #include "game/battle/match/gameplay_manager.h"
 #include "game/battle/round/round_manager.h"
 #include "game/battle/troops/troop.h"
@@ -70,7 +71,7 @@ void LavaPool::NoteCrossing(const Collider& collider, bool isInside) {
 }
 
 Routine LavaPool::Hurt(Ref<Troop> troop) {
-  co_await Seconds(Chance().Float(0, kLongestFirstTickDelay));
+  co_await Seconds(Utils::MatchChance().Float(0, kLongestFirstTickDelay));
   while (troop && !troop->IsDead() && troopsInLava[troop->GetNode().Id()].isInside) {
     troop->ReceiveDamage({.amount = damageAmount, .reduceVirtualHp = true});
     co_await Seconds(damageInterval);

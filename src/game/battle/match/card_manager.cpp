@@ -2,6 +2,7 @@
 
 #include "core/collections/list_ext.h"
 #include "engine/flow/messages.h"
+#include "game/battle/field/battle_math.h"
 #include "game/battle/match/gameplay_manager.h"
 #include "game/battle/match/match_view.h"
 #include "game/battle/round/round_manager.h"
@@ -126,7 +127,7 @@ void CardManager::PlayerSelectCard(int playerId, int cardIndex) {
 }
 
 void CardManager::SelectCardRandomly(int playerId) {
-  if (!seats.empty()) PlayerSelectCard(playerId, Chance().Int(0, seats.at(playerId).player->HandSize()));
+  if (!seats.empty()) PlayerSelectCard(playerId, Utils::MatchChance().Int(0, seats.at(playerId).player->HandSize()));
 }
 
 void CardManager::TriggerFinishedSelectingCard(FinishedCardSelectedEventArgs args) {

@@ -3,6 +3,7 @@
 #include "core/pool_system.h"
 #include "engine/draw/world/particle_system.h"
 #include "engine/flow/messages.h"
+#include "game/battle/field/battle_math.h"
 #include "game/battle/match/card_manager.h"
 #include "game/battle/match/match_outcome.h"
 #include "game/battle/match/match_view.h"
@@ -32,6 +33,7 @@ void GameplayManager::OnDisabled() { OnStartMatch().Remove(this, &GameplayManage
 
 void GameplayManager::InitializeGame() {
   if (state != State::NOT_INIT) return;
+  Utils::SeedMatchChance(static_cast<std::uint64_t>(GameManager::Ins()->MatchCounter()));
   CreatePlayers();
   state = State::INIT;
   currentCardRound = currentRound = survivorBonus = 0;

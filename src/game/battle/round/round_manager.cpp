@@ -78,6 +78,7 @@ TroopFormation& RoundManager::GetFormation(int sideId) const {
 
 void RoundManager::StartRound() {
   ++roundCounter;
+  roundStart = ScaledTime();
   RecalculateTargetsManager::Ins()->Reset();
   TroopsHolder::Ins()->ResetFormation();
   TroopsHolder::Ins()->ActivateOnStart();

@@ -31,6 +31,8 @@ class RoundManager : public SingletonComponent<RoundManager> {
   TroopFormation& GetFormation(int sideId) const;
 
   void StartRound();
+  // Since the battle round began.
+  double RoundSeconds() const { return ScaledTime() - roundStart; }
   void ActivateAbilities();
   Task<> EndRound(int loserId);
   // For the next match.
@@ -63,6 +65,7 @@ class RoundManager : public SingletonComponent<RoundManager> {
   std::vector<Ref<NonTrajectoryProjectile>> nonTrajactoryProjectiles;
   std::vector<Ref<Node>> removeOnRoundEnd;
   float timer = 0;
+  double roundStart = 0;
 
   FIELDS(RoundManager, (SingletonComponent), blueFormation, redFormation)
 };

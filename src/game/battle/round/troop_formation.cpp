@@ -2,6 +2,7 @@
 
 #include "core/collections/list_ext.h"
 #include "engine/tween/tweens.h"
+#include "game/battle/field/battle_math.h"
 #include "game/battle/troops/troop.h"
 #include "game/model/config/game_config.h"
 #include "game/model/sound/sound_manager.h"
@@ -280,7 +281,7 @@ void TroopFormation::StartMoveToCorrectPosition() {
     const auto& slots =
         IsOdd(rule.centering ? container.Count() : index) ? container.oddPositions : container.evenPositions;
     for (int slot = 0; slot < container.Count(); ++slot) {
-      const float aside = Chance().Float(-1, 1) * rule.horizontalOffset * cellWidth;
+      const float aside = Utils::MatchChance().Float(-1, 1) * rule.horizontalOffset * cellWidth;
       container.troops[slot]->GlideTo(SlotPoint(slots, slot) + Vec2(aside, 0));
     }
   }

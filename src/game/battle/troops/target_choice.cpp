@@ -1,6 +1,5 @@
 #include "game/battle/troops/target_choice.h"
 
-#include "core/collections/list_ext.h"
 #include "game/battle/effects/mole_handler.h"
 #include "game/battle/field/battle_math.h"
 #include "game/battle/round/troops_holder.h"
@@ -79,8 +78,12 @@ Troop* TargetChoice::Furthest(Among among) const {
 }
 
 Troop* TargetChoice::AnyLiving() const {
-  return ListExt::Random(troops |
-                         std::views::filter([this](Troop* troop) { return IsCandidate(*troop, Among::Living); }));
+  std::vector<Troop*> living;
+  for (Troop* troop : troops) {
+    if (IsCandidate(*troop, Among::Living)) living.push_back(troop);
+  }
+  if (living.size() < 2) return living.empty() ? nullptr : living.front();
+  return living[static_cast<std::size_t>(Utils::MatchChance().Int(0, static_cast<int>(living.size())))];
 }
 
 }  // namespace brontel

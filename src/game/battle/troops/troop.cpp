@@ -1,10 +1,9 @@
 #include "game/battle/troops/troop.h"
 
-#include <numbers>
-
 #include "engine/draw/world/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/battle/attacks/attack_strategy.h"
+#include "game/battle/field/battle_math.h"
 #include "game/battle/round/round_manager.h"
 #include "game/battle/troops/troop_animation.h"
 #include "game/battle/troops/troop_animation_controller.h"
@@ -37,11 +36,8 @@ void Troop::OnAttached() {
   shadowSpriteRenderer = node.GetInChildren<SpriteRenderer>();
   animationController = node.GetInChildren<TroopAnimationController>();
   sortingOrderPivotOffset = animationController->PivotPosition() - node.Position();
-  scaleX = node.Scale().x * (Chance().Int(0, 2) == 0 ? 1.0f : -1.0f);
+  scaleX = node.Scale().x;
   scaleY = node.Scale().y;
-  phaseOffset = Chance().Float(0, 2 * std::numbers::pi_v<float>);
-  wiggleAmplitude = Chance().Float(3, 4);
-  wiggleFrequency = Chance().Float(0.2f, 0.4f);
 
   troopData = &GameConfig::Ins()->RequireTroopConfig(troopClass);
   ReadStats();
@@ -52,6 +48,7 @@ void Troop::OnAttached() {
 void Troop::OnEnabled() { Utils::PlayRestPose(*this); }
 
 void Troop::Activate(bool atRunTime) {
+  DrawTemperament();
   ForgetLastRound();
   RefreshStats();
   enhancedTroop = atRunTime ? this : nullptr;
@@ -75,6 +72,7 @@ void Troop::ForgetLastRound() {
   target = attackTarget = killer = nullptr;
   killProjectile = nullptr;
   startHealth = 1;
+  timer = 0;
   attacking = isDead = invincible = flipable = exploded = revivedState = undegrounded = knockedBack = false;
   targetable = true;
   OnDeath.Clear();

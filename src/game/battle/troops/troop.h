@@ -232,6 +232,7 @@ class Troop : public Component {
   void ApplyLevelRatios();
   void ChooseAttack();
   void CollectAbilities();
+  void DrawTemperament();
   void RefreshStats();
   float GrowthSinceCreation() const;
   void ForgetLastRound();
@@ -262,6 +263,7 @@ class Troop : public Component {
   float wiggleAmplitude = 0;
   float wiggleFrequency = 0;
   float phaseOffset = 0;
+  float steadyAttackInterval = 0;  // Before the troop's own jitter.
   bool flipable = false;
   bool isGliding = false;
   float timer = 0;

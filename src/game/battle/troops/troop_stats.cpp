@@ -1,4 +1,7 @@
+#include <numbers>
+
 #include "game/battle/attacks/attack_strategy.h"
+#include "game/battle/field/battle_math.h"
 #include "game/battle/troops/engagement.h"
 #include "game/battle/troops/troop.h"
 #include "game/model/collection/collection_manager.h"
@@ -23,11 +26,12 @@ void Troop::ReadStats() {
   movementSpeed = troopData->GetFloat("MovementSpeed");
   attackRange = troopData->GetFloat("AttackRange");
   attackRangeOffset = troopData->GetFloat("AttackRangeOffset");
-  attackInterval = Chance().Float(1 - kIntervalJitter, 1 + kIntervalJitter) / troopData->GetFloat("AttackSpeed");
+  attackInterval = 1 / troopData->GetFloat("AttackSpeed");
   weight = troopData->GetFloat("Weight");
   priority = troopData->priority;
   onFurthestTarget = troopData->onFurthestTarget;
   if (inGameLevel > 1) ApplyLevelRatios();
+  steadyAttackInterval = attackInterval;
   health = baseHealth;
   attack = baseAttack;
 }
@@ -80,12 +84,23 @@ float Troop::GrowthSinceCreation() const {
   return std::pow(statLevelUpRate, static_cast<float>(levelsGained));
 }
 
+// At every entry into a fight, from the match's source. Were they drawn when the troop is made, a troop that the pool
+// kept from an earlier match, or from earlier in this one, would change the draws of those made after it.
+void Troop::DrawTemperament() {
+  RandomSource& chance = Utils::MatchChance();
+  scaleX = std::abs(scaleX) * (chance.Int(0, 2) == 0 ? 1.0f : -1.0f);
+  phaseOffset = chance.Float(0, 2 * std::numbers::pi_v<float>);
+  wiggleAmplitude = chance.Float(3, 4);
+  wiggleFrequency = chance.Float(0.2f, 0.4f);
+  attackInterval = chance.Float(1 - kIntervalJitter, 1 + kIntervalJitter) * steadyAttackInterval;
+}
+
 void Troop::RefreshStats() {
   const float factor = GrowthSinceCreation() * (1 - Utils::GetEngagementRatio(sideId));
   health = virtualHealth = mHealth = maxHealth = baseHealth * factor;
   attack = baseAttack * factor;
   movementSpeed = troopData->GetFloat("MovementSpeed");
-  rangeOffset = Chance().Float(-attackRange * attackRangeOffset, attackRange * attackRangeOffset);
+  rangeOffset = Utils::MatchChance().Float(-attackRange * attackRangeOffset, attackRange * attackRangeOffset);
 }
 
 // In a tutorial match this overrates the opponent, so that the advantage bar leans to the user.

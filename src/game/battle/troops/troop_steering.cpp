@@ -33,13 +33,16 @@ Vec2 Troop::SeparationFromAllies(Vec2 from) const {
   return Normalized(sum) * kSeparation * (1 + kSeparationPerAlly * static_cast<float>(count));
 }
 
-// The way to the target is not normalised before the allies bend it: they matter only once the target is near.
+// The way to the target is not normalised before the allies bend it: they matter only once the target is near. The
+// sway keeps time with the round, so that a fight goes the same whenever it begins.
 void Troop::MoveToward(Vec2 targetPos) {
   if (currentState != &moveState) return;
   const Vec2 from = GetPosition();
   Vec2 heading = Normalized(targetPos - from + SeparationFromAllies(from));
   if (!IsSelfDestructing(troopClass)) {
-    const float wiggle = static_cast<float>(std::sin(ScaledTime() * wiggleFrequency + phaseOffset)) * wiggleAmplitude;
+    const float wiggle =
+        static_cast<float>(std::sin(RoundManager::Ins()->RoundSeconds() * wiggleFrequency + phaseOffset)) *
+        wiggleAmplitude;
     heading = Normalized(heading * movementSpeed + Vec2(-heading.y, heading.x) * wiggle);
   }
   body->velocity = heading * movementSpeed;

@@ -27,8 +27,8 @@ int GetRandomIndex(std::span<float> weights);
 // For what is only seen, so that it cannot change the course of a seeded fight.
 RandomSource& DecorChance();
 
-// For all that decides a fight. Each match seeds it afresh from the world's seed and the match's number, so that
-// nothing that came before, in the lobby, on the screens or in the pools, changes how the match goes.
+// For all that decides a fight. Each match seeds it afresh from the world's seed and the match's number, so that what
+// was drawn before, in the start-up, the lobby or the screens, does not change how the match goes.
 RandomSource& MatchChance();
 void SeedMatchChance(std::uint64_t matchNumber);
 

@@ -48,6 +48,8 @@ enum class Plan {
   // A spin of the wheel, or a purchase in the shop, which a monkey alone would seldom pay for.
   Wheel,
   Shop,
+  // A lucky box, which only the days of its event sell.
+  Box,
 };
 
 struct Life {
@@ -90,6 +92,7 @@ bool IsAimedAt(Plan plan, std::string_view batch) {
       {Plan::Match, {"match rewards", "diamonds counted in", "card fragments counted in"}},
       {Plan::Wheel, {"a spin", "a wheel prize"}},
       {Plan::Shop, {"a shop purchase", "a purchase"}},
+      {Plan::Box, {"a box"}},
   };
   return std::ranges::count(kAims.at(plan), batch) > 0;
 }
@@ -129,6 +132,7 @@ void AimInsideSaves(const Life& life, int pipe) {
     }
     if (life.plan == Plan::Wheel) game.SpinTheWheel();
     if (life.plan == Plan::Shop) game.BuyInShop();
+    if (life.plan == Plan::Box) game.OpenABox();
     for (Monkey monkey(life.seed);;) monkey.Act(game);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
@@ -320,7 +324,7 @@ void KillAtRandom(const fs::path& folder, std::uint64_t seed, int kills, float l
 }
 
 void KillInsideSaves(const fs::path& folder, std::uint64_t seed, int kills, Findings& findings) {
-  constexpr std::array kPlans = {Plan::Match, Plan::Wheel, Plan::Shop};
+  constexpr std::array kPlans = {Plan::Box, Plan::Match, Plan::Wheel, Plan::Shop};
   RandomSource random(seed);
   KillLives(folder, seed, kills, findings, [&](int number) {
     return Life{.seed = seed * 1000 + number,

@@ -14,8 +14,9 @@ namespace soak {
 void KillAtRandom(const std::filesystem::path& folder, std::uint64_t seed, int kills, float longestLife,
                   Findings& findings);
 
-// The same, but each life goes to a match, the wheel or the shop, and the game kills itself inside the transaction of a
-// batch of saves, between two of its writes or before its commit. It must then start with all of the batch or none.
+// The same, but each life goes to a match, the wheel, the shop or a lucky box, and the game kills itself inside the
+// transaction of a batch of saves, between two of its writes or before its commit. It must then start with all of the
+// batch or none.
 void KillInsideSaves(const std::filesystem::path& folder, std::uint64_t seed, int kills, Findings& findings);
 
 }  // namespace soak

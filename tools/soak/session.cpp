@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "economy/gatcha/user_gatcha.h"
 #include "engine/flow/showable.h"
 #include "engine/input/gestures.h"
 #include "engine/input/pointer.h"
@@ -20,6 +21,7 @@ constexpr double kPatienceSeconds = 900;
 constexpr double kRewardSeconds = 8;
 constexpr double kPageSeconds = 0.4;
 constexpr int kLongestScroll = 2;
+constexpr int kDaysBetweenEvents = 4;
 constexpr double kScrollSeconds = 0.3;
 // One move in so many tries any control, as a tutorial may insist on one.
 constexpr int kMovesPerGuess = 8;
@@ -77,8 +79,18 @@ void Session::FinishMatch() {
   ReachLobby();
 }
 
+// The wheel and the boxes take turns, each for a few days.
+void Session::StayAwayUntil(const std::function<bool()>& isOn) {
+  constexpr double kDay = 24 * 60 * 60;
+  for (int absence = 0; absence < 2 && !isOn(); ++absence) {
+    Away(kDaysBetweenEvents * kDay);
+    ReachLobby();
+  }
+}
+
 bool Session::SpinTheWheel() {
   ReachLobby();
+  StayAwayUntil([] { return korvel::UserGatcha::Ins().Spin() != nullptr; });
   for (const char* control : {"TabShield", "DrawButton"}) {
     if (!CanTap(control)) return false;
     Tap(control);
@@ -111,6 +123,21 @@ bool Session::BuyInShop() {
   Gestures::Tap(buttons[random.Int(0, static_cast<int>(buttons.size()))].rect.Center());
   Wait(kPageSeconds);
   if (CanTap("CheckoutBuyButton")) Tap("CheckoutBuyButton");
+  return true;
+}
+
+bool Session::OpenABox() {
+  ReachLobby();
+  StayAwayUntil([] { return korvel::UserGatcha::Ins().LuckyBoxes() != nullptr; });
+  for (const char* control : {"TabShield", "DrawButton"}) {
+    if (!CanTap(control)) return false;
+    Tap(control);
+    Wait(kPageSeconds);
+  }
+  std::vector<Pointer::Control> boxes = Pointer::Controls();
+  std::erase_if(boxes, [](const Pointer::Control& control) { return control.node->name != "BoxButton"; });
+  if (boxes.empty()) return false;
+  Gestures::Tap(boxes[random.Int(0, static_cast<int>(boxes.size()))].rect.Center());
   return true;
 }
 

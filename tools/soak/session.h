@@ -27,12 +27,14 @@ class Session : public korvel::Driver {
   void StartMatch();
   // From any moment of a match to the lobby, with the rewards counted in.
   void FinishMatch();
-  // From the lobby to a spin of the wheel, of a series if the wallet holds enough. False if the wheel is shut or
-  // cannot be paid.
+  // From the lobby to a spin of the wheel, of a series if the wallet holds enough, days later if the boxes' event runs
+  // now. False if the wheel is shut or cannot be paid.
   bool SpinTheWheel();
   // From the lobby to a purchase in the shop, of goods or of a pack through the store's checkout. False if nothing
   // there can be bought.
   bool BuyInShop();
+  // From the lobby to a lucky box, days later if the wheel's event runs now. False if no box can be opened.
+  bool OpenABox();
 
   bool CanTap(const std::string& controlName) const;
   // The error lines logged since the last call.
@@ -41,6 +43,8 @@ class Session : public korvel::Driver {
  private:
   void PlayUntil(const std::string& goal, const std::function<bool()>& isReached);
   void MoveTowardsLobby();
+  // Days away, if the event of the wheel or the boxes is not the one asked for.
+  void StayAwayUntil(const std::function<bool()>& isOn);
 
   engine::RandomSource random;
   std::vector<std::string> errors;

@@ -1,6 +1,8 @@
 // Many players at once against one server, each sending what the game sends over a match. See docs/hosting.md.
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -145,7 +147,14 @@ struct Outcome {
 
 class Client {
  public:
-  explicit Client(const std::string& url) : connection(url) {
+  // From `address` on loopback, if one is given.
+  Client(const std::string& url, const std::optional<in_addr>& address) : connection(url) {
+    if (address) {
+      connection.set_socket_options([address = *address](socket_t socket) {
+        sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = address};
+        bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+      });
+    }
     connection.set_keep_alive(true);
     connection.set_connection_timeout(std::chrono::seconds(10));
     connection.set_read_timeout(std::chrono::seconds(30));
@@ -180,9 +189,17 @@ struct Load {
   std::string boardKey = "brontel-dev-key";
 };
 
+// Players come from addresses of their own: 127.0.0.2 and on, when the server is on IPv4's loopback.
+std::optional<in_addr> AddressOf(const Load& load, int number) {
+  if (!load.url.starts_with("http://127.")) return std::nullopt;
+  in_addr address{};
+  inet_pton(AF_INET, fmt::format("127.0.{}.{}", number / 250, 2 + number % 250).c_str(), &address);
+  return address;
+}
+
 Outcome Play(const Load& load, int number, Clock::time_point deadline) {
   Outcome outcome;
-  Client client(load.url);
+  Client client(load.url, AddressOf(load, number));
   std::string answer;
   if (!client.Send({"POST", "/identitytoolkit.googleapis.com/v1/accounts:signUp?key=any", "{}"}, "", &answer)) {
     ++outcome.failures[fmt::format("sign-up ({})", client.status)];

@@ -59,7 +59,9 @@ std::string QueryText(const Path& collection, const DocumentQuery& query) {
       conditions += fmt::format("AND {} IS NOT NULL ", ColumnOf(collection, field));
     }
   };
-  require(query.elo.has_value(), "Elo", "AND elo BETWEEN ?2 AND ?3 ");
+  // Of equal Elos the index holds the documents in order of arrival, so that a query of one Elo sorts nothing.
+  const bool oneElo = query.elo && query.elo->least == query.elo->most;
+  require(query.elo.has_value(), "Elo", oneElo ? "AND elo = ?2 " : "AND elo BETWEEN ?2 AND ?3 ");
   require(query.lastEloUpdate.has_value(), "LastEloUpdate", "AND last_elo_update BETWEEN ?4 AND ?5 ");
   if (query.userId) ColumnOf(collection, "UserId");
   require(

@@ -14,6 +14,7 @@
 #include "game/model/sound/sound_manager.h"
 #include "game/model/sound/sound_settings.h"
 #include "platform/device/haptics.h"
+#include "playerdata/records/save_together.h"
 
 namespace brontel {
 namespace {
@@ -142,9 +143,16 @@ Task<> GameplayManager::CheckEndMatch() {
   const bool isWin = lastLoserId == kOpponentSide;
   state = State::END;
   OnMatchEnd({isWin});
-  MatchOutcome::SetPendingRewards(isWin, survivorBonus);
-  const CardManager& cards = *CardManager::Ins();
-  co_await MatchOutcome::Record(isWin, cards.GetMatchProfileData(kUserSide), cards.GetMatchProfileData(kOpponentSide));
+  Task<> recording;
+  {
+    // The rewards, the match counter and the streak reach the saves together, up to the upload of the record.
+    const SaveTogether together("match rewards");
+    MatchOutcome::SetPendingRewards(isWin, survivorBonus);
+    const CardManager& cards = *CardManager::Ins();
+    recording =
+        MatchOutcome::Record(isWin, cards.GetMatchProfileData(kUserSide), cards.GetMatchProfileData(kOpponentSide));
+  }
+  co_await recording;
   state = State::NOT_INIT;
   co_await GameManager::Ins()->TriggerFindOpponentProfile();
 }

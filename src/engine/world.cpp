@@ -67,12 +67,12 @@ void World::Step(double realSeconds) {
   Run(Phase::Input);
   RunFixedSteps();
   scene->RunFirstFrames();
-  scene->RunEnabled(&Component::OnFrame);
+  scene->RunEnabled(Scene::FrameHook::Frame);
   scheduler->ResumeDue();
   tweens->Advance(clock.delta, clock.realDelta);
   Run(Phase::Animation);
   scene->RunFirstFrames();
-  scene->RunEnabled(&Component::OnLateFrame);
+  scene->RunEnabled(Scene::FrameHook::LateFrame);
   Run(Phase::Late);
   Run(Phase::Layout);
   scheduler->ResumeAtEndOfFrame();
@@ -89,7 +89,7 @@ void World::RunFixedSteps() {
   // Frames that are a hair short still get their step, so that motion stays even.
   constexpr float kSlack = kFixedStepSeconds / 8;
   for (fixedTimeOwed += clock.delta; fixedTimeOwed >= kFixedStepSeconds - kSlack; fixedTimeOwed -= kFixedStepSeconds) {
-    scene->RunEnabled(&Component::OnFixedStep);
+    scene->RunEnabled(Scene::FrameHook::FixedStep);
     Run(Phase::FixedStep);
   }
 }

@@ -165,7 +165,8 @@ TEST_F(StorageBudget, AnAccountsOwnDocumentsAreRefusedPastItsBudget) {
 TEST_F(StorageBudget, TheProfilesAndMatchesThatAnAccountWritesHaveABudgetOfTheirOwn) {
   int written = 0;
   while (WriteLarge(ann, "Actions-Battle/10/list/m" + std::to_string(written), 60'000).status == 200) ++written;
-  EXPECT_NEAR(written, kStorageBudgetBytes / 60'000, 1);
+  const int whole = kStorageBudgetBytes / 60'000;
+  EXPECT_NEAR(written, whole, 1);
   const Reply refused = WriteLarge(ann, "User-Profiles/ownerless", 60'000);
   EXPECT_EQ(refused.status, 400);
   EXPECT_THAT(refused.Reason(), testing::HasSubstr("storage budget"));

@@ -204,7 +204,9 @@ TEST_F(RecordsTest, RecordsSavedTogetherAreWrittenAsOneOrStayDirty) {
       Purse::Ins().coins = 6;
       Purse::Ins().Save();
       if (trial.throws) throw std::runtime_error("gone wrong");
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& error) {
+      // Only the trial's own, which leaves the scope by an exception.
+      EXPECT_STREQ(error.what(), "gone wrong");
     }
     SaveStore::onBatchWrite = nullptr;
     EXPECT_EQ(TakeErrors().size(), trial.commitFails ? 1 : 0);

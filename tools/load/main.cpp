@@ -152,6 +152,7 @@ class Client {
     if (address) {
       connection.set_socket_options([address = *address](socket_t socket) {
         sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = address};
+        // NOLINTNEXTLINE(bugprone-unused-return-value): unbound, the player plays from the loopback's own address.
         bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local);
       });
     }

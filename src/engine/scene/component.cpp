@@ -40,11 +40,11 @@ void Component::Call(void (Component::*hook)()) {
   }
 }
 
-void Component::OnFixedStep() { Scene::Current().NoteEmptyHook(*this, &Component::OnFixedStep); }
+void Component::OnFixedStep() { Scene::Current().NoteEmptyHook(*this, Scene::FrameHook::FixedStep); }
 
-void Component::OnFrame() { Scene::Current().NoteEmptyHook(*this, &Component::OnFrame); }
+void Component::OnFrame() { Scene::Current().NoteEmptyHook(*this, Scene::FrameHook::Frame); }
 
-void Component::OnLateFrame() { Scene::Current().NoteEmptyHook(*this, &Component::OnLateFrame); }
+void Component::OnLateFrame() { Scene::Current().NoteEmptyHook(*this, Scene::FrameHook::LateFrame); }
 
 void Component::LogHookError() const {
   LogError("{} on {}: {}", ClassName(), ownNode->Path(), ErrorText(std::current_exception()));

@@ -75,22 +75,20 @@ void Scene::RunFirstFrames() {
   }
 }
 
-std::uint8_t Scene::BitOf(void (Component::*hook)()) {
-  if (hook == &Component::OnFixedStep) return 1;
-  return hook == &Component::OnFrame ? 2 : 4;
-}
-
-void Scene::RunEnabled(void (Component::*hook)()) {
-  const std::uint8_t bit = BitOf(hook);
+void Scene::RunEnabled(FrameHook hook) {
+  const auto bit = static_cast<std::uint8_t>(hook);
+  void (Component::* const call)() = hook == FrameHook::FixedStep ? &Component::OnFixedStep
+                                     : hook == FrameHook::Frame   ? &Component::OnFrame
+                                                                  : &Component::OnLateFrame;
   // By index, and not past the present end: hooks enable further components.
   for (std::size_t i = 0, count = running.size(); i < count; ++i) {
     if (emptyHooks[i] & bit) continue;
-    if (Component* component = running[i]; component && component->hadFirstFrame) component->Call(hook);
+    if (Component* component = running[i]; component && component->hadFirstFrame) component->Call(call);
   }
 }
 
-void Scene::NoteEmptyHook(const Component& component, void (Component::*hook)()) {
-  if (component.runningSlot >= 0) emptyHooks[component.runningSlot] |= BitOf(hook);
+void Scene::NoteEmptyHook(const Component& component, FrameHook hook) {
+  if (component.runningSlot >= 0) emptyHooks[component.runningSlot] |= static_cast<std::uint8_t>(hook);
 }
 
 void Scene::Announce(const std::function<void(Component&)>& tell) {

@@ -42,9 +42,10 @@ class Scene {
   void StartRunning(Component& component);
   void StopRunning(Component& component);
   void RunFirstFrames();
-  void RunEnabled(void (Component::*hook)());
-  void NoteEmptyHook(const Component& component, void (Component::*hook)());
-  static std::uint8_t BitOf(void (Component::*hook)());
+  // The hooks run for every enabled component, each with its bit in emptyHooks.
+  enum class FrameHook : std::uint8_t { FixedStep = 1, Frame = 2, LateFrame = 4 };
+  void RunEnabled(FrameHook hook);
+  void NoteEmptyHook(const Component& component, FrameHook hook);
   void Announce(const std::function<void(Component&)>& tell);
   void DestroyDoomed();
   void FreeDestroyed();

@@ -88,14 +88,27 @@ void Session::StayAwayUntil(const std::function<bool()>& isOn) {
   }
 }
 
-bool Session::SpinTheWheel() {
+bool Session::OpenTheDraws(const std::function<bool()>& isOn) {
   ReachLobby();
-  StayAwayUntil([] { return korvel::UserGatcha::Ins().Spin() != nullptr; });
+  StayAwayUntil(isOn);
   for (const char* control : {"TabShield", "DrawButton"}) {
     if (!CanTap(control)) return false;
     Tap(control);
     Wait(kPageSeconds);
   }
+  return true;
+}
+
+bool Session::TapOneOf(const std::function<bool(const std::string&)>& isWanted) {
+  std::vector<Pointer::Control> controls = Pointer::Controls();
+  std::erase_if(controls, [&](const Pointer::Control& control) { return !isWanted(control.node->name); });
+  if (controls.empty()) return false;
+  Gestures::Tap(controls[random.Int(0, static_cast<int>(controls.size()))].rect.Center());
+  return true;
+}
+
+bool Session::SpinTheWheel() {
+  if (!OpenTheDraws([] { return korvel::UserGatcha::Ins().Spin() != nullptr; })) return false;
   for (const char* control : {"MultiSpinButton", "SpinButton"}) {
     if (!CanTap(control)) continue;
     Tap(control);
@@ -115,30 +128,15 @@ bool Session::BuyInShop() {
     Drag({kScreenWidth / 2, kScreenHeight * 0.7f}, {kScreenWidth / 2, kScreenHeight * 0.3f}, kScrollSeconds);
     Wait(kPageSeconds);
   }
-  std::vector<Pointer::Control> buttons = Pointer::Controls();
-  std::erase_if(buttons, [](const Pointer::Control& control) {
-    return control.node->name != "BuyButton" && control.node->name != "GiftButton";
-  });
-  if (buttons.empty()) return false;
-  Gestures::Tap(buttons[random.Int(0, static_cast<int>(buttons.size()))].rect.Center());
+  if (!TapOneOf([](const std::string& name) { return name == "BuyButton" || name == "GiftButton"; })) return false;
   Wait(kPageSeconds);
   if (CanTap("CheckoutBuyButton")) Tap("CheckoutBuyButton");
   return true;
 }
 
 bool Session::OpenABox() {
-  ReachLobby();
-  StayAwayUntil([] { return korvel::UserGatcha::Ins().LuckyBoxes() != nullptr; });
-  for (const char* control : {"TabShield", "DrawButton"}) {
-    if (!CanTap(control)) return false;
-    Tap(control);
-    Wait(kPageSeconds);
-  }
-  std::vector<Pointer::Control> boxes = Pointer::Controls();
-  std::erase_if(boxes, [](const Pointer::Control& control) { return control.node->name != "BoxButton"; });
-  if (boxes.empty()) return false;
-  Gestures::Tap(boxes[random.Int(0, static_cast<int>(boxes.size()))].rect.Center());
-  return true;
+  if (!OpenTheDraws([] { return korvel::UserGatcha::Ins().LuckyBoxes() != nullptr; })) return false;
+  return TapOneOf([](const std::string& name) { return name == "BoxButton"; });
 }
 
 void Session::PlayUntil(const std::string& goal, const std::function<bool()>& isReached) {

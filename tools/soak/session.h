@@ -45,6 +45,10 @@ class Session : public korvel::Driver {
   void MoveTowardsLobby();
   // Days away, if the event of the wheel or the boxes is not the one asked for.
   void StayAwayUntil(const std::function<bool()>& isOn);
+  // Opens the page of the wheel and the boxes, once days away have brought the event that isOn waits for.
+  bool OpenTheDraws(const std::function<bool()>& isOn);
+  // Taps one of the controls on screen whose name isWanted, drawn at random.
+  bool TapOneOf(const std::function<bool(const std::string&)>& isWanted);
 
   engine::RandomSource random;
   std::vector<std::string> errors;

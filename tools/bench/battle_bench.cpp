@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "engine/draw/raster/world_view.h"
+#include "engine/physics/physics.h"
 #include "engine/window/window_device.h"
 #include "game/battle/round/troops_holder.h"
 #include "game/battle/troops/troop.h"
@@ -55,14 +56,18 @@ class EndlessFight {
   Sparring sparring;
 };
 
-// Everything but the drawing.
+// Everything but the drawing. The solver's part, by its own clock, is the floor that no work on the game can lower.
 void Battle(benchmark::State& state) {
   EndlessFight fight(static_cast<int>(state.range()));
+  double solverMilliseconds = 0;
   for (auto _ : state) {
     fight.KeepCrowded();
+    const double before = Physics::Current().SolverMilliseconds();
     Time(state, [&fight] { fight.world.Step(); });
+    solverMilliseconds += Physics::Current().SolverMilliseconds() - before;
   }
   if (fight.world.log.ErrorCount() > 0) state.SkipWithError("the fight logged errors");
+  state.counters["solver_us"] = solverMilliseconds * 1000 / static_cast<double>(state.iterations());
 }
 BENCHMARK(Battle)->Arg(250)->Arg(1000)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 

@@ -113,6 +113,7 @@ void Physics::Remove(Collider& collider) {
 void Physics::Step() {
   for (Entry& entry : entries) ReadFromScene(entry);
   solver->Step(kFixedStepSeconds, kVelocityIterations, kPositionIterations);
+  solverMilliseconds += solver->GetProfile().step;
   for (Entry& entry : entries) WriteToScene(entry);
   triggers->Tell();
 }

@@ -31,6 +31,9 @@ class Physics : public Object {
   // Triggers are left out. A collider whose node has jumped since the last step is found only after the next one.
   std::vector<Ref<Collider>> OverlapCircle(Vec2 center, float radius, LayerMask layers = kAllLayers) const;
 
+  // What the solver's own clock says its steps have taken, in all.
+  double SolverMilliseconds() const { return solverMilliseconds; }
+
  private:
   friend class Collider;
   class TriggerLog;
@@ -52,6 +55,7 @@ class Physics : public Object {
   std::unique_ptr<TriggerLog> triggers;
   std::unique_ptr<b2World> solver;
   std::vector<Entry> entries;
+  double solverMilliseconds = 0;
 };
 
 }  // namespace engine

@@ -31,6 +31,15 @@ void SetFixture(b2Body& solid, Collider& collider, const Collider::Shape& shape)
   solid.CreateFixture(&fixture);
 }
 
+std::unique_ptr<b2World> NewSolver(b2ContactListener& listener) {
+  auto solver = std::make_unique<b2World>(b2Vec2_zero);
+  solver->SetContactListener(&listener);
+  // A sleeping body would not notice a trigger that appears around it.
+  solver->SetAllowSleeping(false);
+  solver->SetContinuousPhysics(false);
+  return solver;
+}
+
 template <class Visit>
 class EachFixture final : public b2QueryCallback {
  public:
@@ -77,11 +86,7 @@ class Physics::TriggerLog final : public b2ContactListener {
   std::vector<Crossing> crossings;
 };
 
-Physics::Physics() : triggers(std::make_unique<TriggerLog>()), solver(std::make_unique<b2World>(b2Vec2_zero)) {
-  solver->SetContactListener(triggers.get());
-  // A sleeping body would not notice a trigger that appears around it.
-  solver->SetAllowSleeping(false);
-  solver->SetContinuousPhysics(false);
+Physics::Physics() : triggers(std::make_unique<TriggerLog>()), solver(NewSolver(*triggers)) {
   World::Current().On(Phase::FixedStep).Add(this, &Physics::Step);
 }
 
@@ -92,22 +97,37 @@ Physics& Physics::Current() { return Local<Physics>(); }
 void Physics::Add(Collider& collider) {
   const Ref<Body> body = collider.GetNode().Get<Body>();
   const Collider::Shape shape = collider.WorldShape();
-  b2BodyDef definition;
-  definition.type = body ? b2_dynamicBody : b2_staticBody;
-  definition.position = ToSolver(shape.center);
-  definition.fixedRotation = true;
-  b2Body* solid = solver->CreateBody(&definition);
-  SetFixture(*solid, collider, shape);
+  b2Body* solid = CreateSolid(collider, body, shape);
   collider.slot = static_cast<int>(entries.size());
   entries.push_back({&collider, body, solid, shape});
+  if (body) ++moving;
 }
 
 void Physics::Remove(Collider& collider) {
   Entry& entry = entries.at(collider.slot);
+  const bool moved = entry.solid->GetType() == b2_dynamicBody;
   solver->DestroyBody(entry.solid);
   entries.back().collider->slot = collider.slot;
   std::swap(entry, entries.back());
   entries.pop_back();
+  if (moved && --moving == 0) Restart();
+}
+
+b2Body* Physics::CreateSolid(Collider& collider, bool moves, const Collider::Shape& shape) {
+  b2BodyDef definition;
+  definition.type = moves ? b2_dynamicBody : b2_staticBody;
+  definition.position = ToSolver(shape.center);
+  definition.fixedRotation = true;
+  b2Body* solid = solver->CreateBody(&definition);
+  SetFixture(*solid, collider, shape);
+  return solid;
+}
+
+// The pairs that the solver finds, and so the order in which it settles them, hang on every body that it has held.
+// Once nothing moves, a new one takes over what stands still, so that a fight goes the same whatever went before it.
+void Physics::Restart() {
+  solver = NewSolver(*triggers);
+  for (Entry& entry : entries) entry.solid = CreateSolid(*entry.collider, false, entry.shape);
 }
 
 void Physics::Step() {

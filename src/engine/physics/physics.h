@@ -48,6 +48,8 @@ class Physics : public Object {
 
   void Add(Collider& collider);
   void Remove(Collider& collider);
+  b2Body* CreateSolid(Collider& collider, bool moves, const Collider::Shape& shape);
+  void Restart();
   void Step();
   static void ReadFromScene(Entry& entry);
   static void WriteToScene(Entry& entry);
@@ -55,6 +57,7 @@ class Physics : public Object {
   std::unique_ptr<TriggerLog> triggers;
   std::unique_ptr<b2World> solver;
   std::vector<Entry> entries;
+  int moving = 0;
   double solverMilliseconds = 0;
 };
 

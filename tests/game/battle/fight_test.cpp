@@ -6,6 +6,7 @@
 #include "game/battle/attacks/attack_strategy.h"
 #include "game/battle/effects/lava_pool.h"
 #include "game/battle/effects/mole_handler.h"
+#include "game/battle/field/battle_math.h"
 #include "game/battle/field/camera_manager.h"
 #include "game/battle/field_test.h"
 #include "game/battle/projectiles/arrow.h"
@@ -37,6 +38,25 @@ TEST_P(EveryClass, FightsToAnEnd) {
       Holder().AddTroops(side == kBlue ? static_cast<TroopClass>(id) : other, level, side, 2);
     EXPECT_TRUE(sparring.Fight({}, {}).winner) << id << " against " << EnumName(other);
   }
+}
+
+// Where every troop stands after a while of a crowded fight from that seed.
+std::vector<Vec2> CrowdAfterFiveSeconds(Sparring& sparring) {
+  Utils::SeedMatchChance(7);
+  for (const int side : kSides) Sparring::MusterCrowd(side, 60);
+  sparring.Begin();
+  for (int frame = 0; frame < 300; ++frame) World::Current().Step();
+  std::vector<Vec2> places;
+  for (const int side : kSides) {
+    for (const Troop* troop : TroopsHolder::Ins()->GetTroops(side)) places.push_back(troop->GetNode().Position());
+  }
+  Sparring::Clear();
+  return places;
+}
+
+TEST_F(FightTest, TheSameSeedGivesTheSameFightWhateverWasFoughtBefore) {
+  const std::vector<Vec2> first = CrowdAfterFiveSeconds(sparring);
+  for (int again = 0; again < 2; ++again) EXPECT_TRUE(CrowdAfterFiveSeconds(sparring) == first) << again;
 }
 
 TEST_F(FightTest, TheDeadAreBackInTheNextRoundAndAnEmptyFieldGoesToTheUser) {

@@ -120,7 +120,7 @@ class MatchTest : public support::DeviceTest {
 };
 
 // A change to the rules or the balance of the battle may change this match; then the failure gives its new digest.
-constexpr std::uint64_t kPinnedMatch = 0x8ee168ea7894ba7d;
+constexpr std::uint64_t kPinnedMatch = 0x647ffddc22d7c085;
 
 TEST_F(MatchTest, AWholeMatchIsPinnedAndTheStartUpChangesNothing) {
   const WholeMatch first = PlayWholeMatch();

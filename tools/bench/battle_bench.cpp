@@ -36,12 +36,16 @@ class EndlessFight {
 
   // Begins another fight if this one has thinned out.
   void KeepCrowded() {
+    if (2 * Living() >= troops) return;
+    Sparring::Clear();
+    Begin();
+  }
+
+  static int Living() {
     const auto living = [](int side) {
       return std::ranges::count_if(TroopsHolder::Ins()->GetTroops(side), [](Troop* troop) { return !troop->IsDead(); });
     };
-    if (2 * (living(kUserSide) + living(kOpponentSide)) >= troops) return;
-    Sparring::Clear();
-    Begin();
+    return static_cast<int>(living(kUserSide) + living(kOpponentSide));
   }
 
   World world{{.deterministic = true}};
@@ -56,18 +60,26 @@ class EndlessFight {
   Sparring sparring;
 };
 
-// Everything but the drawing. The solver's part, by its own clock, is the floor that no work on the game can lower.
+// Everything but the drawing. Beside it, a frame's troops and the pairs that the solver tends, and the solver's part by
+// its own clock: the floor that no work on the game can lower.
 void Battle(benchmark::State& state) {
   EndlessFight fight(static_cast<int>(state.range()));
   double solverMilliseconds = 0;
+  double pairs = 0;
+  double living = 0;
   for (auto _ : state) {
     fight.KeepCrowded();
+    living += EndlessFight::Living();
     const double before = Physics::Current().SolverMilliseconds();
     Time(state, [&fight] { fight.world.Step(); });
     solverMilliseconds += Physics::Current().SolverMilliseconds() - before;
+    pairs += Physics::Current().PairCount();
   }
   if (fight.world.log.ErrorCount() > 0) state.SkipWithError("the fight logged errors");
-  state.counters["solver_us"] = solverMilliseconds * 1000 / static_cast<double>(state.iterations());
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["solver_us"] = solverMilliseconds * 1000 / frames;
+  state.counters["pairs"] = pairs / frames;
+  state.counters["living"] = living / frames;
 }
 BENCHMARK(Battle)->Arg(250)->Arg(1000)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 

@@ -170,6 +170,8 @@ void Physics::WriteToScene(Entry& entry) {
   entry.shape.center = center;
 }
 
+int Physics::PairCount() const { return solver->GetContactCount(); }
+
 std::vector<Ref<Collider>> Physics::OverlapCircle(Vec2 center, float radius, LayerMask layers) const {
   std::vector<Ref<Collider>> found;
   EachFixture query([&](b2Fixture& fixture) {

@@ -33,6 +33,8 @@ class Physics : public Object {
 
   // What the solver's own clock says its steps have taken, in all.
   double SolverMilliseconds() const { return solverMilliseconds; }
+  // The pairs of colliders whose bounds overlap, touching or not.
+  int PairCount() const;
 
  private:
   friend class Collider;

@@ -67,13 +67,14 @@ int PlaceGrid::Nearest(Vec2 from, Accepts accepts) const {
   // the squares.
   const float slack = size * 1e-3f;
   const auto consider = [&](Cell cell) {
+    const int index = cell.y * columns + cell.x;
+    if (starts[index] == starts[index + 1]) return;
     const Vec2 low = origin + Vec2(static_cast<float>(cell.x), static_cast<float>(cell.y)) * size;
     const Vec2 gap = glm::max(glm::max(low - from, from - (low + size)), Vec2(0)) - slack;
     if (gap.x > 0 || gap.y > 0) {
       const Vec2 sure = glm::max(gap, Vec2(0));
       if (glm::dot(sure, sure) > least) return;
     }
-    const int index = cell.y * columns + cell.x;
     for (int i = starts[index]; i < starts[index + 1]; ++i) {
       const int candidate = order[i];
       const Vec2 away = from - places[candidate];

@@ -12,11 +12,36 @@ namespace {
 // About a few troops of a crowded side to a cell.
 constexpr float kCellSize = 2;
 
+// A side's places as they stood when a choice in the standstill first asked for them: it often asks about one side
+// only, and the grid is needed only for the nearest.
+class StillSide {
+ public:
+  void Forget() { taken = gridMade = false; }
+
+  std::span<const Vec2> Copy(int side) {
+    if (std::exchange(taken, true)) return copy;
+    copy.clear();
+    for (const Troop* troop : TroopsHolder::Ins()->GetTroops(side)) copy.push_back(troop->GetPosition());
+    return copy;
+  }
+
+  // Null if a place is not finite.
+  const PlaceGrid* Grid(int side) {
+    if (!std::exchange(gridMade, true)) indexed = grid.Index(Copy(side));
+    return indexed ? &grid : nullptr;
+  }
+
+ private:
+  std::vector<Vec2> copy;  // In the order of the active list.
+  PlaceGrid grid{kCellSize};
+  bool taken = false;
+  bool gridMade = false;
+  bool indexed = false;
+};
+
 struct Places {
   int standstills = 0;
-  std::array<std::vector<Vec2>, 2> bySide;  // In the order of the active lists.
-  std::array<PlaceGrid, 2> grids{PlaceGrid(kCellSize), PlaceGrid(kCellSize)};
-  std::array<bool, 2> indexed{};
+  std::array<StillSide, 2> sides;
 };
 
 const WorldLocal<Places> places;
@@ -25,12 +50,7 @@ const WorldLocal<Places> places;
 
 TargetChoice::Standstill::Standstill() {
   if (places->standstills++ > 0) return;
-  for (const int side : kSides) {
-    std::vector<Vec2>& copy = places->bySide[side];
-    copy.clear();
-    for (const Troop* troop : TroopsHolder::Ins()->GetTroops(side)) copy.push_back(troop->GetPosition());
-    places->indexed[side] = places->grids[side].Index(copy);
-  }
+  for (StillSide& side : places->sides) side.Forget();
 }
 
 TargetChoice::Standstill::~Standstill() { --places->standstills; }
@@ -56,7 +76,7 @@ Troop* TargetChoice::Least(Among among, Key key) const {
     best = troops[index];
   };
   if (places->standstills > 0) {
-    const std::span<const Vec2> copy = places->bySide[victimSide];
+    const std::span<const Vec2> copy = places->sides[victimSide].Copy(victimSide);
     for (std::size_t i = 0; i < copy.size(); ++i) consider(i, copy[i]);
   } else {
     for (std::size_t i = 0; i < troops.size(); ++i) consider(i, troops[i]->GetPosition());
@@ -65,9 +85,10 @@ Troop* TargetChoice::Least(Among among, Key key) const {
 }
 
 Troop* TargetChoice::Nearest(Among among, Vec2 from) const {
-  if (places->standstills > 0 && places->indexed[victimSide]) {
-    const int found = places->grids[victimSide].Nearest(
-        from, [&](int index) { return IsCandidate(*troops[static_cast<std::size_t>(index)], among); });
+  const PlaceGrid* grid = places->standstills > 0 ? places->sides[victimSide].Grid(victimSide) : nullptr;
+  if (grid) {
+    const int found =
+        grid->Nearest(from, [&](int index) { return IsCandidate(*troops[static_cast<std::size_t>(index)], among); });
     return found >= 0 ? troops[static_cast<std::size_t>(found)].Get() : nullptr;
   }
   return Least(among, [from](Vec2 position) { return Utils::SquareDistance2(from, position); });

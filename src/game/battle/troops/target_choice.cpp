@@ -13,10 +13,13 @@ namespace {
 constexpr float kCellSize = 2;
 
 // A side's places as they stood when a choice in the standstill first asked for them: it often asks about one side
-// only, and the grid is needed only for the nearest.
+// only, and the grid pays only from the second nearest on.
 class StillSide {
  public:
-  void Forget() { taken = gridMade = false; }
+  void Forget() {
+    taken = gridMade = false;
+    nearests = 0;
+  }
 
   std::span<const Vec2> Copy(int side) {
     if (std::exchange(taken, true)) return copy;
@@ -25,8 +28,9 @@ class StillSide {
     return copy;
   }
 
-  // Null if a place is not finite.
+  // Null for the first nearest, which is sooner found in the copy, and if a place is not finite.
   const PlaceGrid* Grid(int side) {
+    if (nearests++ == 0) return nullptr;
     if (!std::exchange(gridMade, true)) indexed = grid.Index(Copy(side));
     return indexed ? &grid : nullptr;
   }
@@ -37,6 +41,7 @@ class StillSide {
   bool taken = false;
   bool gridMade = false;
   bool indexed = false;
+  int nearests = 0;
 };
 
 struct Places {

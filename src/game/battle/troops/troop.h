@@ -243,6 +243,7 @@ class Troop : public Component {
 
   Vec2 SeparationFromAllies(Vec2 from) const;
   void OnTargetDeath(Troop& deadTarget);
+  void RaiseDeath();
   void NoteMissingTarget();
 
   void SettleVirtualHealth(const Damage& damage, float taken);

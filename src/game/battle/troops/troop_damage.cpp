@@ -69,7 +69,7 @@ void Troop::OnDead() {
   Halt();
   if (animationIndex != State::DIE) PlayDeath();
   ClearOnDead();
-  OnDeath(*this);
+  RaiseDeath();
 }
 
 void Troop::PlayDeath() {

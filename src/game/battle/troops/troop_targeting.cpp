@@ -54,6 +54,12 @@ void Troop::OnTargetDeath(Troop& deadTarget) {
 
 void Troop::Evade() {
   targetable = false;
+  RaiseDeath();
+}
+
+// Those who chose it choose again, often many at once.
+void Troop::RaiseDeath() {
+  const TargetChoice::Standstill standstill;
   OnDeath(*this);
 }
 

@@ -44,6 +44,7 @@ TEST(PlaceGridTest, FindsWhatAScanOfTheWholeListFinds) {
       {"a crowd, most refused", Crowd(500, {-13, -20}, {13, 20}, draws), 7},
       {"a dense knot", Crowd(300, {-1, -1}, {1, 1}, draws), 3},
       {"a line far off", Crowd(40, {-13, 30}, {13, 30}, draws), 2},
+      {"an army ahead, most refused", Crowd(500, {-13, 12}, {13, 40}, draws), 9},
       {"one", {{3, 4}}, 0},
   };
   Case stray{"a crowd and one stray", Crowd(200, {-5, -5}, {5, 5}, draws), 0};

@@ -49,4 +49,23 @@ PlaceGrid::Cell PlaceGrid::CellOf(Vec2 place) const {
           static_cast<int>(std::clamp(cell.y, -1.0f, static_cast<float>(rows)))};
 }
 
+float PlaceGrid::LeastBeyond(Vec2 from, Cell centre, int ring, float slack) const {
+  float least = std::numeric_limits<float>::max();
+  // The cells from `low` to `high`, both included, as far as they are in the grid.
+  const auto block = [&](Cell low, Cell high) {
+    low = {std::max(low.x, 0), std::max(low.y, 0)};
+    high = {std::min(high.x, columns - 1), std::min(high.y, rows - 1)};
+    if (low.x > high.x || low.y > high.y) return;
+    const Vec2 lowest = origin + Vec2(static_cast<float>(low.x), static_cast<float>(low.y)) * size;
+    const Vec2 highest = origin + Vec2(static_cast<float>(high.x + 1), static_cast<float>(high.y + 1)) * size;
+    const Vec2 gap = glm::max(glm::max(lowest - from, from - highest) - slack, Vec2(0));
+    least = std::min(least, glm::dot(gap, gap));
+  };
+  block({0, 0}, {centre.x - ring - 1, rows - 1});
+  block({centre.x + ring + 1, 0}, {columns - 1, rows - 1});
+  block({0, 0}, {columns - 1, centre.y - ring - 1});
+  block({0, centre.y + ring + 1}, {columns - 1, rows - 1});
+  return least;
+}
+
 }  // namespace brontel

@@ -29,6 +29,9 @@ class PlaceGrid {
 
   // One outside the grid for a place that is further out.
   Cell CellOf(Vec2 place) const;
+  // A square distance from `from` that no place lies within in the cells further than `ring` cells from the centre,
+  // less `slack`; the largest float when there are none. It grows with the ring also from afar.
+  float LeastBeyond(Vec2 from, Cell centre, int ring, float slack) const;
   // Visits the cells of the grid that are `ring` cells from the centre, row by row.
   template <class Visit>
   void VisitRing(Cell centre, int ring, Visit visit) const;
@@ -88,9 +91,7 @@ int PlaceGrid::Nearest(Vec2 from, Accepts accepts) const {
   const int farthest = std::max({centre.x, columns - 1 - centre.x, centre.y, rows - 1 - centre.y});
   for (int ring = 0; ring <= farthest; ++ring) {
     VisitRing(centre, ring, consider);
-    // Whatever lies beyond is at least `ring` whole cells away.
-    const float beyond = std::max(static_cast<float>(ring) * size - slack, 0.0f);
-    if (best >= 0 && least < beyond * beyond) break;
+    if (best >= 0 && least < LeastBeyond(from, centre, ring, slack)) break;
   }
   return best;
 }

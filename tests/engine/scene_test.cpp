@@ -179,6 +179,43 @@ children:
   EXPECT_EQ(bar.WorldScale(), Vec2(1));
 }
 
+// Each node caches its place in the world; a move must reach every cached place below it, whichever were read since.
+TEST_F(SceneTest, CachedPlacesFollowEveryMoveAbove) {
+  // m: move, t: turn, s: scale, r: read the place; each followed by the depth of the node in a chain of four.
+  const std::vector<std::string> cases = {"m0",          "r3 m0",       "r1 m0",          "r3 m0 r1 m0",
+                                          "r3 m1 r2 m0", "r2 m0 m1 r3", "r3 t0 r2 s1 m2", "r3 m3 m0 r0 m1"};
+  for (const std::string& steps : cases) {
+    SCOPED_TRACE(steps);
+    std::vector<Node*> chain{&Node::Create("0")};
+    for (int depth = 1; depth < 4; ++depth) chain.push_back(&Node::Create(std::to_string(depth), chain.back()));
+    for (Node* node : chain) node->SetLocalPosition({1, 2});
+    float change = 0;
+    for (std::size_t at = 0; at + 1 < steps.size(); at += 3) {
+      Node& node = *chain.at(steps[at + 1] - '0');
+      change += 1.5f;
+      switch (steps[at]) {
+        case 'm':
+          node.SetPosition(node.Position() + Vec2(change, -change));
+          break;
+        case 't':
+          node.SetRotation(change * 10);
+          break;
+        case 's':
+          node.SetScale({change, 1 / change});
+          break;
+        default:
+          (void)node.Position();
+      }
+    }
+    Affine expected;
+    for (const Node* node : chain) {
+      expected = expected * Affine::From(node->LocalPosition(), node->Rotation(), node->Scale());
+      EXPECT_EQ(node->Position(), expected.origin) << node->name;
+    }
+    chain.front()->DestroyNow();
+  }
+}
+
 TEST_F(SceneTest, LoadingASceneSparesOnlyKeptRoots) {
   Assets::Override("scenes/next.yaml", "{First: {Probe: {other: Second}}, Second: {Probe: {}}}");
   const Ref<Node> kept = Node::Create("Kept");

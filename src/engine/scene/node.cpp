@@ -202,7 +202,7 @@ Vec2 Node::AnchorPoint() const {
 }
 
 void Node::MarkStale() {
-  if (std::exchange(stale, true)) return;
+  if (std::exchange(stale, true) || !std::exchange(freshBelow, false)) return;
   for (const auto& child : children) child->MarkStale();
 }
 
@@ -211,6 +211,7 @@ void Node::Refresh() const {
   const Affine local = Affine::From(LocalPosition(), rotation, scale);
   worldTransform = parent ? parent->WorldTransform() * local : local;
   stale = false;
+  if (parent) parent->freshBelow = true;
 }
 
 }  // namespace engine

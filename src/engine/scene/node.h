@@ -19,7 +19,14 @@ enum class Keep { World, Local };
 
 // A place in the scene: a name, a 2D transform, a rectangle anchored in its parent's, components and children.
 // Nodes of the battlefield just leave the rectangle empty. y is up, and angles are degrees anticlockwise.
-class Node final : public Object {
+// What every move and every read of a place touches comes first, on one cache line of its own.
+class alignas(64) Node final : public Object {
+  mutable Affine worldTransform;
+  Node* parent = nullptr;
+  mutable bool stale = true;  // Then so is everything below.
+  // False while no child has been refreshed since this node went stale, so that marking it again need not visit them.
+  mutable bool freshBelow = false;
+
  public:
   // Without a parent it is a root of the scene.
   static Node& Create(std::string name, Node* parent = nullptr);
@@ -198,7 +205,6 @@ class Node final : public Object {
   void SpreadActivity(std::vector<Component*>& affected);
   void CollectSubtree(std::vector<Node*>& nodes);
 
-  Node* parent = nullptr;
   std::vector<std::unique_ptr<Node>> children;
   std::vector<std::unique_ptr<Component>> components;
 
@@ -210,9 +216,7 @@ class Node final : public Object {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 sizeDelta;
 
-  mutable Affine worldTransform;
   mutable Vec2 size;
-  mutable bool stale = true;  // Then so is everything below.
 
   int id;
   bool active = true;

@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <bit>
+
 #include "engine/physics/body.h"
 #include "engine/scene/node.h"
 #include "engine/world.h"
@@ -15,6 +17,18 @@ Vec2 FromSolver(b2Vec2 vector) { return {vector.x, vector.y}; }
 Collider& ColliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
 
 bool IsCircle(const Collider::Shape& shape) { return shape.extent == Vec2(); }
+
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+// The objects of a step lie all over the heap, so that in a crowd each pass would wait on memory at every entry; it
+// asks early for those of the entries a few places further on.
+constexpr std::size_t kFetchAhead = 4;
+
+void Fetch(const void* address) { __builtin_prefetch(address); }
+
+void FetchLines(const void* object, int lines) {
+  for (int line = 0; line < lines; ++line) Fetch(static_cast<const char*>(object) + line * 64);
+}
 
 void SetFixture(b2Body& solid, Collider& collider, const Collider::Shape& shape) {
   if (solid.GetFixtureList()) solid.DestroyFixture(solid.GetFixtureList());
@@ -99,7 +113,7 @@ void Physics::Add(Collider& collider) {
   const Collider::Shape shape = collider.WorldShape();
   b2Body* solid = CreateSolid(collider, body, shape);
   collider.slot = static_cast<int>(entries.size());
-  entries.push_back({&collider, body, solid, shape});
+  entries.push_back({&collider, &collider.GetNode(), body, body.Get(), solid, shape});
   if (body) ++moving;
 }
 
@@ -131,18 +145,32 @@ void Physics::Restart() {
 }
 
 void Physics::Step() {
-  for (Entry& entry : entries) ReadFromScene(entry);
+  EachEntry(&Physics::ReadFromScene);
   solver->Step(kFixedStepSeconds, kVelocityIterations, kPositionIterations);
   solverMilliseconds += solver->GetProfile().step;
-  for (Entry& entry : entries) WriteToScene(entry);
+  EachEntry(&Physics::WriteToScene);
   triggers->Tell();
+}
+
+void Physics::EachEntry(void (*pass)(Entry&)) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i + kFetchAhead < entries.size()) FetchAhead(entries[i + kFetchAhead]);
+    pass(entries[i]);
+  }
+}
+
+void Physics::FetchAhead(const Entry& entry) {
+  FetchLines(entry.collider, 2);
+  FetchLines(entry.node, 2);
+  FetchLines(entry.solid, 3);
+  Fetch(entry.bodyMemory);
 }
 
 void Physics::ReadFromScene(Entry& entry) {
   b2Body& solid = *entry.solid;
   if (const Collider::Shape shape = entry.collider->WorldShape(); shape != entry.shape) {
     if (IsCircle(shape) && IsCircle(entry.shape)) {
-      solid.GetFixtureList()->GetShape()->m_radius = shape.radius;
+      if (!SameBits(shape.radius, entry.shape.radius)) solid.GetFixtureList()->GetShape()->m_radius = shape.radius;
     } else if (shape.extent != entry.shape.extent) {
       SetFixture(solid, *entry.collider, shape);
       entry.mass = 0;
@@ -165,7 +193,7 @@ void Physics::WriteToScene(Entry& entry) {
   if (!body) return;
   body->velocity = FromSolver(entry.solid->GetLinearVelocity());
   const Vec2 center = FromSolver(entry.solid->GetPosition());
-  Node& node = body->GetNode();
+  Node& node = *entry.node;
   node.SetPosition(center - (entry.shape.center - node.Position()));
   entry.shape.center = center;
 }

@@ -74,17 +74,23 @@ template <class Key>
 Troop* TargetChoice::Least(Among among, Key key) const {
   Troop* best = nullptr;
   float least = std::numeric_limits<float>::max();
-  const auto consider = [&](std::size_t index, Vec2 position) {
-    const float value = key(position);
-    if (value >= least || !IsCandidate(*troops[index], among)) return;
+  const auto consider = [&](Troop& troop, float value) {
     least = value;
-    best = troops[index];
+    best = &troop;
   };
   if (places->standstills > 0) {
     const std::span<const Vec2> copy = places->sides[victimSide].Copy(victimSide);
-    for (std::size_t i = 0; i < copy.size(); ++i) consider(i, copy[i]);
+    for (std::size_t i = 0; i < copy.size(); ++i) {
+      const float value = key(copy[i]);
+      if (value < least && IsCandidate(*troops[i], among)) consider(*troops[i], value);
+    }
   } else {
-    for (std::size_t i = 0; i < troops.size(); ++i) consider(i, troops[i]->GetPosition());
+    // A live place costs more than the flags, so only the candidates are measured.
+    for (const Ref<Troop>& troop : troops) {
+      if (!IsCandidate(*troop, among)) continue;
+      const float value = key(troop->GetPosition());
+      if (value < least) consider(*troop, value);
+    }
   }
   return best;
 }

@@ -4,6 +4,7 @@
 
 #include <bit>
 
+#include "engine/base/prefetch.h"
 #include "engine/physics/body.h"
 #include "engine/scene/node.h"
 #include "engine/world.h"
@@ -23,12 +24,6 @@ bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std:
 // The objects of a step lie all over the heap, so that in a crowd each pass would wait on memory at every entry; it
 // asks early for those of the entries a few places further on.
 constexpr std::size_t kFetchAhead = 4;
-
-void Fetch(const void* address) { __builtin_prefetch(address); }
-
-void FetchLines(const void* object, int lines) {
-  for (int line = 0; line < lines; ++line) Fetch(static_cast<const char*>(object) + line * 64);
-}
 
 void SetFixture(b2Body& solid, Collider& collider, const Collider::Shape& shape) {
   if (solid.GetFixtureList()) solid.DestroyFixture(solid.GetFixtureList());
@@ -160,10 +155,10 @@ void Physics::EachEntry(void (*pass)(Entry&)) {
 }
 
 void Physics::FetchAhead(const Entry& entry) {
-  FetchLines(entry.collider, 2);
-  FetchLines(entry.node, 2);
-  FetchLines(entry.solid, 3);
-  Fetch(entry.bodyMemory);
+  Prefetch(entry.collider, 2);
+  Prefetch(entry.node, 2);
+  Prefetch(entry.solid, 3);
+  Prefetch(entry.bodyMemory);
 }
 
 void Physics::ReadFromScene(Entry& entry) {

@@ -1,6 +1,9 @@
 #include "engine/scene/scene.h"
 
+#include <algorithm>
+
 #include "engine/async/waits.h"
+#include "engine/base/prefetch.h"
 #include "engine/data/assets.h"
 #include "engine/scene/node_builder.h"
 #include "engine/world.h"
@@ -62,8 +65,9 @@ void Scene::StartRunning(Component& component) {
 }
 
 void Scene::StopRunning(Component& component) {
-  running[std::exchange(component.runningSlot, -1)] = nullptr;
-  runningHasGaps = true;
+  const auto slot = static_cast<std::size_t>(std::exchange(component.runningSlot, -1));
+  running[slot] = nullptr;
+  firstGap = std::min(firstGap, slot);
 }
 
 void Scene::RunFirstFrames() {
@@ -82,6 +86,10 @@ void Scene::RunEnabled(FrameHook hook) {
                                                                   : &Component::OnLateFrame;
   // By index, and not past the present end: hooks enable further components.
   for (std::size_t i = 0, count = running.size(); i < count; ++i) {
+    // A crowd's components lie all over the heap: the walk asks for those a few places on before it gets there.
+    if (const std::size_t ahead = i + kFetchAhead; ahead < count && !(emptyHooks[ahead] & bit)) {
+      Prefetch(running[ahead], 2);
+    }
     if (emptyHooks[i] & bit) continue;
     if (Component* component = running[i]; component && component->hadFirstFrame) component->Call(call);
   }
@@ -116,9 +124,10 @@ void Scene::DestroyDoomed() {
 
 void Scene::FreeDestroyed() {
   std::exchange(destroyed, {}).clear();
-  if (!std::exchange(runningHasGaps, false)) return;
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < running.size(); ++i) {
+  // Those before the first gap keep their places, and are not visited.
+  std::size_t kept = std::exchange(firstGap, kNoGap);
+  if (kept == kNoGap) return;
+  for (std::size_t i = kept; i < running.size(); ++i) {
     if (!running[i]) continue;
     running[kept] = running[i];
     emptyHooks[kept] = emptyHooks[i];

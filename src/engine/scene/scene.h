@@ -63,7 +63,9 @@ class Scene {
   std::vector<Ref<Component>> doomedComponents;
   std::vector<std::unique_ptr<Object>> destroyed;  // Kept until the frame ends: their code may still be running.
   int lastId = 0;
-  bool runningHasGaps = false;
+  static constexpr std::size_t kNoGap = SIZE_MAX;
+  static constexpr std::size_t kFetchAhead = 4;
+  std::size_t firstGap = kNoGap;  // In running.
 };
 
 // Searches of the whole scene, depth first. A component is found even before its OnAttached has run.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -67,6 +68,16 @@ class Handler {
     return identity == other.identity && object == other.object && lifetime == other.lifetime;
   }
 
+  // Equal handlers have equal hashes.
+  std::size_t Hash() const {
+    if (identity == Identity{}) return std::hash<const void*>{}(call.get());
+    std::size_t hash = std::hash<const void*>{}(object);
+    for (const std::uintptr_t word : {identity[0], identity[1], reinterpret_cast<std::uintptr_t>(lifetime.Key())}) {
+      hash = (hash ^ word) * 0x9E3779B97F4A7C15U;
+    }
+    return hash;
+  }
+
  private:
   using Identity = std::array<std::uintptr_t, 2>;
 
@@ -83,9 +94,24 @@ class Event {
  public:
   using Token = Handler<Args...>;
 
+  Event() = default;
+  // A copy has its own list, with the handlers of the original.
+  Event(const Event& other) { CopyFrom(other); }
+  Event& operator=(const Event& other) {
+    if (this != &other) {
+      state.reset();
+      CopyFrom(other);
+    }
+    return *this;
+  }
+  Event(Event&&) noexcept = default;
+  Event& operator=(Event&&) noexcept = default;
+  ~Event() = default;
+
   // The result removes this handler when given to Remove.
   Token Add(Token handler) {
-    Edit().push_back(handler);
+    if (!state) state = std::make_shared<State>();
+    state->Append(handler);
     return handler;
   }
 
@@ -96,10 +122,7 @@ class Event {
 
   // Removes one occurrence, the latest.
   void Remove(const Token& handler) {
-    if (!Contains(handler)) return;
-    auto& list = Edit();
-    const auto found = std::find(list.rbegin(), list.rend(), handler);
-    if (found != list.rend()) list.erase(std::next(found).base());
+    if (state) state->RemoveLatest(handler);
   }
 
   template <class Owner, class Class, class Member>
@@ -108,42 +131,128 @@ class Event {
   }
 
   void RemoveAllOf(const Object* owner) {
-    std::erase_if(Edit(), [owner](const Token& handler) { return handler.IsOwnedBy(owner); });
+    if (state) state->RemoveAllOf(owner);
   }
 
-  void Clear() { handlers.reset(); }
+  void Clear() { state.reset(); }
 
-  bool Contains(const Token& handler) const { return handlers && std::ranges::count(*handlers, handler) > 0; }
-  bool IsEmpty() const {
-    return !handlers ||
-           std::ranges::none_of(*handlers, [](const Token& handler) { return static_cast<bool>(handler); });
-  }
+  bool Contains(const Token& handler) const { return state && state->FindLatest(handler) != kNowhere; }
+  bool IsEmpty() const { return !state || std::ranges::none_of(state->entries, &Entry::IsCalled); }
 
   void operator()(Args... args) const {
-    const auto snapshot = handlers;
-    if (!snapshot) return;
-    for (const Token& handler : *snapshot) handler(args...);
+    Raise([&](const Token& handler) { handler(args...); });
   }
 
   // Raises the event so that an error is logged with `place` and ends only its handler.
   void RaiseGuarded(std::string_view place, Args... args) const {
-    const auto snapshot = handlers;
-    if (!snapshot) return;
-    for (const Token& handler : *snapshot) Guarded(place, [&] { handler(args...); });
+    Raise([&](const Token& handler) { Guarded(place, [&] { handler(args...); }); });
   }
 
  private:
-  std::vector<Token>& Edit() {
-    if (!handlers) {
-      handlers = std::make_shared<std::vector<Token>>();
-    } else if (handlers.use_count() > 1) {
-      handlers = std::make_shared<std::vector<Token>>(*handlers);
+  static constexpr std::size_t kNowhere = std::numeric_limits<std::size_t>::max();
+  static constexpr std::uint64_t kKept = std::numeric_limits<std::uint64_t>::max();
+
+  struct Entry {
+    Token handler;
+    // When the handler was removed; a raise begun before then still calls it.
+    std::uint64_t removedAt = kKept;
+
+    bool IsKept() const { return removedAt == kKept; }
+    bool IsCalled() const { return IsKept() && handler; }
+  };
+
+  // Removing only marks an entry; the list is compacted when no raise walks it and enough entries are marked, or
+  // before it grows, so that no edit moves the handlers after the one removed.
+  struct State {
+    std::vector<Entry> entries;
+    // The entries' hashes, side by side, for a quick search.
+    std::vector<std::size_t> hashes;
+    std::uint64_t clock = 0;
+    std::size_t marked = 0;
+    int raising = 0;
+
+    void Append(const Token& handler) {
+      if (raising == 0 && !entries.empty() && entries.size() == entries.capacity()) {
+        Compact();
+        if (entries.size() * 2 > entries.capacity()) entries.reserve(entries.capacity() * 2);
+      }
+      entries.push_back({handler});
+      hashes.push_back(handler.Hash());
     }
-    std::erase_if(*handlers, [](const Token& handler) { return !handler; });
-    return *handlers;
+
+    std::size_t FindLatest(const Token& handler) const {
+      const std::size_t hash = handler.Hash();
+      for (std::size_t at = hashes.size(); at-- > 0;) {
+        if (hashes[at] == hash && entries[at].handler == handler && entries[at].IsCalled()) return at;
+      }
+      return kNowhere;
+    }
+
+    void RemoveLatest(const Token& handler) {
+      const std::size_t at = FindLatest(handler);
+      if (at == kNowhere) return;
+      Mark(entries[at]);
+      // Dropped last, should its call own something whose end edits this list.
+      const Token dropped = raising == 0 ? std::exchange(entries[at].handler, {}) : Token();
+      if (raising == 0 && marked * 2 > entries.size()) Compact();
+    }
+
+    void RemoveAllOf(const Object* owner) {
+      for (Entry& entry : entries) {
+        if (entry.IsKept() && entry.handler.IsOwnedBy(owner)) Mark(entry);
+      }
+      if (raising == 0) Compact();
+    }
+
+    void Mark(Entry& entry) {
+      entry.removedAt = ++clock;
+      ++marked;
+    }
+
+    // Drops the removed entries and those whose owner is gone.
+    void Compact() {
+      std::size_t kept = 0;
+      for (std::size_t at = 0; at < entries.size(); ++at) {
+        if (!entries[at].IsCalled()) continue;
+        if (kept != at) {
+          entries[kept] = std::move(entries[at]);
+          hashes[kept] = hashes[at];
+        }
+        ++kept;
+      }
+      entries.resize(kept);
+      hashes.resize(kept);
+      marked = 0;
+    }
+  };
+
+  template <class Call>
+  void Raise(const Call& call) const {
+    if (!state) return;
+    // Keeps the list while its handlers run, should one of them destroy the event.
+    const std::shared_ptr<State> held = state;
+    ++held->raising;
+    const auto done = [](State* raised) {
+      if (--raised->raising == 0 && raised->marked > 0) raised->Compact();
+    };
+    const std::unique_ptr<State, decltype(done)> walking(held.get(), done);
+    const std::uint64_t begun = held->clock;
+    // Handlers added from here on lie beyond `end`, and no entry moves while a raise walks the list.
+    const std::size_t end = held->entries.size();
+    for (std::size_t at = 0; at < end; ++at) {
+      const Entry& entry = held->entries[at];
+      if (entry.removedAt > begun) call(entry.handler);
+    }
   }
 
-  std::shared_ptr<std::vector<Token>> handlers;
+  void CopyFrom(const Event& other) {
+    if (!other.state) return;
+    for (const Entry& entry : other.state->entries) {
+      if (entry.IsCalled()) Add(entry.handler);
+    }
+  }
+
+  std::shared_ptr<State> state;
 };
 
 }  // namespace engine

@@ -19,6 +19,8 @@ class Lifetime {
   bool Ended() const { return cell && *cell == nullptr; }
   Object* Get() const { return cell ? *cell : nullptr; }
   bool operator==(const Lifetime&) const = default;
+  // Equal lifetimes, and only they, have the same key.
+  const void* Key() const { return cell.get(); }
 
  private:
   friend class Object;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/async/waits.h"
-#include "engine/base/prefetch.h"
 #include "engine/data/assets.h"
 #include "engine/scene/node_builder.h"
 #include "engine/world.h"
@@ -86,10 +85,6 @@ void Scene::RunEnabled(FrameHook hook) {
                                                                   : &Component::OnLateFrame;
   // By index, and not past the present end: hooks enable further components.
   for (std::size_t i = 0, count = running.size(); i < count; ++i) {
-    // A crowd's components lie all over the heap: the walk asks for those a few places on before it gets there.
-    if (const std::size_t ahead = i + kFetchAhead; ahead < count && !(emptyHooks[ahead] & bit)) {
-      Prefetch(running[ahead], 2);
-    }
     if (emptyHooks[i] & bit) continue;
     if (Component* component = running[i]; component && component->hadFirstFrame) component->Call(call);
   }

@@ -64,7 +64,6 @@ class Scene {
   std::vector<std::unique_ptr<Object>> destroyed;  // Kept until the frame ends: their code may still be running.
   int lastId = 0;
   static constexpr std::size_t kNoGap = SIZE_MAX;
-  static constexpr std::size_t kFetchAhead = 4;
   std::size_t firstGap = kNoGap;  // In running.
 };
 

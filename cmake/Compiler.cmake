@@ -22,9 +22,9 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # What ccache needs to work with a precompiled header; the base folder lets clones in other folders share the cache.
+  # What ccache needs to work with a precompiled header.
   set(CMAKE_CXX_COMPILER_LAUNCHER
     env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-    CCACHE_DEPEND=1 CCACHE_INODECACHE=1 CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CCACHE})
+    CCACHE_DEPEND=1 CCACHE_INODECACHE=1 ${CCACHE})
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()

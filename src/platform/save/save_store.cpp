@@ -1,9 +1,9 @@
 #include "platform/save/save_store.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "backend/base/database.h"
 #include "backend/base/recovery.h"
@@ -83,14 +83,16 @@ struct SaveStore::File {
     Transact([&] { database->Run(sql, parameters...); });
   }
 
-  // A sealed text to save, or nothing to delete.
+  // A sealed text to save, or nothing to delete. A change replaces the one gathered before it, and so comes last.
   void Change(std::string_view identifier, std::optional<std::string> sealed) {
-    gathered->writes.insert_or_assign(std::string(identifier), std::move(sealed));
+    std::erase_if(gathered->writes, [&](const Gathered::Write& write) { return write.identifier == identifier; });
+    gathered->writes.push_back({std::string(identifier), std::move(sealed)});
   }
 
   std::optional<std::string> Sealed(std::string_view identifier) const {
     if (gathered) {
-      if (const auto found = gathered->writes.find(identifier); found != gathered->writes.end()) return found->second;
+      const auto found = std::ranges::find(gathered->writes, identifier, &Gathered::Write::identifier);
+      if (found != gathered->writes.end()) return found->sealed;
     }
     return database->Read([&] {
       backend::Rows rows = database->Query("SELECT sealed FROM entries WHERE identifier = ?", identifier);
@@ -110,8 +112,13 @@ struct SaveStore::File {
   std::unique_ptr<BackgroundSync> sync;
 
   struct Gathered {
+    struct Write {
+      std::string identifier;
+      std::optional<std::string> sealed;
+    };
     std::string name;
-    std::map<std::string, std::optional<std::string>, std::less<>> writes;
+    // In the order in which they were made, as the store lists them once they are in it.
+    std::vector<Write> writes;
   };
   std::optional<Gathered> gathered;
 };
@@ -197,7 +204,9 @@ std::vector<std::string> SaveStore::Identifiers(std::string_view prefix) const {
     if (!file->gathered) return identifiers;
     // A gathered save replaces its entry, which so becomes the latest changed.
     const auto& writes = file->gathered->writes;
-    std::erase_if(identifiers, [&](const std::string& identifier) { return writes.contains(identifier); });
+    std::erase_if(identifiers, [&](const std::string& identifier) {
+      return std::ranges::find(writes, identifier, &File::Gathered::Write::identifier) != writes.end();
+    });
     for (const auto& [identifier, sealed] : writes) {
       if (sealed && identifier.starts_with(prefix)) identifiers.push_back(identifier);
     }

@@ -42,7 +42,8 @@ class SaveStore {
   // Moves an entry that cannot be read, as it is, to an identifier of its own, so that no new entry destroys it.
   void SetAside(std::string_view identifier);
 
-  // The identifiers that begin so, the longest unchanged first.
+  // The identifiers that begin so, the longest unchanged first. The saves of a batch count as made one after another,
+  // in their order.
   std::vector<std::string> Identifiers(std::string_view prefix = "") const;
 
   // A second copy in a file of its own, for the little that must outlive the loss of all the entries.

@@ -73,14 +73,15 @@ struct SaveStore::File {
         sync(lock ? std::make_unique<BackgroundSync>((folder / kFileName).concat("-wal")) : nullptr) {}
 
   template <class Work>
-  void Transact(Work work) const {
+  void Transact(std::string_view what, Work work) const {
+    if (beforeWrite) beforeWrite(what);
     database->Write(work);
     if (sync) sync->Request();
   }
 
   template <class... Parameters>
-  void Write(std::string_view sql, const Parameters&... parameters) const {
-    Transact([&] { database->Run(sql, parameters...); });
+  void Write(std::string_view what, std::string_view sql, const Parameters&... parameters) const {
+    Transact(what, [&] { database->Run(sql, parameters...); });
   }
 
   // A sealed text to save, or nothing to delete. A change replaces the one gathered before it, and so comes last.
@@ -148,7 +149,8 @@ void SaveStore::Save(std::string_view identifier, std::string_view text) {
   try {
     Attempt("save", identifier, [&] {
       std::string sealed = file->sealer.Seal(identifier, text);
-      file->gathered ? file->Change(identifier, std::move(sealed)) : file->Write(kReplace, identifier, sealed);
+      file->gathered ? file->Change(identifier, std::move(sealed))
+                     : file->Write(identifier, kReplace, identifier, sealed);
     });
   } catch (const SaveError&) {
     onSaveFailed();
@@ -170,17 +172,23 @@ std::optional<std::string> SaveStore::LoadSpare(std::string_view identifier) con
 void SaveStore::SaveSpare(std::string_view identifier, std::string_view text) {
   if (file->folder.empty()) return;
   Attempt("save the spare of", identifier, [&] {
+    if (beforeWrite) beforeWrite(identifier);
     engine::ReplaceFile(file->SpareOf(identifier), file->sealer.Seal(identifier, text), engine::Durability::Process);
   });
 }
 
 void SaveStore::DeleteSpare(std::string_view identifier) {
-  if (!file->folder.empty()) Attempt("delete the spare of", identifier, [&] { fs::remove(file->SpareOf(identifier)); });
+  if (file->folder.empty()) return;
+  Attempt("delete the spare of", identifier, [&] {
+    if (beforeWrite) beforeWrite(identifier);
+    fs::remove(file->SpareOf(identifier));
+  });
 }
 
 void SaveStore::Delete(std::string_view identifier) {
-  Attempt("delete", identifier,
-          [&] { file->gathered ? file->Change(identifier, std::nullopt) : file->Write(kDelete, identifier); });
+  Attempt("delete", identifier, [&] {
+    file->gathered ? file->Change(identifier, std::nullopt) : file->Write(identifier, kDelete, identifier);
+  });
 }
 
 void SaveStore::SetAside(std::string_view identifier) {
@@ -188,7 +196,7 @@ void SaveStore::SetAside(std::string_view identifier) {
     std::string aside;
     for (int number = 1; aside.empty() || Exists(aside); ++number)
       aside = fmt::format("aside:{}:{}", number, identifier);
-    file->Write("UPDATE entries SET identifier = ? WHERE identifier = ?", aside, identifier);
+    file->Write(identifier, "UPDATE entries SET identifier = ? WHERE identifier = ?", aside, identifier);
   });
 }
 
@@ -233,7 +241,7 @@ void SaveStore::Batch::Commit() {
   const File& file = *store.file;
   try {
     Attempt("save together", batch.name, [&] {
-      file.Transact([&] {
+      file.Transact(batch.name, [&] {
         std::size_t written = 0;
         for (const auto& [identifier, sealed] : batch.writes) {
           sealed ? file.database->Run(kReplace, identifier, *sealed) : file.database->Run(kDelete, identifier);

@@ -79,6 +79,9 @@ class SaveStore {
   // For tools that cut a batch short: called with the batch's name, the writes made and those that it holds, as an
   // outer batch begins, with none, and inside its transaction after each write.
   static inline std::function<void(std::string_view name, std::size_t written, std::size_t count)> onBatchWrite;
+  // For tests that cut the saves short: called before each write to the disk, with the identifier or the batch's
+  // name. What it throws, the write throws as its failure, and the disk is left as it was.
+  static inline std::function<void(std::string_view what)> beforeWrite;
 
  private:
   struct File;

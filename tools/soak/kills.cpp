@@ -52,6 +52,14 @@ enum class Plan {
   Box,
 };
 
+std::string_view NameOf(Plan plan) {
+  static const std::map<Plan, std::string_view> kNames = {
+      {Plan::Anywhere, "anywhere"}, {Plan::Match, "a match"}, {Plan::Wheel, "the wheel"},
+      {Plan::Shop, "the shop"},     {Plan::Box, "a box"},
+  };
+  return kNames.at(plan);
+}
+
 struct Life {
   std::uint64_t seed = 0;
   DateTime start;
@@ -220,9 +228,10 @@ class KillRun {
     const std::vector<Moment>& moments = watched.moments;
     const Moment& last = moments.back();
     ++findings.counts["kills"];
-    if (life.batchesPassed) {
-      ++findings.counts[watched.batch.empty() ? "aimed kills that met no batch of saves"
-                                              : fmt::format("kills inside \"{}\"", watched.batch)];
+    if (life.batchesPassed && watched.batch.empty()) ++findings.counts["aimed kills that met no batch of saves"];
+    if (life.batchesPassed && !watched.batch.empty()) {
+      ++findings.counts[fmt::format("kills inside \"{}\"", watched.batch)];
+      ++findings.counts[fmt::format("kills inside the batches of saves of {}", NameOf(life.plan))];
     }
     findings.counts["kills during the boot"] += last.progress.IsNull();
     findings.counts["kills with rewards pending"] += last.hasPendingRewards;

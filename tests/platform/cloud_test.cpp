@@ -1,4 +1,5 @@
 #include <fstream>
+#include <regex>
 
 #include "backend/base/database.h"
 #include "backend/router.h"
@@ -22,6 +23,7 @@ namespace {
 using engine::DataTree;
 using engine::ParseJson;
 using engine::Task;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -66,6 +68,17 @@ class CloudTest : public support::DeviceTest, public testing::WithParamInterface
   }
 
   DataTree Read(const std::string& path) { return Await(Documents::Get(path)).value(); }
+
+  // The values of "Elo" that this launch has sent to the server, write by write.
+  std::vector<int> CommittedElos() const {
+    static const std::regex kElo(R"re("Elo":\{"integerValue":"(-?\d+)")re");
+    std::vector<int> elos;
+    for (const HttpRequest& request : RequestsTo(":commit")) {
+      std::smatch found;
+      if (std::regex_search(request.body, found, kElo)) elos.push_back(std::stoi(found[1]));
+    }
+    return elos;
+  }
 
   std::vector<std::string> Ids(Task<std::vector<Document>> listing) {
     std::vector<std::string> ids;
@@ -317,6 +330,60 @@ TEST_P(CloudTest, AWriteQueuedInABatchOfSavesLeavesOnlyOnceTheBatchIsInTheStore)
   EXPECT_EQ(RequestsTo(":commit").size(), sent + 1);
   SwitchDevice("tablet");
   EXPECT_EQ(Read(profile)["Elo"].AsInt(), 1);
+}
+
+// Numbered past 9 inside one batch of saves, which so held "write:9" and "write:10".
+TEST_P(CloudTest, AWriteQueuedInABatchOfSavesOutlastsTheRestartsAfterIt) {
+  Await(Documents::Set(profile, ParseJson(R"({"Elo":0})")));
+  SetNetworkUp(false);
+  for (int elo = 1; elo <= 8; ++elo) Documents::Set(profile, DataTree::MakeMap({{"Elo", elo}}));
+  {
+    SaveStore::Batch batch(SaveStore::Ins(), "two writes");
+    Documents::Set("User-Profiles/NINE", ParseJson(R"({"Elo":9})"));
+    Documents::Set("User-Profiles/TEN", ParseJson(R"({"Elo":10})"));
+    batch.Commit();
+  }
+  ASSERT_THAT(SaveStore::Ins().Identifiers(CloudIdentifier("write:")), Contains(CloudIdentifier("write:10")));
+  Restart();
+  Documents::Set("User-Profiles/LAST", ParseJson(R"({"Elo":11})"));
+  Restart();
+  SetNetworkUp(true);
+  Await(CloudServices::Ins().CheckDependencies());
+  Run(3);
+  EXPECT_EQ(CommittedElos(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+
+  SwitchDevice("tablet");
+  for (const auto& [id, elo] : {std::pair("ABC", 8), std::pair("NINE", 9), std::pair("TEN", 10), std::pair("LAST", 11)})
+    EXPECT_EQ(Await(Documents::Get("User-Profiles/" + std::string(id))), DataTree::MakeMap({{"Elo", elo}})) << id;
+}
+
+// An earlier build committed the writes of a batch in the order of their names, so its saves may list "write:10"
+// before "write:9".
+TEST_P(CloudTest, WritesThatAnEarlierBuildListedOutOfOrderLeaveInOrder) {
+  Await(Documents::Set(profile, ParseJson(R"({"Elo":0})")));
+  SetNetworkUp(false);
+  for (int elo = 1; elo <= 10; ++elo) Documents::Set(profile, DataTree::MakeMap({{"Elo", elo}}));
+  const std::string nine = CloudIdentifier("write:9");
+  SaveStore::Ins().Save(nine, SaveStore::Ins().Load(nine));
+  ASSERT_EQ(SaveStore::Ins().Identifiers(CloudIdentifier("write:")).back(), nine);
+
+  // The write of 10 finds the server out of reach, and whatever came before it has left.
+  Crash();
+  Transport::Ins().intercept = [](const HttpRequest& request) -> std::optional<HttpResult> {
+    if (request.body.find(R"("integerValue":"10")") == std::string::npos) return std::nullopt;
+    return HttpResult::Unanswered("timed out");
+  };
+  SetNetworkUp(true);
+  Await(CloudServices::Ins().CheckDependencies());
+  Run(1);
+  EXPECT_EQ(CommittedElos(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  Crash();
+  Documents::Set(profile, DataTree::MakeMap({{"Elo", 11}}));
+  Run(3);
+  EXPECT_THAT(warnings, IsEmpty());
+  EXPECT_EQ(CommittedElos(), (std::vector<int>{10, 11}));
+  SwitchDevice("tablet");
+  EXPECT_EQ(Read(profile)["Elo"].AsInt(), 11);
 }
 
 TEST_P(CloudTest, AnOutageIsNeverAbsenceAndLosesNoWrite) {

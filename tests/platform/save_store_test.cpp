@@ -236,6 +236,50 @@ TEST_F(SaveStoreTest, ABatchIsReadAsWrittenAndDroppedUnlessItsOuterOneCommits) {
   EXPECT_EQ(store.Load("a"), "new");
 }
 
+// The queue of cloud writes and the pruning of the document cache read the listing as the order of the changes.
+TEST_F(SaveStoreTest, ABatchListsAndCommitsAsItsChangesMadeOneByOne) {
+  // Each change saves the entry of that name, or deletes it if the name begins with "-".
+  const std::vector<std::vector<std::string>> cases = {
+      {"write:9", "write:10"},
+      {"write:99", "write:100", "write:101", "write:998", "write:1000"},
+      {"write:10", "stored", "write:9", "write:10"},
+      {"write:9", "-stored", "write:10", "-write:9", "stored"},
+  };
+  const auto make = [](SaveStore& store, const std::vector<std::string>& changes) {
+    for (const std::string& change : changes) {
+      change.starts_with('-') ? store.Delete(change.substr(1)) : store.Save(change, change);
+    }
+  };
+  for (const std::vector<std::string>& changes : cases) {
+    SCOPED_TRACE(testing::PrintToString(changes));
+    const support::TemporaryFolder one, together;
+    std::vector<std::string> expected, expectedWrites;
+    {
+      SaveStore store(one.Path(), "password");
+      store.Save("stored", "old");
+      make(store, changes);
+      expected = store.Identifiers();
+      expectedWrites = store.Identifiers("write:");
+    }
+    {
+      SaveStore store(together.Path(), "password");
+      store.Save("stored", "old");
+      SaveStore::Batch batch(store, "changes");
+      make(store, changes);
+      EXPECT_EQ(store.Identifiers(), expected);
+      EXPECT_EQ(store.Identifiers("write:"), expectedWrites);
+      batch.Commit();
+      EXPECT_EQ(store.Identifiers(), expected);
+    }
+    EXPECT_EQ(SaveStore(together.Path(), "password").Identifiers(), expected);
+  }
+  SaveStore store(folder, "password");
+  SaveStore::Batch batch(store, "two writes");
+  make(store, cases.front());
+  batch.Commit();
+  EXPECT_THAT(store.Identifiers("write:"), ElementsAre("write:9", "write:10"));
+}
+
 TEST_F(SaveStoreTest, ASecondCopyIsKeptOut) {
   const SaveStore first(folder, "password");
   EXPECT_THAT([&] { SaveStore(folder, "password"); }, ThrowsMessage<FolderInUse>(HasSubstr("already running")));

@@ -28,10 +28,14 @@ TEST_F(SoakTest, AKillLosesNothingOlderThanTwoSeconds) {
   EXPECT_EQ(findings.counts["kills"], 3);
 }
 
+// One life for each plan, and each dies inside a batch of saves that its plan leads to: of the seeds up to 12, those
+// that pass over no more batches than the lives come to.
 TEST_F(SoakTest, AKillInsideABatchOfSavesLeavesAllOfItOrNone) {
-  KillInsideSaves(folder, 1, 3, findings);
-  EXPECT_EQ(findings.counts["kills"], 3);
-  EXPECT_LT(findings.counts["aimed kills that met no batch of saves"], 3);
+  KillInsideSaves(folder, 5, 4, findings);
+  EXPECT_EQ(findings.counts["kills"], 4);
+  for (const char* plan : {"a match", "the wheel", "the shop", "a box"}) {
+    EXPECT_EQ(findings.counts[fmt::format("kills inside the batches of saves of {}", plan)], 1) << plan;
+  }
 }
 
 TEST_F(SoakTest, AFullDiskIsNamedAndCostsNothing) { FillTheDisk(folder, 1, findings); }

@@ -52,6 +52,14 @@ enum class Plan {
   Box,
 };
 
+std::string_view NameOf(Plan plan) {
+  static const std::map<Plan, std::string_view> kNames = {
+      {Plan::Anywhere, "anywhere"}, {Plan::Match, "a match"}, {Plan::Wheel, "the wheel"},
+      {Plan::Shop, "the shop"},     {Plan::Box, "a box"},
+  };
+  return kNames.at(plan);
+}
+
 struct Life {
   std::uint64_t seed = 0;
   DateTime start;
@@ -98,28 +106,42 @@ bool IsAimedAt(Plan plan, std::string_view batch) {
 }
 
 // Tells the watcher which batch it is, and dies between its writes, or after the last and before the commit.
-void AimInsideSaves(const Life& life, int pipe) {
-  platform::SaveStore::onBatchWrite = [life, pipe, passed = 0, armed = false, aim = std::size_t{0}](
-                                          std::string_view name, std::size_t written, std::size_t count) mutable {
-    if (written == 0) {
-      if (!IsAimedAt(life.plan, name) || (!armed && passed++ != *life.batchesPassed)) return;
-      // Earlier batches of the same frame are in the store, and the kill takes the progress back to this.
-      armed = true;
-      const DataTree told = DataTree::MakeList({"before", ReadProgress()});
-      dprintf(pipe, "%s\n", ToJson(told).c_str());
-      return;
-    }
-    if (written == 1) aim = std::exchange(armed, false) ? std::min(count, 1 + std::size_t(life.writeShare * count)) : 0;
+class AimInsideSaves {
+ public:
+  AimInsideSaves(const Life& life, int pipe)
+      : plan(life.plan), batchesToPass(life.batchesPassed.value_or(0)), writeShare(life.writeShare), pipe(pipe) {}
+
+  void operator()(std::string_view batch, std::size_t written, std::size_t count) {
+    if (written == 0) return Begin(batch);
+    if (written == 1) aim = std::exchange(armed, false) ? std::min(count, 1 + std::size_t(writeShare * count)) : 0;
     if (written != aim) return;
-    const DataTree told = DataTree::MakeList({"inside", std::string(name)});
-    dprintf(pipe, "%s\n", ToJson(told).c_str());
+    Tell({"inside", std::string(batch)});
     std::raise(SIGKILL);
-  };
-}
+  }
+
+ private:
+  void Begin(std::string_view batch) {
+    if (!IsAimedAt(plan, batch) || (!armed && passed++ != batchesToPass)) return;
+    // Earlier batches of the same frame are in the store, and the kill takes the progress back to this.
+    armed = true;
+    Tell({"before", ReadProgress()});
+  }
+
+  void Tell(DataTree::List told) const { dprintf(pipe, "%s\n", ToJson(DataTree::MakeList(std::move(told))).c_str()); }
+
+  Plan plan;
+  int batchesToPass;
+  double writeShare;
+  int pipe;
+  int passed = 0;
+  // Whether the next batch to begin is the one to die in, and at which of its writes.
+  bool armed = false;
+  std::size_t aim = 0;
+};
 
 [[noreturn]] void PlayAndTell(const fs::path& folder, const Life& life, int pipe) {
   try {
-    if (life.batchesPassed) AimInsideSaves(life, pipe);
+    if (life.batchesPassed) platform::SaveStore::onBatchWrite = AimInsideSaves(life, pipe);
     Session game(folder, life.seed, life.start);
     game.GetWorld().On(Phase::End).Add([pipe] {
       const DataTree moment =
@@ -206,9 +228,10 @@ class KillRun {
     const std::vector<Moment>& moments = watched.moments;
     const Moment& last = moments.back();
     ++findings.counts["kills"];
-    if (life.batchesPassed) {
-      ++findings.counts[watched.batch.empty() ? "aimed kills that met no batch of saves"
-                                              : fmt::format("kills inside \"{}\"", watched.batch)];
+    if (life.batchesPassed && watched.batch.empty()) ++findings.counts["aimed kills that met no batch of saves"];
+    if (life.batchesPassed && !watched.batch.empty()) {
+      ++findings.counts[fmt::format("kills inside \"{}\"", watched.batch)];
+      ++findings.counts[fmt::format("kills inside the batches of saves of {}", NameOf(life.plan))];
     }
     findings.counts["kills during the boot"] += last.progress.IsNull();
     findings.counts["kills with rewards pending"] += last.hasPendingRewards;

@@ -1,9 +1,9 @@
 #include "platform/save/save_store.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "backend/base/database.h"
 #include "backend/base/recovery.h"
@@ -73,24 +73,27 @@ struct SaveStore::File {
         sync(lock ? std::make_unique<BackgroundSync>((folder / kFileName).concat("-wal")) : nullptr) {}
 
   template <class Work>
-  void Transact(Work work) const {
+  void Transact(std::string_view what, Work work) const {
+    if (beforeWrite) beforeWrite(what);
     database->Write(work);
     if (sync) sync->Request();
   }
 
   template <class... Parameters>
-  void Write(std::string_view sql, const Parameters&... parameters) const {
-    Transact([&] { database->Run(sql, parameters...); });
+  void Write(std::string_view what, std::string_view sql, const Parameters&... parameters) const {
+    Transact(what, [&] { database->Run(sql, parameters...); });
   }
 
-  // A sealed text to save, or nothing to delete.
+  // A sealed text to save, or nothing to delete. A change replaces the one gathered before it, and so comes last.
   void Change(std::string_view identifier, std::optional<std::string> sealed) {
-    gathered->writes.insert_or_assign(std::string(identifier), std::move(sealed));
+    std::erase_if(gathered->writes, [&](const Gathered::Write& write) { return write.identifier == identifier; });
+    gathered->writes.push_back({std::string(identifier), std::move(sealed)});
   }
 
   std::optional<std::string> Sealed(std::string_view identifier) const {
     if (gathered) {
-      if (const auto found = gathered->writes.find(identifier); found != gathered->writes.end()) return found->second;
+      const auto found = std::ranges::find(gathered->writes, identifier, &Gathered::Write::identifier);
+      if (found != gathered->writes.end()) return found->sealed;
     }
     return database->Read([&] {
       backend::Rows rows = database->Query("SELECT sealed FROM entries WHERE identifier = ?", identifier);
@@ -110,8 +113,13 @@ struct SaveStore::File {
   std::unique_ptr<BackgroundSync> sync;
 
   struct Gathered {
+    struct Write {
+      std::string identifier;
+      std::optional<std::string> sealed;
+    };
     std::string name;
-    std::map<std::string, std::optional<std::string>, std::less<>> writes;
+    // In the order in which they were made, as the store lists them once they are in it.
+    std::vector<Write> writes;
   };
   std::optional<Gathered> gathered;
 };
@@ -141,7 +149,8 @@ void SaveStore::Save(std::string_view identifier, std::string_view text) {
   try {
     Attempt("save", identifier, [&] {
       std::string sealed = file->sealer.Seal(identifier, text);
-      file->gathered ? file->Change(identifier, std::move(sealed)) : file->Write(kReplace, identifier, sealed);
+      file->gathered ? file->Change(identifier, std::move(sealed))
+                     : file->Write(identifier, kReplace, identifier, sealed);
     });
   } catch (const SaveError&) {
     onSaveFailed();
@@ -163,17 +172,23 @@ std::optional<std::string> SaveStore::LoadSpare(std::string_view identifier) con
 void SaveStore::SaveSpare(std::string_view identifier, std::string_view text) {
   if (file->folder.empty()) return;
   Attempt("save the spare of", identifier, [&] {
+    if (beforeWrite) beforeWrite(identifier);
     engine::ReplaceFile(file->SpareOf(identifier), file->sealer.Seal(identifier, text), engine::Durability::Process);
   });
 }
 
 void SaveStore::DeleteSpare(std::string_view identifier) {
-  if (!file->folder.empty()) Attempt("delete the spare of", identifier, [&] { fs::remove(file->SpareOf(identifier)); });
+  if (file->folder.empty()) return;
+  Attempt("delete the spare of", identifier, [&] {
+    if (beforeWrite) beforeWrite(identifier);
+    fs::remove(file->SpareOf(identifier));
+  });
 }
 
 void SaveStore::Delete(std::string_view identifier) {
-  Attempt("delete", identifier,
-          [&] { file->gathered ? file->Change(identifier, std::nullopt) : file->Write(kDelete, identifier); });
+  Attempt("delete", identifier, [&] {
+    file->gathered ? file->Change(identifier, std::nullopt) : file->Write(identifier, kDelete, identifier);
+  });
 }
 
 void SaveStore::SetAside(std::string_view identifier) {
@@ -181,7 +196,7 @@ void SaveStore::SetAside(std::string_view identifier) {
     std::string aside;
     for (int number = 1; aside.empty() || Exists(aside); ++number)
       aside = fmt::format("aside:{}:{}", number, identifier);
-    file->Write("UPDATE entries SET identifier = ? WHERE identifier = ?", aside, identifier);
+    file->Write(identifier, "UPDATE entries SET identifier = ? WHERE identifier = ?", aside, identifier);
   });
 }
 
@@ -197,7 +212,9 @@ std::vector<std::string> SaveStore::Identifiers(std::string_view prefix) const {
     if (!file->gathered) return identifiers;
     // A gathered save replaces its entry, which so becomes the latest changed.
     const auto& writes = file->gathered->writes;
-    std::erase_if(identifiers, [&](const std::string& identifier) { return writes.contains(identifier); });
+    std::erase_if(identifiers, [&](const std::string& identifier) {
+      return std::ranges::find(writes, identifier, &File::Gathered::Write::identifier) != writes.end();
+    });
     for (const auto& [identifier, sealed] : writes) {
       if (sealed && identifier.starts_with(prefix)) identifiers.push_back(identifier);
     }
@@ -224,7 +241,7 @@ void SaveStore::Batch::Commit() {
   const File& file = *store.file;
   try {
     Attempt("save together", batch.name, [&] {
-      file.Transact([&] {
+      file.Transact(batch.name, [&] {
         std::size_t written = 0;
         for (const auto& [identifier, sealed] : batch.writes) {
           sealed ? file.database->Run(kReplace, identifier, *sealed) : file.database->Run(kDelete, identifier);

@@ -42,7 +42,8 @@ class SaveStore {
   // Moves an entry that cannot be read, as it is, to an identifier of its own, so that no new entry destroys it.
   void SetAside(std::string_view identifier);
 
-  // The identifiers that begin so, the longest unchanged first.
+  // The identifiers that begin so, the longest unchanged first. The saves of a batch count as made one after another,
+  // in their order.
   std::vector<std::string> Identifiers(std::string_view prefix = "") const;
 
   // A second copy in a file of its own, for the little that must outlive the loss of all the entries.
@@ -78,6 +79,9 @@ class SaveStore {
   // For tools that cut a batch short: called with the batch's name, the writes made and those that it holds, as an
   // outer batch begins, with none, and inside its transaction after each write.
   static inline std::function<void(std::string_view name, std::size_t written, std::size_t count)> onBatchWrite;
+  // For tests that cut the saves short: called before each write to the disk, with the identifier or the batch's
+  // name. What it throws, the write throws as its failure, and the disk is left as it was.
+  static inline std::function<void(std::string_view what)> beforeWrite;
 
  private:
   struct File;

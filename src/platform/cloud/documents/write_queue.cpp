@@ -1,6 +1,10 @@
 #include "platform/cloud/documents/write_queue.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "backend/base/parse_integer.h"
 #include "engine/world.h"
@@ -44,7 +48,9 @@ std::int64_t LoadFloor() {
   return backend::ParseInteger<std::int64_t>(SaveStore::Ins().LoadSpare(FloorIdentifier()).value_or("")).value_or(0);
 }
 
-std::int64_t NumberOf(const std::string& identifier) { return std::stoll(identifier.substr(Prefix().size())); }
+std::optional<std::int64_t> NumberOf(std::string_view identifier) {
+  return backend::ParseInteger<std::int64_t>(identifier.substr(Prefix().size()));
+}
 
 }  // namespace
 
@@ -52,31 +58,46 @@ WriteQueue& WriteQueue::Ins() { return engine::Local<WriteQueue>(); }
 
 WriteQueue::WriteQueue() {
   nextNumber = floor = LoadFloor();
-  for (const std::string& identifier : SaveStore::Ins().Identifiers(Prefix())) Restore(identifier);
+  // By number, whatever the order of the listing: a batch of saves of earlier builds put "write:10" before "write:9".
+  std::vector<std::pair<std::int64_t, std::string>> stored;
+  for (std::string& identifier : SaveStore::Ins().Identifiers(Prefix())) {
+    if (const std::optional<std::int64_t> number = NumberOf(identifier)) {
+      stored.emplace_back(*number, std::move(identifier));
+    } else {
+      SetAside(identifier, "its name has no number");
+    }
+  }
+  std::ranges::sort(stored);
+  for (const auto& [number, identifier] : stored) Restore(number, identifier);
   engine::World::Current().On(engine::Phase::Late).Add(this, &WriteQueue::RetryWhenDue);
 }
 
-void WriteQueue::Restore(const std::string& identifier) {
+void WriteQueue::Restore(std::int64_t number, const std::string& identifier) {
   try {
-    if (NumberOf(identifier) < floor) throw SaveError("the saves are older than its delivery");
-    nextNumber = NumberOf(identifier) + 1;
+    if (number < floor) throw SaveError("the saves are older than its delivery");
+    nextNumber = std::max(nextNumber, number + 1);
     const DataTree stored = engine::ParseJson(SaveStore::Ins().Load(identifier));
-    entries.push_back({identifier, stored.At("caller").AsText(), DocumentWrite::FromStored(stored)});
+    entries.push_back({identifier, number, stored.At("caller").AsText(), DocumentWrite::FromStored(stored)});
   } catch (const std::exception& error) {
-    engine::LogWarning("A queued cloud write is set aside: {}", error.what());
-    TryStore([&](SaveStore& store) { store.SetAside(identifier); });
+    SetAside(identifier, error.what());
   }
 }
 
+void WriteQueue::SetAside(const std::string& identifier, std::string_view reason) {
+  engine::LogWarning("A queued cloud write is set aside: {}", reason);
+  TryStore([&](SaveStore& store) { store.SetAside(identifier); });
+}
+
 Task<> WriteQueue::Add(DocumentWrite write) {
-  const std::string identifier = Prefix() + std::to_string(nextNumber++);
+  const std::int64_t number = nextNumber++;
+  const std::string identifier = Prefix() + std::to_string(number);
   const std::string caller = Sessions::Ins().Caller();
   DataTree stored = write.ToStored();
   stored.Set("caller", caller);
   TryStore([&](SaveStore& store) { store.Save(identifier, engine::ToJson(stored)); });
 
   const engine::TaskSource<> waiter;
-  entries.push_back({identifier, caller, std::move(write), waiter});
+  entries.push_back({identifier, number, caller, std::move(write), waiter});
   Flush();
   return waiter.GetTask();
 }
@@ -136,8 +157,9 @@ Task<bool> WriteQueue::Deliver(std::list<Entry>::iterator entry) {
   co_return true;
 }
 
+// To the lowest number still queued, which may be any caller's.
 void WriteQueue::RaiseFloor() {
-  const std::int64_t first = entries.empty() ? nextNumber : NumberOf(entries.front().identifier);
+  const std::int64_t first = entries.empty() ? nextNumber : std::ranges::min(entries, {}, &Entry::number).number;
   if (std::exchange(floor, first) != first)
     TryStore([&](SaveStore& store) { store.SaveSpare(FloorIdentifier(), std::to_string(first)); });
 }

@@ -4,6 +4,7 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/async/task.h"
@@ -31,12 +32,14 @@ class WriteQueue : public engine::Object {
  private:
   struct Entry {
     std::string identifier;
+    std::int64_t number = 0;
     std::string caller;
     DocumentWrite write;
     std::optional<engine::TaskSource<>> waiter;
   };
 
-  void Restore(const std::string& identifier);
+  void Restore(std::int64_t number, const std::string& identifier);
+  static void SetAside(const std::string& identifier, std::string_view reason);
   void RetryWhenDue();
   engine::Task<> Drain();
   // False if the server is out of reach.
@@ -44,6 +47,7 @@ class WriteQueue : public engine::Object {
   void RaiseFloor();
   void ReleaseWaiters();
 
+  // Oldest first, which is also by number.
   std::list<Entry> entries;
   std::int64_t nextNumber = 0;
   // The writes with lower numbers have left the queue.

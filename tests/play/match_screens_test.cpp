@@ -119,7 +119,7 @@ TEST_F(MatchScreensTest, TheSearchIsCancelledByItsControlOrByEscape) {
     } else {
       Tap("SearchCloseButton");
     }
-    WaitUntil("the lobby", [this] { return ShowsView("Main") && !ShowsView("Matchmaking"); });
+    WaitUntil("the lobby", [this] { return ShowsView("Main") && !ShowsView("Matchmaking"); }, 2);
     Game().Wait(25);
     EXPECT_FALSE(ShowsView("NoInternet")) << "the search that was left has ended";
     EXPECT_EQ(Wealth(), before);

@@ -83,6 +83,8 @@ TEST_F(KeptReports, AReportWithoutAConnectionIsDeliveredWhenItReturnsEvenAfterAC
   SetNetworkUp(false);
   Await(SubmitScoreAsync("b", 130, "", true));
   Await(SubmitScoreAsync("c", 7, "", true));
+  Await(LeaderboardRestAPI::SendKeptReports());
+  EXPECT_THAT(Kept(), testing::SizeIs(2)) << "while there is still no connection";
   Reconnect();
   EXPECT_EQ(MyScore(), 130);
   EXPECT_EQ(MyScore("c"), 7);

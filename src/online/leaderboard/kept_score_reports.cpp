@@ -17,17 +17,18 @@ std::vector<KeptScoreReports::Entry>::iterator KeptScoreReports::Find(const Scor
   });
 }
 
-void KeptScoreReports::Keep(const ScoreReport& report, std::int64_t serial) {
+bool KeptScoreReports::Keep(const ScoreReport& report, std::int64_t serial) {
   const auto kept = Find(report);
   if (kept == entries.end()) {
     entries.push_back({report, serial});
-  } else if (kept->serial <= serial) {
+  } else if (kept->serial < serial) {
     *kept = {report, serial};
   } else {
-    return;
+    return false;
   }
   dirty = true;
   Save();
+  return true;
 }
 
 bool KeptScoreReports::Delivered(const ScoreReport& report, std::int64_t serial) {

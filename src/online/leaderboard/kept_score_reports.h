@@ -36,8 +36,8 @@ class KeptScoreReports : public BaseUserData {
   static KeptScoreReports& Ins() { return LocalData::Get<KeptScoreReports>(); }
   static std::int64_t NextSerial();
 
-  // Unless a newer one for its board is kept.
-  void Keep(const ScoreReport& report, std::int64_t serial);
+  // Unless it or a newer one for its board is kept already. True if it was not.
+  bool Keep(const ScoreReport& report, std::int64_t serial);
   // Drops the kept one for its board, unless that is newer. True if others are still kept.
   bool Delivered(const ScoreReport& report, std::int64_t serial);
   const std::vector<Entry>& Entries() const { return entries; }

@@ -55,8 +55,9 @@ Task<> SendReport(ScoreReport report, std::int64_t serial) {
                                                                  {"override", report.isOverride}}));
   } catch (const HttpError& error) {
     if (!error.unanswered) co_return LogError("{}", error.what());
-    LogWarning("The score report is kept until there is a connection: {}", error.what());
-    co_return KeptScoreReports::Ins().Keep(report, serial);
+    if (KeptScoreReports::Ins().Keep(report, serial))
+      LogWarning("The score report is kept until there is a connection: {}", error.what());
+    co_return;
   } catch (const std::exception& error) {
     co_return LogError("{}", error.what());
   }

@@ -103,6 +103,19 @@ TEST_F(KeptReports, AReportWithoutAConnectionIsDeliveredWhenItReturnsEvenAfterAC
   EXPECT_THAT(Kept(), IsEmpty()) << "a delivered report is not sent again";
 }
 
+TEST_F(KeptReports, AReportThatAKilledServerMissedReachesItOnceItIsBack) {
+  UseServer();
+  Await(SubmitScoreAsync("b", 130, "", true));
+  server->Stop(SIGKILL);
+  Await(SubmitScoreAsync("b", 160, "", true));
+  server.emplace(BackendFolder());
+  Configure([url = server->Url()](platform::Settings& settings) { settings.backendUrl = url; });
+  EXPECT_EQ(MyScore(), 130);
+  Await(LeaderboardRestAPI::SendKeptReports());
+  EXPECT_EQ(MyScore(), 160);
+  EXPECT_THAT(Kept(), IsEmpty());
+}
+
 TEST_F(KeptReports, ANewerReportThatGetsThroughDropsTheKeptOneAndSendsTheOthers) {
   SetNetworkUp(false);
   Await(SubmitScoreAsync("b", 130, "", true));

@@ -48,7 +48,10 @@ class Game:
             names = self.controls()
             if found := [goal for goal in goals if goal in names]:
                 return found[0]
-            if dismissals := [name for name in names if re.search("Close|Claim|Skip", name)]:
+            # The search for an opponent ends by itself: its close control would only call it off.
+            dismissals = [name for name in names
+                          if re.search("Close|Claim|Skip", name) and name != "SearchCloseButton"]
+            if dismissals:
                 self.do("tap", name=dismissals[-1])
             elif "PlayButton" in goals and "TabBattle" in names:
                 self.do("tap", name="TabBattle")

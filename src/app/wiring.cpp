@@ -4,8 +4,10 @@
 #include "app/services/game_updator.h"
 #include "content/config/global_config.h"
 #include "core/audio/audio_hooks.h"
+#include "facades/internet_connection_watcher.h"
 #include "game/model/lobby/game_manager.h"
 #include "monetisation/ads/ads.h"
+#include "online/leaderboard/leaderboard_rest_api.h"
 #include "platform/save/save_store.h"
 #include "platform/store/store_controller.h"
 #include "playerdata/core_handler.h"
@@ -62,6 +64,11 @@ void WireInterface() {
       [](const platform::AppUpdateRequest& request) { UIGameUpdateProgressor::OnUpdateProgress()(request); });
 }
 
+// A score report that found no connection waits in the saves for it.
+void WireScoreReports() {
+  InternetConnectionWatcher::OnHaveConnection->Add([] { LeaderboardRestAPI::SendKeptReports(); });
+}
+
 }  // namespace
 
 void WireFolders() {
@@ -70,6 +77,7 @@ void WireFolders() {
   WireStore();
   WireSaveWarning();
   WireInterface();
+  WireScoreReports();
 }
 
 }  // namespace korvel

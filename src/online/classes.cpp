@@ -1,6 +1,7 @@
 #include "online/classes.h"
 
 #include "online/auth/sign_in_with_apple_helper.h"
+#include "online/leaderboard/kept_score_reports.h"
 #include "online/promotion/ui_game_selection.h"
 #include "online/screens/authenticate_node.h"
 #include "online/screens/change_password_popup.h"
@@ -21,6 +22,7 @@ void RegisterOnlineClasses() {
       .Operation("DisableAutoAnonymousLogin", &AuthenticateNode::DisableAutoAnonymousLogin)
       .Operation("SignInByEmailClick", &AuthenticateNode::SignInByEmailClick);
   RegisterClass<ChangePasswordPopup>("ChangePasswordPopup");
+  RegisterClass<KeptScoreReports>("KeptScoreReports");
   RegisterClass<CreateAccountPopup>("CreateAccountPopup");
   RegisterClass<ForgotPasswordPopup>("ForgotPasswordPopup");
   RegisterClass<InfoPopup>("InfoPopup");

@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "online/leaderboard/kept_score_reports.h"
 #include "online/online_test.h"
 #include "platform/crypto.h"
 
@@ -58,8 +59,81 @@ TEST_F(Leaderboards, ScoresGoEncipheredToARealServerAndPagesExtendAndStay) {
   server->Stop(SIGKILL);
   EXPECT_EQ(Await(LoadTopScores("b", AllTime)), rows);
   Await(SubmitScoreAsync("b", 1, "", true));
-  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("HTTP ERROR ")));
+  EXPECT_THAT(KeptScoreReports::Ins().Entries(), testing::SizeIs(1)) << "for want of a connection";
   EXPECT_EQ(Await(LoadTopScores("b", AllTime)), nullptr);
+}
+
+class KeptReports : public Leaderboards {
+ protected:
+  std::uint64_t MyScore(const std::string& board = "b") {
+    RemoveAllCached(board);
+    const ScorePtr row = Await(LoadMyScore(board, AllTime));
+    return row ? row->Value() : 0;
+  }
+  // As when the connection returns.
+  void Reconnect() {
+    SetNetworkUp(true);
+    Await(LeaderboardRestAPI::SendKeptReports());
+  }
+  static const std::vector<KeptScoreReports::Entry>& Kept() { return KeptScoreReports::Ins().Entries(); }
+};
+
+TEST_F(KeptReports, AReportWithoutAConnectionIsDeliveredWhenItReturnsEvenAfterACrash) {
+  SubmitScore("b", 100, true);
+  SetNetworkUp(false);
+  Await(SubmitScoreAsync("b", 130, "", true));
+  Await(SubmitScoreAsync("c", 7, "", true));
+  Await(LeaderboardRestAPI::SendKeptReports());
+  EXPECT_THAT(Kept(), testing::SizeIs(2)) << "while there is still no connection";
+  Reconnect();
+  EXPECT_EQ(MyScore(), 130);
+  EXPECT_EQ(MyScore("c"), 7);
+  EXPECT_THAT(Kept(), IsEmpty());
+
+  SetNetworkUp(false);
+  Await(SubmitScoreAsync("b", 150, "", true));
+  Await(SubmitScoreAsync("b", 160, R"({"IconId":2})", true));
+  Crash();
+  Prepare();
+  EXPECT_THAT(Kept(), testing::SizeIs(1)) << "only the newest of a board";
+  Reconnect();
+  EXPECT_EQ(MyScore(), 160);
+  EXPECT_THAT(Kept(), IsEmpty());
+  Restart();
+  EXPECT_THAT(Kept(), IsEmpty()) << "a delivered report is not sent again";
+}
+
+TEST_F(KeptReports, AReportThatAKilledServerMissedReachesItOnceItIsBack) {
+  UseServer();
+  Await(SubmitScoreAsync("b", 130, "", true));
+  server->Stop(SIGKILL);
+  Await(SubmitScoreAsync("b", 160, "", true));
+  server.emplace(BackendFolder());
+  Configure([url = server->Url()](platform::Settings& settings) { settings.backendUrl = url; });
+  EXPECT_EQ(MyScore(), 130);
+  Await(LeaderboardRestAPI::SendKeptReports());
+  EXPECT_EQ(MyScore(), 160);
+  EXPECT_THAT(Kept(), IsEmpty());
+}
+
+TEST_F(KeptReports, ANewerReportThatGetsThroughDropsTheKeptOneAndSendsTheOthers) {
+  SetNetworkUp(false);
+  Await(SubmitScoreAsync("b", 130, "", true));
+  Await(SubmitScoreAsync("c", 7, "", true));
+  SetNetworkUp(true);
+  Await(SubmitScoreAsync("b", 160, "", true));
+  for (int frame = 0; frame < 4; ++frame) Step();
+  EXPECT_THAT(Kept(), IsEmpty());
+  EXPECT_EQ(MyScore(), 160);
+  EXPECT_EQ(MyScore("c"), 7);
+  EXPECT_EQ(RequestsTo("/report-v3?").size(), 4) << "the older one of b stays unsent";
+}
+
+TEST_F(KeptReports, AReportThatTheServerRefusesIsNotKept) {
+  Answer("/report-v3", "{}", 400);
+  Await(SubmitScoreAsync("b", 130, "", true));
+  EXPECT_THAT(Kept(), IsEmpty());
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("HTTP ERROR HTTP/1.1 400")));
 }
 
 TEST_F(Leaderboards, TheLastRankOutlivesAReport) {

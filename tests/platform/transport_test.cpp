@@ -68,12 +68,36 @@ TEST_F(TransportTest, TellsTheOutcomesApart) {
   EXPECT_EQ(missing.outcome, HttpOutcome::ProtocolError);
   EXPECT_EQ(missing.status, 404);
 
-  for (const std::string& url :
-       std::vector<std::string>{"http://127.0.0.1:1/", "file:///etc/passwd", "", server.Url() + "/silent"}) {
+  EXPECT_EQ(missing.failure, HttpFailure::None);
+
+  // A label longer than names may have fails in the resolver itself, which asks no server.
+  const std::string unknownHost = "http://" + std::string(70, 'a') + ".invalid/";
+  const std::vector<std::pair<std::string, HttpFailure>> unanswered{{"http://127.0.0.1:1/", HttpFailure::Refused},
+                                                                    {unknownHost, HttpFailure::HostNotFound},
+                                                                    {server.Url() + "/silent", HttpFailure::TimedOut},
+                                                                    {"file:///etc/passwd", HttpFailure::Other},
+                                                                    {"", HttpFailure::Other}};
+  for (const auto& [url, failure] : unanswered) {
     const HttpResult result = Await(Send({.url = url, .timeoutSeconds = 0.2f}));
     EXPECT_EQ(result.outcome, HttpOutcome::ConnectionError) << url;
+    EXPECT_EQ(result.failure, failure) << url;
     EXPECT_NE(result.error, "");
   }
+  SetNetworkUp(false);
+  EXPECT_EQ(Await(Send({.url = server.Url()})).failure, HttpFailure::NetworkDown);
+}
+
+TEST_F(TransportTest, TellsOfEachRequestWithoutAnAnswerWhereItWent) {
+  std::vector<std::string> addresses;
+  Transport::Ins().onUnanswered.Add([&](const std::string& address, const HttpResult& result) {
+    EXPECT_EQ(result.failure, HttpFailure::Refused);
+    addresses.push_back(address);
+  });
+  Settings::Ins().backendUrl = "http://127.0.0.1:1/";
+  const Task<HttpResult> home = Send({.url = probe + "?a=1"});
+  Await(Send({.url = server.Url() + "/a"}));
+  Await(home);
+  EXPECT_THAT(addresses, ElementsAre("http://127.0.0.1:1/probe?a=1"));
 }
 
 TEST_F(TransportTest, AServiceHearsRequestsInOrderAndASilentOneHoldsUpNothing) {

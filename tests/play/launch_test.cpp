@@ -1,7 +1,31 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "app/boot/boot_loader.h"
 #include "play/play_test.h"
 
 namespace play {
 namespace {
+
+// A loopback port that is taken and never listened on: every connection to it is refused.
+class RefusingPort {
+ public:
+  RefusingPort() : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    if (bind(socket, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+      throw std::runtime_error("Cannot take a port");
+    host = fmt::format("127.0.0.1:{}", ntohs(address.sin_port));
+  }
+  RefusingPort(const RefusingPort&) = delete;
+  ~RefusingPort() { close(socket); }
+
+  int socket;
+  std::string host;
+};
 
 class LaunchTest : public PlayTest, public testing::WithParamInterface<std::string> {
  protected:
@@ -29,6 +53,31 @@ TEST_P(LaunchTest, WithoutANetworkItWaitsOrUsesWhatItHasKept) {
   Game().SetNetwork(true);
   WaitForView("Main");
   TakeErrors();
+}
+
+class UnreachableServerTest : public PlayTest {};
+
+TEST_F(UnreachableServerTest, TheBootNamesTheHostAndTheReasonAndLogsEachTryOnce) {
+  const RefusingPort port;
+  options.backend = "http://" + port.host + "/";
+  const std::string status = "Cannot reach " + port.host + " (connection refused)";
+  WaitUntil("the reason", [&] { return ShowsText(status); });
+
+  constexpr double kWaited = 30;
+  Game().Wait(kWaited);
+  EXPECT_FALSE(ShowsView("Main"));
+  EXPECT_TRUE(ShowsText(status)) << "while it tries again";
+  const std::vector<std::string>& lines = Warnings();
+  for (const std::string& line : lines) {
+    EXPECT_THAT(line, testing::HasSubstr("no answer from http://" + port.host + "/"));
+    EXPECT_THAT(line, testing::HasSubstr("Couldn't connect to server"));
+    EXPECT_THAT(line, testing::Not(testing::HasSubstr("?"))) << "a query may carry a key";
+  }
+  // A try follows the connection watcher's checks, two seconds apart, or the loader's pause.
+  constexpr double kWatcherSeconds = 2;
+  EXPECT_GE(lines.size(), kWaited / korvel::BootLoader::kRetrySeconds / 2);
+  EXPECT_LE(lines.size(), kWaited / kWatcherSeconds + 2);
+  for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("Couldn't connect to server"));
 }
 
 }  // namespace

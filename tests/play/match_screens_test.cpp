@@ -5,6 +5,8 @@
 #include "game/battle/troops/troop.h"
 #include "game/model/config/game_config.h"
 #include "game/model/lobby/game_manager.h"
+#include "game/model/user_property.h"
+#include "platform/http/transport.h"
 #include "play/play_test.h"
 
 namespace play {
@@ -15,6 +17,29 @@ using namespace brontel;
 class MatchScreensTest : public PlayTest {
  protected:
   void SetUp() override { WaitForView("Main"); }
+
+  // For a player past the first match, whose next opponent the lobby has yet to find. Gives what the player has.
+  std::string SearchWithoutAConnection() {
+    UserProperty::SetMatchCounter(1);
+    GameManager& game = *GameManager::Ins();
+    game.ResetOpponentProfile();
+    Game().SetNetwork(false);
+    game.TriggerFindOpponentProfile();
+    const std::string had = Wealth();
+    Tap("PlayButton");
+    WaitForView("Matchmaking");
+    return had;
+  }
+
+  void ExpectOnlyNetworkErrors() {
+    for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr(platform::kNetworkDownError));
+  }
+
+  std::string Wealth() {
+    const DataTree state = Game().State();
+    return fmt::format("{} diamonds, {} trophies, {} matches", state["diamonds"].AsInt(), state["elo"].AsInt(),
+                       state["matches"].AsInt());
+  }
 };
 
 TEST_F(MatchScreensTest, ADealOfTwoCardsCanBePickedFromAndTheMatchGoesOn) {
@@ -66,6 +91,41 @@ TEST_F(MatchScreensTest, TheRollNeedsNoRecentProfilesAndStopsOnTheOpponent) {
   WaitUntil("the opponent's plate", [&] { return ShowsText(opponent); });
   EXPECT_FALSE(ShowsView("InMatch"));
   WaitForView("InMatch");
+}
+
+TEST_F(MatchScreensTest, ASearchWithoutAConnectionEndsInTheLobbyWithTheNoticeAndNothingSpent) {
+  const std::string before = SearchWithoutAConnection();
+  Game().Wait(15);
+  EXPECT_TRUE(ShowsView("Matchmaking"));
+  WaitForView("NoInternet", 10);
+  EXPECT_TRUE(ShowsView("Main"));
+  WaitUntil("the search to leave", [this] { return !ShowsView("Matchmaking"); }, 1);
+  EXPECT_EQ(Wealth(), before);
+
+  Tap("CloseButton");
+  Game().SetNetwork(true);
+  Tap("PlayButton");
+  WaitForView("InMatch");
+  ExpectOnlyNetworkErrors();
+}
+
+TEST_F(MatchScreensTest, TheSearchIsCancelledByItsControlOrByEscape) {
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Escape" : "the control");
+    const std::string before = SearchWithoutAConnection();
+    Game().Wait(2);
+    if (byKey) {
+      Game().Key("Escape");
+    } else {
+      Tap("SearchCloseButton");
+    }
+    WaitUntil("the lobby", [this] { return ShowsView("Main") && !ShowsView("Matchmaking"); }, 2);
+    Game().Wait(25);
+    EXPECT_FALSE(ShowsView("NoInternet")) << "the search that was left has ended";
+    EXPECT_EQ(Wealth(), before);
+    Game().SetNetwork(true);
+  }
+  ExpectOnlyNetworkErrors();
 }
 
 TEST_F(MatchScreensTest, TheSearchStandsStillWhileItsDotsComeAndGo) {

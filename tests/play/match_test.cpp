@@ -9,6 +9,8 @@
 #include "game/model/lobby/ranking_manager.h"
 #include "game/model/user_property.h"
 #include "game/screens/match/cards/ui_card_face.h"
+#include "online/leaderboard/leaderboard.h"
+#include "platform/http/transport.h"
 #include "play/play_test.h"
 #include "support/server_process.h"
 
@@ -156,6 +158,26 @@ TEST_F(MatchTest, EveryCardFitsItsViewInEveryLanguage) {
       }
     }
   }
+}
+
+TEST_F(MatchTest, AScoreReportWithoutAConnectionReachesTheBoardWhenTheConnectionReturns) {
+  WaitForView("Main");
+  const std::string board = GameConfig::Ins()->gameEventNameConfig.LeaderBoardName;
+  const auto boardScore = [&]() -> std::uint64_t {
+    Leaderboard::RemoveAllCached(board);
+    const Task<ScorePtr> row = Leaderboard::LoadMyScore(board, LeaderboardTimespan::AllTime);
+    WaitUntil("the board", [&] { return row.IsDone(); });
+    return row.Result() ? row.Result()->Value() : 0;
+  };
+  constexpr int kTrophies = 160;
+  Game().SetNetwork(false);
+  UserProperty::SetElo(kTrophies);
+  GameManager::Ins()->SaveElo();
+  Game().Wait(10);
+  Game().SetNetwork(true);
+  Game().Wait(10);
+  EXPECT_EQ(boardScore(), kTrophies);
+  for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr(platform::kNetworkDownError));
 }
 
 TEST_F(MatchTest, TwoPlayersOfOneServerMeetEachOthersMatchesAndRanks) {

@@ -47,6 +47,7 @@ korvel::Driver& PlayTest::Game() {
     log.SetConsoleEnabled(false);
     log.SetListener([this](LogLevel level, std::string_view text) {
       if (level == LogLevel::Error) errors.emplace_back(text);
+      if (level == LogLevel::Warning) warnings.emplace_back(text);
     });
     if (!playsTutorials) Messages::On("LoadingGame").Add(&MarkTutorialsPlayed);
   }

@@ -43,6 +43,8 @@ class PlayTest : public testing::Test {
   void ExpectNoOverflow();
   // The error lines so far, which then no longer fail the test.
   std::vector<std::string> TakeErrors();
+  // The warning lines so far.
+  const std::vector<std::string>& Warnings() const { return warnings; }
 
   support::TemporaryFolder folder;
   korvel::DriverOptions options;
@@ -51,6 +53,7 @@ class PlayTest : public testing::Test {
 
  private:
   std::vector<std::string> errors;
+  std::vector<std::string> warnings;
   std::optional<korvel::Driver> driver;
 };
 

@@ -69,6 +69,8 @@ void Session::ReachLobby() {
 void Session::StartMatch() {
   PlayUntil("a match", [this] {
     if (CanTap("PlayButton")) Tap("PlayButton");
+    // The search ends by itself, in a match or back in the lobby; its cancel control would only lead back.
+    while (Shows("Matchmaking") && !Shows("InMatch")) Wait(kMoveSeconds);
     return Shows("InMatch") && CanTap("Card0");
   });
 }

@@ -6,14 +6,43 @@
 #include "app/boot/boot_messages.h"
 #include "app/boot/launch_profile.h"
 #include "content/config/global_config.h"
+#include "core/text/string_ext.h"
 #include "facades/internet_connection_watcher.h"
 #include "facades/tracking/tracking_manager.h"
+#include "platform/http/transport.h"
 #include "ui/progress/quest_progress_drawer.h"
 
 namespace korvel {
 namespace {
 
 const WorldLocal<Ref<BootLoader>> instance;
+
+using platform::HttpFailure;
+
+// "host:8890" of "http://user@host:8890/path?key=a".
+std::string_view HostOf(std::string_view url) {
+  const size_t scheme = url.find("://");
+  if (scheme != std::string_view::npos) url.remove_prefix(scheme + std::string_view("://").size());
+  url = url.substr(0, url.find_first_of("/?#"));
+  if (const size_t user = url.rfind('@'); user != std::string_view::npos) url.remove_prefix(user + 1);
+  return url;
+}
+
+// A query may carry a key.
+std::string_view WithoutQuery(std::string_view url) { return url.substr(0, url.find_first_of("?#")); }
+
+std::string_view ReasonTerm(HttpFailure failure) {
+  switch (failure) {
+    case HttpFailure::HostNotFound:
+      return "TXT_BOOT_HOST_NOT_FOUND";
+    case HttpFailure::Refused:
+      return "TXT_BOOT_REFUSED";
+    case HttpFailure::TimedOut:
+      return "TXT_BOOT_TIMED_OUT";
+    default:
+      return "TXT_BOOT_NO_ANSWER";
+  }
+}
 
 }  // namespace
 
@@ -26,12 +55,14 @@ void BootLoader::OnAttached() {
 void BootLoader::OnEnabled() {
   InternetConnectionWatcher::OnNoConnection->Add(this, &BootLoader::OnNoConnection);
   InternetConnectionWatcher::OnHaveConnection->Add(this, &BootLoader::OnHaveConnection);
+  platform::Transport::Ins().onUnanswered.Add(this, &BootLoader::OnUnanswered);
   if (bootOnStart && initialized) StartBoot();
 }
 
 void BootLoader::OnDisabled() {
   InternetConnectionWatcher::OnNoConnection->RemoveAllOf(this);
   InternetConnectionWatcher::OnHaveConnection->RemoveAllOf(this);
+  platform::Transport::Ins().onUnanswered.RemoveAllOf(this);
 }
 
 void BootLoader::OnFirstFrame() {
@@ -81,7 +112,8 @@ Routine BootLoader::PerformNextFrame() {
 void BootLoader::PerformBootStep() {
   if (!currentBootStep) return FinishRun();
   LogStep(fmt::format("Boot - Step [{}]", currentBootStep->ToString()));
-  SendStatus(currentBootStep->Status());
+  unanswered = {};
+  SendStatus(failureStatus.empty() ? currentBootStep->Status() : failureStatus);
   ProgressMessage::SendEvent(progressEvent, static_cast<float>(stepCount) / static_cast<float>(maxStep), "");
   TrackingManager::OnBootStep(currentBootStep->StepOrder());
   currentBootStep->StepIn({this, &BootLoader::OnStepCompleted}, {this, &BootLoader::OnStepCancelled});
@@ -108,13 +140,15 @@ void BootLoader::BootCompleted() {
 }
 
 void BootLoader::OnStepCompleted() {
+  failureStatus.clear();
   UpdateBootStep();
   PerformNextFrame();
 }
 
 void BootLoader::OnStepCancelled() {
   stepCancel = true;
-  SendStatus(waitingStatus);
+  ReportFailedTry();
+  SendStatus(failureStatus.empty() ? waitingStatus : failureStatus);
   retryTimer.Stop();
   retryTimer = RetryWhileOnline();
 }
@@ -124,6 +158,22 @@ Routine BootLoader::RetryWhileOnline() {
   const Ref<InternetConnectionWatcher> watcher = InternetConnectionWatcher::Ins();
   co_await RealSeconds(kRetrySeconds);
   if (watcher->HaveInternet()) OnHaveConnection();
+}
+
+void BootLoader::OnUnanswered(const std::string& address, const platform::HttpResult& result) {
+  if (!currentBootStep || stepCancel) return;
+  unansweredAddress = address;
+  unanswered = result;
+}
+
+// A device without a network has no host to name.
+void BootLoader::ReportFailedTry() {
+  const std::string step = currentBootStep ? currentBootStep->ToString() : "";
+  if (unanswered.failure == HttpFailure::None) return LogWarning("Boot - Step [{}] did not finish", step);
+  LogWarning("Boot - Step [{}] failed: no answer from {}: {}", step, WithoutQuery(unansweredAddress), unanswered.error);
+  if (unanswered.failure == HttpFailure::NetworkDown) return;
+  failureStatus = StringExt::Format(StringExt::ToLocalized("TXT_BOOT_UNREACHABLE"), HostOf(unansweredAddress),
+                                    StringExt::ToLocalized(ReasonTerm(unanswered.failure)));
 }
 
 void BootLoader::OnNoConnection() { LogInfo("BootLoader - OnNoConnection"); }

@@ -5,11 +5,13 @@
 
 #include "app/boot/scene_loader.h"
 #include "facades/boot_step.h"
+#include "platform/http/http_message.h"
 
 namespace korvel {
 
 // Runs the boot steps at and below its node, one after another, and then opens the next scene. A step that is cancelled
-// runs again when the connection returns or, if that was never lost, after a pause.
+// runs again when the connection returns or, if that was never lost, after a pause. When a request of the step got no
+// answer, each try logs where it went and why, and the status names the host and the reason until a step is done.
 class BootLoader : public Component {
  public:
   static constexpr float kRetrySeconds = 3;
@@ -45,6 +47,8 @@ class BootLoader : public Component {
   void OnNoConnection();
   void OnHaveConnection();
   void OnSceneLoaded();
+  void OnUnanswered(const std::string& address, const platform::HttpResult& result);
+  void ReportFailedTry();
 
   void SendStatus(const std::string& status) const;
   void LogStep(std::string_view text) const;
@@ -65,6 +69,10 @@ class BootLoader : public Component {
   Ref<BootStep> currentBootStep;
   Ref<BootStep> forceNextStep;
   Routine retryTimer;
+  // The last request of this try that got no answer, and what the status says since a try failed so.
+  std::string unansweredAddress;
+  platform::HttpResult unanswered;
+  std::string failureStatus;
   bool stepCancel = false;
   bool initialized = false;
   bool firstBoot = true;

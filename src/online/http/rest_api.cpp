@@ -14,7 +14,9 @@ enum class ThrowOn { AnyFailure, ErrorStatus };
 std::string BodyOf(HttpResult result, std::string_view method, std::string_view requestUrl, ThrowOn throwOn) {
   const bool fails =
       throwOn == ThrowOn::AnyFailure ? !result.Succeeded() : result.outcome == HttpOutcome::ProtocolError;
-  if (fails) throw HttpError(fmt::format("HTTP ERROR {} {}", result.error, requestUrl));
+  if (fails)
+    throw HttpError(fmt::format("HTTP ERROR {} {}", result.error, requestUrl),
+                    result.outcome == HttpOutcome::ConnectionError);
   LogResponse(method, requestUrl, result.body);
   return std::move(result.body);
 }

@@ -10,7 +10,11 @@ namespace korvel {
 
 // Its text is "HTTP ERROR ", what went wrong, and the address without its query.
 struct HttpError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit HttpError(const std::string& text, bool unanswered = false)
+      : std::runtime_error(text), unanswered(unanswered) {}
+
+  // No answer came: the same request may work once there is a connection.
+  bool unanswered;
 };
 
 // The client of the maker's own HTTP services. It never retries, and the transport validates certificates.

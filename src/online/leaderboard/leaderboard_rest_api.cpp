@@ -2,6 +2,7 @@
 
 #include "content/config/global_config.h"
 #include "online/http/rest_api.h"
+#include "online/leaderboard/kept_score_reports.h"
 #include "platform/settings.h"
 
 namespace korvel::LeaderboardRestAPI {
@@ -12,6 +13,7 @@ constexpr int kRequestFailed = -1;
 enum class OnFailure { Log, Ignore };
 
 WorldLocal<std::string> url;
+WorldLocal<bool> sendingKept;
 
 // A key in the player's settings overrides the authored one.
 const std::string& Key() {
@@ -42,6 +44,24 @@ Task<> Write(std::string action, Pairs pairs, OnFailure onFailure) {
   } catch (const std::exception& error) {
     if (onFailure == OnFailure::Log) LogError("{}", error.what());
   }
+}
+
+Task<> SendReport(ScoreReport report, std::int64_t serial) {
+  try {
+    co_await RestAPI::POST(GetRequestUrl("report-v3"), Encipher({{"id", ToServerId(report.boardId)},
+                                                                 {"score", report.score},
+                                                                 {"userId", report.userId},
+                                                                 {"metadata", report.metadata},
+                                                                 {"override", report.isOverride}}));
+  } catch (const HttpError& error) {
+    if (!error.unanswered) co_return LogError("{}", error.what());
+    if (KeptScoreReports::Ins().Keep(report, serial))
+      LogWarning("The score report is kept until there is a connection: {}", error.what());
+    co_return;
+  } catch (const std::exception& error) {
+    co_return LogError("{}", error.what());
+  }
+  if (KeptScoreReports::Ins().Delivered(report, serial)) SendKeptReports();
 }
 
 Pairs PagePairs(std::string userId, std::string_view leaderboardId, LeaderboardTimespan timeSpan,
@@ -89,13 +109,24 @@ PageTask LoadScoresByRange(std::string leaderboardId, std::uint64_t minScore, st
 
 Task<> ReportScoreAsync(std::string userId, const LeaderboardIds& boards, std::uint64_t score, std::string metadata,
                         bool isOverride) {
-  return Write(boards.isList ? "reports-v3" : "report-v3",
+  if (!boards.isList) {
+    return SendReport({std::move(userId), boards.ids.front(), score, std::move(metadata), isOverride},
+                      KeptScoreReports::NextSerial());
+  }
+  return Write("reports-v3",
                {IdPair(boards),
                 {"score", score},
                 {"userId", std::move(userId)},
                 {"metadata", std::move(metadata)},
                 {"override", isOverride}},
-               boards.isList ? OnFailure::Ignore : OnFailure::Log);
+               OnFailure::Ignore);
+}
+
+Task<> SendKeptReports() {
+  if (std::exchange(*sendingKept, true)) co_return;
+  for (const KeptScoreReports::Entry& entry : std::vector(KeptScoreReports::Ins().Entries()))
+    co_await SendReport(entry.report, entry.serial);
+  *sendingKept = false;
 }
 
 Task<> UpdateDataAsync(std::string userId, const LeaderboardIds& boards, std::string userName, std::string metadata) {

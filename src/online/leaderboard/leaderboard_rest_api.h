@@ -50,8 +50,11 @@ PageTask LoadScores(std::string leaderboardId, LeaderboardTimespan timeSpan, int
 PageTask LoadScoresByRange(std::string leaderboardId, std::uint64_t minScore, std::uint64_t maxScore, int fromRow,
                            int maxRow);
 
+// A report to one board that finds no connection is kept, and sent again.
 Task<> ReportScoreAsync(std::string userId, const LeaderboardIds& boards, std::uint64_t score, std::string metadata,
                         bool isOverride);
+// Those that are kept, one after another; at most one such run at a time.
+Task<> SendKeptReports();
 Task<> UpdateDataAsync(std::string userId, const LeaderboardIds& boards, std::string userName, std::string metadata);
 Task<> UpdateMetadataAsync(std::string userId, const LeaderboardIds& boards, std::string metadata);
 Task<> UpdateNameAsync(std::string userId, const LeaderboardIds& boards, std::string userName);

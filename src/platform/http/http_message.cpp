@@ -19,6 +19,8 @@ HttpResult HttpResult::Answered(int status, std::string body) {
   return {HttpOutcome::ProtocolError, status, std::move(body), fmt::format("HTTP/1.1 {}", status)};
 }
 
-HttpResult HttpResult::Unanswered(std::string error) { return {.error = std::move(error)}; }
+HttpResult HttpResult::Unanswered(std::string error, HttpFailure failure) {
+  return {.error = std::move(error), .failure = failure};
+}
 
 }  // namespace platform

@@ -31,9 +31,19 @@ enum class HttpOutcome {
   DataProcessingError,  // An answer that is too large or cannot be decoded.
 };
 
+// Why no answer came, as far as the network tells.
+enum class HttpFailure {
+  None,
+  NetworkDown,
+  HostNotFound,
+  Refused,
+  TimedOut,
+  Other,
+};
+
 struct HttpResult {
   static HttpResult Answered(int status, std::string body);
-  static HttpResult Unanswered(std::string error);
+  static HttpResult Unanswered(std::string error, HttpFailure failure = HttpFailure::Other);
 
   bool Succeeded() const { return outcome == HttpOutcome::Success; }
 
@@ -42,6 +52,8 @@ struct HttpResult {
   std::string body;
   // Empty on success.
   std::string error;
+  // None unless the outcome is a connection error.
+  HttpFailure failure = HttpFailure::None;
 };
 
 }  // namespace platform

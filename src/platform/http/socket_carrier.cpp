@@ -55,10 +55,26 @@ void Configure(CURL* transfer, const HttpRequest& request, const HeaderList& hea
   }
 }
 
+HttpFailure KindOf(CURLcode code) {
+  switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return HttpFailure::HostNotFound;
+    case CURLE_COULDNT_CONNECT:
+      return HttpFailure::Refused;
+    case CURLE_OPERATION_TIMEDOUT:
+      return HttpFailure::TimedOut;
+    default:
+      return HttpFailure::Other;
+  }
+}
+
 HttpResult FailureOf(CURLcode code) {
-  HttpResult result = HttpResult::Unanswered(curl_easy_strerror(code));
-  if (code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING)
+  HttpResult result = HttpResult::Unanswered(curl_easy_strerror(code), KindOf(code));
+  if (code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING) {
     result.outcome = HttpOutcome::DataProcessingError;
+    result.failure = HttpFailure::None;
+  }
   return result;
 }
 

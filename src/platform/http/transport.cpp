@@ -46,17 +46,23 @@ Transport::~Transport() = default;
 
 engine::Task<HttpResult> Transport::Send(HttpRequest request) {
   onSent(request);
-  calls.push_back({Start(std::move(request)), engine::FrameCount()});
+  std::string address = AddressOf(request.url);
+  calls.push_back({std::move(address), Start(std::move(request)), engine::FrameCount()});
   return calls.back().caller.GetTask();
 }
 
+std::string Transport::AddressOf(const std::string& url) const {
+  const std::string& backendUrl = Settings::Ins().backendUrl;
+  if (!IsHome(url) || backendUrl.empty()) return url;
+  return std::string(WithoutLastSlash(backendUrl)) + url.substr(kHomeUrl.size());
+}
+
 std::future<HttpResult> Transport::Start(HttpRequest request) {
-  if (!networkUp) return Ready(HttpResult::Unanswered(kNetworkDownError));
+  if (!networkUp) return Ready(HttpResult::Unanswered(kNetworkDownError, HttpFailure::NetworkDown));
   if (const auto scripted = intercept ? intercept(request) : std::nullopt) return Ready(*scripted);
   if (IsHome(request.url)) {
-    const std::string& backendUrl = Settings::Ins().backendUrl;
-    if (backendUrl.empty()) return StartEmbedded(std::move(request));
-    request.url.replace(0, kHomeUrl.size(), WithoutLastSlash(backendUrl));
+    if (Settings::Ins().backendUrl.empty()) return StartEmbedded(std::move(request));
+    request.url = AddressOf(request.url);
   }
   if (!sockets) sockets = std::make_unique<SocketCarrier>();
   return sockets->Send(std::move(request));
@@ -87,7 +93,11 @@ void Transport::DeliverAnswers() {
       --after;
     }
   }
-  for (Call& call : answered) call.caller.SetResult(call.result.get());
+  for (Call& call : answered) {
+    HttpResult result = call.result.get();
+    if (result.outcome == HttpOutcome::ConnectionError) onUnanswered(call.address, result);
+    call.caller.SetResult(std::move(result));
+  }
   if (!embedded) return;
   for (const std::string& fault : embedded->TakeFaults()) engine::LogError("{}", fault);
 }

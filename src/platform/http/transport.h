@@ -6,6 +6,7 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/async/task.h"
 #include "engine/base/event.h"
@@ -41,16 +42,21 @@ class Transport : public engine::Object {
 
   // Hears of every request, as it was given.
   engine::Event<const HttpRequest&> onSent;
+  // Hears of every request that got no answer, with the address that it went to, as its result is handed over.
+  engine::Event<const std::string&, const HttpResult&> onUnanswered;
   // When it gives a result, that is the answer and the request goes nowhere.
   std::function<std::optional<HttpResult>(const HttpRequest&)> intercept;
 
  private:
   struct Call {
+    std::string address;
     std::future<HttpResult> result;
     std::int64_t frame = 0;
     engine::TaskSource<HttpResult> caller;
   };
 
+  // Where the settings send a request to that address.
+  std::string AddressOf(const std::string& url) const;
   std::future<HttpResult> Start(HttpRequest request);
   std::future<HttpResult> StartEmbedded(HttpRequest request);
   void DeliverAnswers();

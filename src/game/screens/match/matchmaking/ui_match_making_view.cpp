@@ -32,15 +32,17 @@ void UIMatchMakingView::OnShow() {
   uiPlayerContainer->SetPlayerProfile(game.UserIcon(), game.UserName());
 
   loadingStartTime = ScaledTime();
+  searchStartTime = RealTime();
   movementSpeed = originalMovementSpeed;
   isRolling = true;
   SetOffset(0);
   SetOpponents(0);
-  Search();
+  searching = Search();
   RevealNativeAdsSlot(*this, nativeAds);
 }
 
 void UIMatchMakingView::OnHide() {
+  searching.Stop();
   tween::Kill(this);
   isShowing = isRolling = false;
   nativeAds->SetActive(false);
@@ -48,6 +50,10 @@ void UIMatchMakingView::OnHide() {
 
 Routine UIMatchMakingView::Search() {
   co_await EndSlideShowDelay();
+  if (!GameManager::Ins()->GetOpponentProfile()) {
+    GiveUp();
+    co_return;
+  }
   co_await tween::Field(*this, movementSpeed, slowdownMovementSpeed, kSlowDownSeconds).SetEase(Ease::InOutSine);
   co_await TriggerStop();
   co_await StopAtOpponent();
@@ -56,7 +62,15 @@ Routine UIMatchMakingView::Search() {
 
 Routine UIMatchMakingView::EndSlideShowDelay() {
   co_await RealSeconds(slideShowDuration);
-  co_await Until([] { return GameManager::Ins()->GetOpponentProfile() != nullptr; });
+  co_await Until([this] {
+    return GameManager::Ins()->GetOpponentProfile() != nullptr || RealTime() - searchStartTime >= searchLimitSeconds;
+  });
+}
+
+void UIMatchMakingView::GiveUp() const {
+  LogWarning("No opponent was found in {} s", searchLimitSeconds);
+  GameEvents::Send(cancelEvent);
+  GameEvents::Send(noConnectionEvent);
 }
 
 Routine UIMatchMakingView::TriggerStop() {

@@ -9,7 +9,8 @@
 namespace brontel {
 
 // Rolls players past until the opponent is known, and stops on that one. The plates stand side by side by their
-// anchors, so they all share one anchored x: the roll's offset. It needs four plates at least 300 wide.
+// anchors, so they all share one anchored x: the roll's offset. It needs four plates at least 300 wide. A search that
+// finds no one in its time goes back to the lobby, which then says that there is no connection.
 class UIMatchMakingView : public BaseView {
  public:
   void OnShow() override;
@@ -18,8 +19,9 @@ class UIMatchMakingView : public BaseView {
 
  private:
   Routine Search();
-  // The shortest roll, and on until the opponent is known.
+  // The shortest roll, and on until the opponent is known or the search's time is up.
   Routine EndSlideShowDelay();
+  void GiveUp() const;
   // Puts the opponent on the stop plate while that is out of sight.
   Routine TriggerStop();
   Routine StopAtOpponent();
@@ -49,15 +51,23 @@ class UIMatchMakingView : public BaseView {
   float originalMovementSpeed = 1500;
   float slowdownMovementSpeed = 600;
   float slideShowDuration = 3;
+  // Real seconds from the start of the search.
+  float searchLimitSeconds = 20;
+  // Sent when the search gives up, as the cancel control sends it; then the notice.
+  std::string cancelEvent;
+  std::string noConnectionEvent;
 
+  Routine searching;
   double loadingStartTime = 0;
+  double searchStartTime = 0;
   float movementSpeed = 0;
   float offset = 0;
   bool isShowing = false;
   bool isRolling = false;
 
   FIELDS(UIMatchMakingView, (BaseView), uiPlayerContainer, baseLoading, loadingLabel, uiOpponentContainers, nativeAds,
-         originalMovementSpeed, slowdownMovementSpeed, slideShowDuration)
+         originalMovementSpeed, slowdownMovementSpeed, slideShowDuration, searchLimitSeconds, cancelEvent,
+         noConnectionEvent)
 };
 
 }  // namespace brontel

@@ -10,6 +10,7 @@
 #include "engine/data/assets.h"
 #include "engine/world.h"
 #include "sound_meter/mix_rules.h"
+#include "sound_meter/session.h"
 
 namespace brontel {
 namespace {
@@ -165,6 +166,29 @@ TEST(SoundMeterTest, TheLoudnessOfAToneIsWhatTheStandardSays) {
   const Loudness blipLoudness = MeasureLoudness(blip);
   EXPECT_NEAR(blipLoudness.loudest100ms, tone.integrated, 0.5);
   EXPECT_NEAR(blipLoudness.loudest400ms, tone.integrated - 6.02, 0.5);  // A quarter of the energy of the window.
+}
+
+// Ten loud seconds and thirty quiet ones. The loud ones are at a quarter of the rate, sampled half way up each slope,
+// so that the samples stand 3 dB under the crests between them.
+TEST(SoundMeterTest, ASessionIsMeasuredAsTheStandardSays) {
+  std::vector<float> session(10 * engine::kSampleRate);
+  for (size_t i = 0; i < session.size(); ++i)
+    session[i] = static_cast<float>(0.95 * std::sin(std::numbers::pi * (i + 0.5) / 2));
+  const std::vector<float> quiet = Tone(997, 30, 0.01);
+  session.insert(session.end(), quiet.begin(), quiet.end());
+  const SessionFigures figures = MeasureSession(session);
+  EXPECT_NEAR(figures.seconds, 40, 0.01);
+  EXPECT_NEAR(figures.quietestStretch, -43.0, 0.3);
+  EXPECT_NEAR(figures.quietestAt, 10, 1);
+  EXPECT_NEAR(figures.integrated, MeasureLoudness(std::span(session).first(engine::kSampleRate * 10)).integrated, 0.1);
+  EXPECT_NEAR(MeasureLoudness(session).peakDbfs, 20 * std::log10(0.95 * std::numbers::sqrt2 / 2), 0.01);
+  EXPECT_NEAR(figures.truePeak, 20 * std::log10(0.95), 0.3);
+
+  const std::vector<std::string> breaches = BreachesOfSession(figures);
+  EXPECT_THAT(breaches, Contains(HasSubstr(fmt::format("the session is {:.1f} LUFS", figures.integrated))));
+  EXPECT_THAT(breaches, Contains(HasSubstr("the 30 s from 10 s are -43.0 LUFS, under -26")));
+  EXPECT_THAT(breaches, Contains(HasSubstr(fmt::format("peaks at {:.2f} dBTP", figures.truePeak))));
+  EXPECT_THAT(BreachesOfSession({.integrated = -18.5, .quietestStretch = -25, .truePeak = -1.2}), IsEmpty());
 }
 
 TEST(SoundMeterTest, TheSpectrumSplitsWhereASmallSpeakerDoes) {

@@ -71,9 +71,10 @@ class Screen:
 
 
 class Window:
-    def __init__(self, home):
+    def __init__(self, home, extra_environment=None):
         self.frames = Path(home) / "frames.txt"
-        environment = dict(os.environ, XDG_DATA_HOME=str(home), BRONTEL_FRAME_TIMES=str(self.frames))
+        environment = dict(os.environ, XDG_DATA_HOME=str(home), BRONTEL_FRAME_TIMES=str(self.frames),
+                           **(extra_environment or {}))
         self.launched = time.time()
         self.process = subprocess.Popen([GAME], env=environment, stderr=subprocess.DEVNULL)
         found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Brontel$"],
@@ -100,6 +101,11 @@ class Window:
         """(presented at, in seconds of the wall clock; milliseconds since the frame before) for each frame so far."""
         lines = self.frames.read_text().splitlines()
         return [(float(at) / 1000, float(since)) for at, since, *_ in map(str.split, lines)]
+
+    def limiter_counts(self):
+        """(presented at, in seconds; samples the sound device has played; of which the limiter held down) by frame."""
+        lines = self.frames.read_text().splitlines()
+        return [(float(at) / 1000, int(samples), int(held)) for at, _, _, _, samples, held in map(str.split, lines)]
 
     def longest_frame(self, after, before=float("inf")):
         return max((since for at, since in self.frame_times() if after <= at <= before), default=0)
@@ -152,9 +158,10 @@ def first_opens(window, shots):
             time.sleep(1.5)
 
 
-def match(window):
+def match(window, mark=lambda what: None):
     window.tap(PLAY)
     began = time.time()
+    mark("match began")
     deadline = began + 400
     while not all(window.screen.shows(place, GOLD) for place in CONTINUE_GOLD):
         if time.time() > deadline:
@@ -162,6 +169,7 @@ def match(window):
         window.tap(FIRST_CARD)
         time.sleep(1)
     ended = time.time()
+    mark("match ended")
     frames = [(at, since) for at, since in window.frame_times() if began <= at <= ended]
     # The fewest frames presented in any one second of the match.
     times = [at for at, _ in frames]
@@ -171,49 +179,63 @@ def match(window):
           f"at least {fewest} in any second; longest frame {max(since for _, since in frames):.0f} ms")
 
 
+def on_a_display(shots):
+    """Starts this program again under xvfb-run if there is no display, and makes the folder for the pictures."""
+    if "DISPLAY" not in os.environ:
+        os.execvp("xvfb-run", ["xvfb-run", "--auto-servernum", "--server-args=-screen 0 1280x1024x24", sys.executable,
+                               *sys.argv])
+    if shots:
+        os.makedirs(shots, exist_ok=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     parser.add_argument("--launches", type=int, default=5)
     parser.add_argument("--skip-match", action="store_true")
     parser.add_argument("--shots", help="a folder for a picture of each screen that it opens")
     options = parser.parse_args()
-    if "DISPLAY" not in os.environ:
-        os.execvp("xvfb-run", ["xvfb-run", "--auto-servernum", "--server-args=-screen 0 1280x1024x24", sys.executable,
-                               *sys.argv])
-
-    if options.shots:
-        os.makedirs(options.shots, exist_ok=True)
+    on_a_display(options.shots)
     launches(options.launches)
     with tempfile.TemporaryDirectory() as home:
-        # A save on today's date, past the first matches' guidance.
-        game = Game(f"{home}/brontel", seed=1, start=None)
-        for _ in range(3):
-            play_match(game, at_random=False)
-        game.do("quit")
-        game.process.wait()
+        session(home, options.shots, options.skip_match)
 
-        window = Window(home)
-        window.await_colour([PLAY_GOLD], GOLD, "the play button")
-        time.sleep(3)
-        window.picture(options.shots, "Lobby")
-        print(f"processor in the lobby: {window.processor(10):.0%} of a core")
-        first_opens(window, options.shots)
-        window.tap(BATTLE_TAB)
-        time.sleep(1)
-        window.xdotool("windowunmap", window.id)
-        time.sleep(1)
-        unmapped = time.time()
-        share = window.processor(10)
-        drawn = sum(1 for at, _ in window.frame_times() if at > unmapped)
-        print(f"processor while minimised: {share:.0%} of a core, {drawn} frames drawn")
-        window.xdotool("windowmap", "--sync", window.id)
-        time.sleep(2)
-        if not options.skip_match:
-            match(window)
-            window.picture(options.shots, "Result")
-        print(f"peak memory: {window.peak_megabytes():.0f} MB")
-        window.close()
 
+def session(home, shots=None, skip_match=False, extra_environment=None, mark=lambda what, window: None):
+    """One launch of a save with three matches played: every screen, the minimised window, then a whole match.
+
+    `mark` is told of each turn, with the window: shown, minimised, restored, match began, match ended, closing."""
+    # A save on today's date, past the first matches' guidance.
+    game = Game(f"{home}/brontel", seed=1, start=None)
+    for _ in range(3):
+        play_match(game, at_random=False)
+    game.do("quit")
+    game.process.wait()
+
+    window = Window(home, extra_environment)
+    mark("shown", window)
+    window.await_colour([PLAY_GOLD], GOLD, "the play button")
+    time.sleep(3)
+    window.picture(shots, "Lobby")
+    print(f"processor in the lobby: {window.processor(10):.0%} of a core")
+    first_opens(window, shots)
+    window.tap(BATTLE_TAB)
+    time.sleep(1)
+    mark("minimised", window)
+    window.xdotool("windowunmap", window.id)
+    time.sleep(1)
+    unmapped = time.time()
+    share = window.processor(10)
+    drawn = sum(1 for at, _ in window.frame_times() if at > unmapped)
+    print(f"processor while minimised: {share:.0%} of a core, {drawn} frames drawn")
+    window.xdotool("windowmap", "--sync", window.id)
+    mark("restored", window)
+    time.sleep(2)
+    if not skip_match:
+        match(window, lambda what: mark(what, window))
+        window.picture(shots, "Result")
+    print(f"peak memory: {window.peak_megabytes():.0f} MB")
+    mark("closing", window)
+    window.close()
 
 if __name__ == "__main__":
     main()

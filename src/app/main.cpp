@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -8,6 +9,7 @@
 
 #include "app/game.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/synthesiser.h"
 #include "engine/data/assets.h"
 #include "engine/window/window.h"
 
@@ -34,6 +36,12 @@ int main() {
     // While the boot waits, so that the lobby and the screens opened from it find their files parsed.
     engine::Assets::ParseAhead({"GameAssets", "text", "scenes", "templates"}, std::chrono::milliseconds(6));
     window.Run(*world);
+    if (const auto limiter = engine::Audio::Limiter(); limiter && limiter->samples > 0) {
+      fmt::print(stderr,
+                 "brontel: the limiter held the sound more than 1 dB down in {:.2f}% of {:.0f} s, {:.1f} dB at most\n",
+                 100.0 * static_cast<double>(limiter->pulledDown) / static_cast<double>(limiter->samples),
+                 static_cast<double>(limiter->samples) / engine::kSampleRate, 20 * std::log10(limiter->deepest));
+    }
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "brontel: {}\n", error.what());

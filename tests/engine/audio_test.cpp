@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <numeric>
 
@@ -98,6 +99,31 @@ TEST_F(AudioTest, TheEffectsVolumeAlsoGovernsTheBattlesEffects) {
   EXPECT_EQ(Mixer::Gain("music"), 1);
 }
 
+// What the settings screen turns down, the music or the effects, is what the device gives out of each sound.
+TEST_F(AudioTest, ThePlayersVolumesReachEverySound) {
+  Mixer::SetVolume(Mixer::kMusic, -6);
+  Mixer::SetVolume(Mixer::kSfx, -12);
+  for (const AudioClip& clip : AudioClip::All()) {
+    SCOPED_TRACE(clip.Name());
+    const float gain = Mixer::Gain(clip.Group());
+    EXPECT_NEAR(gain, clip.Group() == Mixer::kMusic ? 0.501f : 0.251f, 0.001f);
+    const auto heard = [&](float at) {
+      const auto waveform = std::make_shared<Waveform>();
+      waveform->samples = Synthesise(*clip.Recipe());
+      waveform->ready = true;
+      const auto channel = std::make_shared<Channel>();
+      channel->waveform = waveform;
+      channel->gain = at;
+      Playback playback;
+      playback.Add(channel);
+      std::vector<float> output(waveform->samples.size());
+      playback.Fill(output);
+      return std::sqrt(std::inner_product(output.begin(), output.end(), output.begin(), 0.0) / output.size());
+    };
+    EXPECT_NEAR(20 * std::log10(heard(gain) / heard(1)), 20 * std::log10(gain), 0.5);
+  }
+}
+
 TEST_F(AudioTest, NotesSoundAtTheirPitchAndTime) {
   const std::vector<float> samples = Synthesise(*AudioClip::Find("Test", "Tune").Recipe());
   ASSERT_EQ(samples.size(), size_t{kSampleRate});
@@ -111,6 +137,24 @@ TEST_F(AudioTest, NotesSoundAtTheirPitchAndTime) {
   EXPECT_NEAR(frequency(0.05f, 0.5f), 440, 3);
   EXPECT_NEAR(frequency(0.55f, 0.75f), 880, 6);
   EXPECT_EQ(frequency(0.8f, 0.99f), 0);
+}
+
+// A crack over a held tone: pressed down 12 dB above its threshold, four to one, the crack gives up 9 dB to the tone.
+TEST_F(AudioTest, ACompressedSoundKeepsItsPeakAndBringsItsBodyNearer) {
+  const auto tone = [](std::span<const float> samples) {
+    const auto body = samples.subspan(kSampleRate / 5, kSampleRate / 10);
+    return std::sqrt(std::inner_product(body.begin(), body.end(), body.begin(), 0.0) / body.size());
+  };
+  const std::string layers =
+      "layers: [{wave: Noise, gain: 8, length: 0.01, attack: 0.001, release: 0.01}, "
+      "{start: 0.005, pitch: 300, gain: 0.5, length: 0.4, release: 0.05}]";
+  Assets::Override("sounds/Pressed.yaml",
+                   "group: sfx\nsounds:\n  Plain: {" + layers + "}\n  Pressed: {compress: 12, " + layers + "}");
+  const std::vector<float> plain = Synthesise(*AudioClip::Find("Pressed", "Plain").Recipe());
+  const std::vector<float> pressed = Synthesise(*AudioClip::Find("Pressed", "Pressed").Recipe());
+  EXPECT_NEAR(Peak(pressed), Peak(plain), 1e-4f);
+  EXPECT_NEAR(20 * std::log10(tone(pressed) / tone(plain)), 9, 1.5);
+  EXPECT_LT(LargestJump(pressed), 2 * LargestJump(plain));
 }
 
 TEST_F(AudioTest, MistakesInARecipeNameTheirLine) {
@@ -171,17 +215,25 @@ TEST(PlaybackTest, WaitsForItsWaveformAndNeitherClipsNorClicks) {
   };
 
   EXPECT_EQ(listen(), 0);
+  EXPECT_EQ(playback.Limiter().pulledDown, 0u);
   waveform->samples.assign(100, 0.8f);
   waveform->ready = true;
-  EXPECT_GT(listen(), 0.9f);
+  EXPECT_GT(listen(), 0.99f * Playback::kCeiling);
   playback.SetPaused(true);
   EXPECT_EQ(listen(), 0);
   playback.SetPaused(false);
-  EXPECT_GT(listen(), 0.9f);
+  EXPECT_GT(listen(), 0.99f * Playback::kCeiling);
   for (const auto& channel : channels) channel->stopped = true;
   EXPECT_EQ(listen(), 0);
-  EXPECT_LT(Peak(heard), 1);
+  EXPECT_LE(Peak(heard), Playback::kCeiling * (1 + 1e-6f));  // But for rounding.
   EXPECT_LT(LargestJump(heard), 0.01f);
+
+  // Four channels of 0.8 together are held 11.6 dB down, and the limiter takes longer than this to let go.
+  const LimiterFigures limiter = playback.Limiter();
+  EXPECT_EQ(limiter.samples, heard.size());
+  EXPECT_GT(limiter.pulledDown, 3 * 2048u);
+  EXPECT_LT(limiter.pulledDown, heard.size() - 2048);
+  EXPECT_NEAR(20 * std::log10(limiter.deepest), 20 * std::log10(Playback::kCeiling / 3.2f), 0.1);
 }
 
 }  // namespace

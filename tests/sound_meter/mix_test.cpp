@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "engine/audio/audio_clip.h"
@@ -8,14 +10,17 @@
 #include "engine/data/assets.h"
 #include "engine/world.h"
 #include "sound_meter/mix_rules.h"
+#include "sound_meter/session.h"
 
 namespace brontel {
 namespace {
 
 using engine::AudioClip;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 std::vector<float> Tone(double hz, double seconds, double amplitude) {
   std::vector<float> samples(static_cast<size_t>(seconds * engine::kSampleRate));
@@ -39,7 +44,7 @@ class MixTest : public testing::Test {
 TEST_F(MixTest, EverySoundIsHeardOverItsMusicOnAnySpeaker) {
   std::vector<SoundFigures> sounds;
   for (const AudioClip& clip : AudioClip::All()) sounds.push_back(MeasureSound(clip));
-  EXPECT_THAT(BreachesOfMix(sounds), IsEmpty());
+  EXPECT_THAT(BreachesOfMix(sounds, AuthoredTiers()), IsEmpty());
 }
 
 TEST_F(MixTest, TheWheelTicksForAsLongAsItSpinsAndSlowsSmoothly) {
@@ -54,8 +59,10 @@ TEST_F(MixTest, TheWheelTicksForAsLongAsItSpinsAndSlowsSmoothly) {
   }
 }
 
-TEST_F(MixTest, TheRulesFindWhatAPlayerWouldMiss) {
-  engine::Assets::Override("sounds/Faulty.yaml", R"(
+class FaultyMixTest : public MixTest {
+ protected:
+  FaultyMixTest() {
+    engine::Assets::Override("sounds/Faulty.yaml", R"(
 group: ingame-sfx
 sounds:
   Hiss: {layers: [{wave: Noise, highPass: 9000, length: 0.3}]}
@@ -64,16 +71,88 @@ sounds:
   Whisper: {peak: 0.003, layers: [{wave: Triangle, pitch: 600, length: 0.3}]}
   Echo: {peak: 0.004, layers: [{wave: Triangle, pitch: 600, length: 0.3}]}
 )");
+    engine::Assets::Override("sounds/Other.yaml", R"(
+group: ingame-sfx
+sounds:
+  Whisper: {peak: 0.003, layers: [{wave: Triangle, pitch: 600, length: 0.3}]}
+)");
+  }
+
+  static std::vector<std::string> Breaches(const std::vector<SoundFigures>& sounds) {
+    return BreachesOfMix(sounds, {});
+  }
+};
+
+TEST_F(FaultyMixTest, TheRulesFindWhatAPlayerWouldMiss) {
   std::vector<SoundFigures> faulty{Measured("Music", "Battle")};
   for (const char* name : {"Hiss", "Boom", "Hum", "Whisper", "Echo"}) faulty.push_back(Measured("Faulty", name));
-  const std::vector<std::string> breaches = BreachesOfMix(faulty);
+  faulty.push_back(Measured("Other", "Whisper"));
+  const std::vector<std::string> breaches = Breaches(faulty);
   EXPECT_THAT(breaches, Contains(HasSubstr("Faulty/Hiss at +0 semitones has 9")));
   EXPECT_THAT(breaches, Contains(HasSubstr("Faulty/Boom at +0 semitones loses")));
+  EXPECT_THAT(breaches, Contains(HasSubstr("Faulty/Boom at +0 semitones reaches")));
+  EXPECT_THAT(breaches, Contains(AllOf(HasSubstr("Faulty/Boom at +0 semitones reaches"), HasSubstr("small speaker"))));
   EXPECT_THAT(breaches, Contains(HasSubstr("Faulty/Hum dips")));
   EXPECT_THAT(breaches, Contains(HasSubstr("Faulty/Whisper at +0 semitones reaches")));
   EXPECT_THAT(breaches, Contains(HasSubstr("Faulty/Whisper and Faulty/Echo have spectrograms that correlate")));
-  EXPECT_THAT(BreachesOfMix({faulty[0], faulty[4], faulty[5]}),
-              Contains(HasSubstr("Music/Battle is -31.0 LUFS, less than 6 LU under the median effect")));
+  EXPECT_THAT(breaches, Contains(HasSubstr("Faulty/Whisper and Faulty/Echo play back to back")));
+  EXPECT_THAT(breaches, Contains(HasSubstr("Faulty/Whisper and Other/Whisper have spectrograms")));
+  EXPECT_THAT(breaches, Not(Contains(HasSubstr("Faulty/Whisper and Other/Whisper play back to back"))));
+}
+
+TEST_F(FaultyMixTest, MusicTooLoudOrMissingIsABreach) {
+  const SoundFigures music = Measured("Music", "Battle");
+  const SoundFigures whisper = Measured("Faulty", "Whisper"), echo = Measured("Faulty", "Echo");
+  EXPECT_THAT(
+      Breaches({music, whisper, echo}),
+      Contains(HasSubstr(fmt::format("Music/Battle is {:.1f} LUFS, less than", music.Middle().full.integrated))));
+
+  SoundFigures renamed = music;
+  renamed.name = "Music/Fight";
+  for (const auto& sounds : {std::vector{whisper, echo}, std::vector{renamed, whisper, echo}}) {
+    EXPECT_THAT(Breaches(sounds), Contains(HasSubstr("Music/Battle is missing, and 2 effects play over it")));
+  }
+}
+
+// The same chime at four peaks: loudness follows the peak, so each stands a known distance above the tap.
+TEST_F(MixTest, TheInterfaceStandsInTiersOfImportance) {
+  engine::Assets::Override("sounds/UI.yaml", R"(
+group: sfx
+sounds:
+  Tap: {peak: 0.1, layers: [{pitch: 1300, length: 0.3, decay: 0.3, ring: 1}]}
+  Pop: {peak: 0.13, layers: [{pitch: 1300, length: 0.3, decay: 0.3, ring: 1}]}
+  Chime: {peak: 0.16, layers: [{pitch: 1300, length: 0.3, decay: 0.3, ring: 1}]}
+  Murmur: {peak: 0.125, layers: [{pitch: 1300, length: 0.3, decay: 0.3, ring: 1}]}
+  Stray: {peak: 0.1, layers: [{wave: Square, pitch: 300, length: 0.1, lowPass: 2000}]}
+)");
+  std::map<std::string, SoundFigures> ui;
+  for (const char* name : {"Tap", "Pop", "Chime", "Murmur", "Stray"}) ui.emplace(name, Measured("UI", name));
+  const auto level = [&](const char* name) { return ui.at(name).Middle().full.loudest100ms; };
+  ASSERT_NEAR(level("Chime") - level("Tap"), 4.08, 0.05);
+
+  const std::vector<Tier> sound{{.name = "taps", .level = level("Tap"), .sounds = {"UI/Tap"}},
+                                {.name = "popups", .level = level("Pop"), .sounds = {"UI/Pop"}},
+                                {.name = "rewards", .level = level("Chime"), .sounds = {"UI/Chime"}}};
+  EXPECT_THAT(BreachesOfMix({ui.at("Tap"), ui.at("Pop"), ui.at("Chime")}, sound), Not(Contains(HasSubstr("tier"))));
+
+  // A reward under 3 LU over a tap, a stray sound, a sound named twice and one that is not there.
+  const std::vector<Tier> faulty{{.name = "taps", .level = level("Tap"), .sounds = {"UI/Tap"}},
+                                 {.name = "popups", .level = level("Pop"), .sounds = {"UI/Pop", "UI/Gone"}},
+                                 {.name = "rewards", .level = level("Chime"), .sounds = {"UI/Murmur", "UI/Tap"}}};
+  const std::vector<std::string> breaches =
+      BreachesOfMix({ui.at("Tap"), ui.at("Pop"), ui.at("Murmur"), ui.at("Stray")}, faulty);
+  EXPECT_THAT(breaches, Contains(HasSubstr(fmt::format("UI/Murmur of the tier rewards is {:.1f} LU over UI/Tap of the "
+                                                       "tier taps, less than 3.0",
+                                                       level("Murmur") - level("Tap")))));
+  EXPECT_THAT(breaches, Contains(HasSubstr(fmt::format("UI/Murmur of the tier rewards is {:.1f} LU over UI/Pop",
+                                                       level("Murmur") - level("Pop")))));
+  EXPECT_THAT(breaches,
+              Contains(HasSubstr(fmt::format("UI/Murmur is {:.1f} LUFS over 100 ms, more than 1 LU from its tier "
+                                             "rewards",
+                                             level("Murmur")))));
+  EXPECT_THAT(breaches, Contains(HasSubstr("UI/Stray is in no tier")));
+  EXPECT_THAT(breaches, Contains(HasSubstr("UI/Tap is in two tiers, taps and rewards")));
+  EXPECT_THAT(breaches, Contains(HasSubstr("the tier popups names UI/Gone, which is missing")));
 }
 
 TEST(SoundMeterTest, TheLoudnessOfAToneIsWhatTheStandardSays) {
@@ -87,6 +166,29 @@ TEST(SoundMeterTest, TheLoudnessOfAToneIsWhatTheStandardSays) {
   const Loudness blipLoudness = MeasureLoudness(blip);
   EXPECT_NEAR(blipLoudness.loudest100ms, tone.integrated, 0.5);
   EXPECT_NEAR(blipLoudness.loudest400ms, tone.integrated - 6.02, 0.5);  // A quarter of the energy of the window.
+}
+
+// Ten loud seconds and thirty quiet ones. The loud ones are at a quarter of the rate, sampled half way up each slope,
+// so that the samples stand 3 dB under the crests between them.
+TEST(SoundMeterTest, ASessionIsMeasuredAsTheStandardSays) {
+  std::vector<float> session(10 * engine::kSampleRate);
+  for (size_t i = 0; i < session.size(); ++i)
+    session[i] = static_cast<float>(0.95 * std::sin(std::numbers::pi * (i + 0.5) / 2));
+  const std::vector<float> quiet = Tone(997, 30, 0.01);
+  session.insert(session.end(), quiet.begin(), quiet.end());
+  const SessionFigures figures = MeasureSession(session);
+  EXPECT_NEAR(figures.seconds, 40, 0.01);
+  EXPECT_NEAR(figures.quietestStretch, -43.0, 0.3);
+  EXPECT_NEAR(figures.quietestAt, 10, 1);
+  EXPECT_NEAR(figures.integrated, MeasureLoudness(std::span(session).first(engine::kSampleRate * 10)).integrated, 0.1);
+  EXPECT_NEAR(MeasureLoudness(session).peakDbfs, 20 * std::log10(0.95 * std::numbers::sqrt2 / 2), 0.01);
+  EXPECT_NEAR(figures.truePeak, 20 * std::log10(0.95), 0.3);
+
+  const std::vector<std::string> breaches = BreachesOfSession(figures);
+  EXPECT_THAT(breaches, Contains(HasSubstr(fmt::format("the session is {:.1f} LUFS", figures.integrated))));
+  EXPECT_THAT(breaches, Contains(HasSubstr("the 30 s from 10 s are -43.0 LUFS, under -26")));
+  EXPECT_THAT(breaches, Contains(HasSubstr(fmt::format("peaks at {:.2f} dBTP", figures.truePeak))));
+  EXPECT_THAT(BreachesOfSession({.integrated = -18.5, .quietestStretch = -25, .truePeak = -1.2}), IsEmpty());
 }
 
 TEST(SoundMeterTest, TheSpectrumSplitsWhereASmallSpeakerDoes) {

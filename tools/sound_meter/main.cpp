@@ -1,12 +1,14 @@
 // Plays every authored sound as the game does and measures what a player hears: loudness, spectrum and seams.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <ranges>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/playback.h"
@@ -14,6 +16,7 @@
 #include "engine/base/log.h"
 #include "engine/world.h"
 #include "sound_meter/mix_rules.h"
+#include "sound_meter/session.h"
 #include "sound_meter/wav_file.h"
 
 namespace {
@@ -28,7 +31,49 @@ struct Options {
   std::string wavFolder;
   std::string scene;
   std::string sceneWav;
+  std::string session;
+  std::vector<std::string> parts;
 };
+
+struct Part {
+  std::string name;
+  double from = 0;
+  double to = 0;
+};
+
+Part ParsePart(const std::string& text) {
+  Part part;
+  const size_t colon = text.find(':'), dash = text.find('-', colon + 1);
+  if (colon == std::string::npos || dash == std::string::npos) throw std::runtime_error("a part is NAME:FROM-TO");
+  part.name = text.substr(0, colon);
+  part.from = std::stod(text.substr(colon + 1, dash - colon - 1));
+  part.to = std::stod(text.substr(dash + 1));
+  if (part.to <= part.from) throw std::runtime_error("a part ends after it starts: " + text);
+  return part;
+}
+
+void PrintSession(const std::string& name, const SessionFigures& figures) {
+  fmt::print("{}: {:.0f} s, {:.1f} LUFS integrated, quietest 30 s {:.1f} LUFS (from {:.0f} s), true peak {:.2f} dBTP\n",
+             name, figures.seconds, figures.integrated, figures.quietestStretch, figures.quietestAt, figures.truePeak);
+}
+
+// A recording of a whole session, and the parts of it that are named, such as its match.
+bool MeasureRecording(const Options& options) {
+  const std::vector<float> samples = ReadRawRecording(options.session);
+  const SessionFigures session = MeasureSession(samples);
+  PrintSession("the session", session);
+  for (const std::string& text : options.parts) {
+    const Part part = ParsePart(text);
+    const auto rate = static_cast<double>(engine::kSampleRate);
+    const auto from = std::min(samples.size(), static_cast<size_t>(part.from * rate));
+    const auto to = std::min(samples.size(), static_cast<size_t>(part.to * rate));
+    PrintSession(part.name, MeasureSession(std::span(samples).subspan(from, to - from)));
+  }
+  const std::vector<std::string> breaches = BreachesOfSession(session);
+  fmt::print("{} broken session rules\n", breaches.size());
+  for (const std::string& breach : breaches) fmt::print("  {}\n", breach);
+  return breaches.empty();
+}
 
 std::string SeamText(const SoundFigures& sound) {
   return sound.seam ? fmt::format("{:.1f} / {:.1f}", sound.seam->dip, sound.seam->jump) : "";
@@ -36,10 +81,10 @@ std::string SeamText(const SoundFigures& sound) {
 
 void PrintTable(const std::vector<SoundFigures>& sounds) {
   fmt::print(
-      "| Sound | s | peak dBFS | integrated | loudest 100 ms | loudest 400 ms | small 100 ms | small 400 ms | > 8 kHz "
-      "| "
-      "< 150 Hz | seam dip / jump dB |\n");
-  fmt::print("|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+      "| Sound | s | peak dBFS | integrated | loudest 100 ms | loudest 400 ms | small integrated | small 100 ms | "
+      "small "
+      "400 ms | > 8 kHz | < 150 Hz | seam dip / jump dB |\n");
+  fmt::print("|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
   for (const SoundFigures& sound : sounds) {
     const PlayFigures& play = sound.Middle();
     fmt::print(
@@ -50,27 +95,46 @@ void PrintTable(const std::vector<SoundFigures>& sounds) {
   }
 }
 
+void PrintTiers(const std::vector<Tier>& tiers, const std::vector<SoundFigures>& sounds) {
+  fmt::print("\n| Tier | level | loudest 100 ms of each sound (small speaker) |\n|---|--:|---|\n");
+  for (const Tier& tier : tiers) {
+    std::vector<std::string> levels;
+    for (const std::string& name : tier.sounds) {
+      const auto sound = std::ranges::find(sounds, name, &SoundFigures::name);
+      if (sound == sounds.end()) continue;
+      levels.push_back(fmt::format("{} {:.1f} ({:.1f})", name, sound->Middle().full.loudest100ms,
+                                   sound->Middle().smallSpeaker.loudest100ms));
+    }
+    fmt::print("| {} | {:.1f} | {} |\n", tier.name, tier.level, fmt::join(levels, ", "));
+  }
+}
+
 void PrintLikestPairs(const std::vector<SoundFigures>& sounds) {
   struct Pair {
     double spectrogram;
     double timbre;
     std::string names;
+    bool backToBack;
   };
   std::vector<Pair> pairs;
   for (size_t i = 0; i < sounds.size(); ++i) {
     for (size_t j = i + 1; j < sounds.size(); ++j) {
       pairs.push_back({Spectrogram::Correlation(sounds[i].spectrogram, sounds[j].spectrogram),
                        Spectrogram::TimbreCorrelation(sounds[i].spectrogram, sounds[j].spectrogram),
-                       sounds[i].name + " and " + sounds[j].name});
+                       sounds[i].name + " and " + sounds[j].name, PlayBackToBack(sounds[i], sounds[j])});
     }
   }
-  for (const auto key : {&Pair::spectrogram, &Pair::timbre}) {
-    std::ranges::sort(pairs, std::greater{}, key);
-    fmt::print("\nMost alike by {}:\n", key == &Pair::spectrogram ? "spectrogram" : "average spectrum");
-    for (int i = 0; i < std::min<int>(kLikestPairs, std::ssize(pairs)); ++i) {
-      fmt::print("  {:.3f} (timbre {:.3f})  {}\n", pairs[i].spectrogram, pairs[i].timbre, pairs[i].names);
+  const auto print = [](const char* heading, auto pairsShown) {
+    fmt::print("\nMost alike {}:\n", heading);
+    for (const Pair& pair : pairsShown | std::views::take(kLikestPairs)) {
+      fmt::print("  {:.3f} (timbre {:.3f})  {}\n", pair.spectrogram, pair.timbre, pair.names);
     }
-  }
+  };
+  std::ranges::sort(pairs, std::greater{}, &Pair::spectrogram);
+  print("by spectrogram", std::views::all(pairs));
+  std::ranges::sort(pairs, std::greater{}, &Pair::timbre);
+  print("by average spectrum", std::views::all(pairs));
+  print("by average spectrum of those that play back to back", pairs | std::views::filter(&Pair::backToBack));
 }
 
 std::shared_ptr<engine::Channel> ChannelOf(const engine::AudioClip& clip) {
@@ -112,6 +176,7 @@ void RenderScene(const std::string& music, const std::string& path) {
 }
 
 bool Measure(const Options& options) {
+  if (!options.session.empty()) return MeasureRecording(options);
   engine::World world;
   if (!options.scene.empty()) {
     RenderScene(options.scene, options.sceneWav);
@@ -128,9 +193,11 @@ bool Measure(const Options& options) {
       WriteWav(std::filesystem::path(options.wavFolder) / (file + ".wav"), played);
     }
   }
+  const std::vector<Tier> tiers = AuthoredTiers();
   PrintTable(sounds);
+  PrintTiers(tiers, sounds);
   PrintLikestPairs(sounds);
-  const std::vector<std::string> breaches = BreachesOfMix(sounds);
+  const std::vector<std::string> breaches = BreachesOfMix(sounds, tiers);
   fmt::print("\n{} sounds, {} broken mix rules\n", sounds.size(), breaches.size());
   for (const std::string& breach : breaches) fmt::print("  {}\n", breach);
   return breaches.empty();
@@ -144,6 +211,9 @@ int main(int argc, char** argv) {
   app.add_option("--wav", options.wavFolder, "A folder to write each sound into, as played");
   app.add_option("--scene", options.scene, "Instead, render this music (Battle, Lobby) with its effects over it");
   app.add_option("--scene-wav", options.sceneWav, "The WAV file for --scene")->default_val("scene.wav");
+  app.add_option("--session", options.session,
+                 "Instead, measure a recording of the game's output: raw mono 32-bit float samples");
+  app.add_option("--part", options.parts, "A part of the session to measure too, as NAME:FROM-TO in seconds");
   CLI11_PARSE(app, argc, argv);
   bool heldTheRules = false;
   const bool ran = engine::Guarded("brontel-sound-meter", [&] { heldTheRules = Measure(options); });

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+
+#include "engine/data/assets.h"
 
 namespace brontel {
 namespace {
@@ -26,9 +29,14 @@ const SoundFigures* Find(const std::vector<SoundFigures>& sounds, std::string_vi
   return found == sounds.end() ? nullptr : &*found;
 }
 
+bool IsTroop(const SoundFigures& sound) {
+  return sound.database != kMusic && sound.database != kInterface && sound.database != kMatch;
+}
+
 class Check {
  public:
-  Check(const std::vector<SoundFigures>& sounds, const MixRules& rules) : sounds(sounds), rules(rules) {}
+  Check(const std::vector<SoundFigures>& sounds, const std::vector<Tier>& tiers, const MixRules& rules)
+      : sounds(sounds), tiers(tiers), rules(rules) {}
 
   std::vector<std::string> Run() {
     MusicUnderEffects();
@@ -37,7 +45,8 @@ class Check {
       for (const PlayFigures& play : sound.plays) Spectrum(sound, play);
       if (sound.seam) SeamLevel(sound, *sound.seam);
     }
-    InterfaceUnderImpacts();
+    TapsUnderImpacts();
+    TiersInOrder();
     Distinct();
     return std::move(breaches);
   }
@@ -48,6 +57,7 @@ class Check {
     breaches.push_back(fmt::format(format, std::forward<Args>(args)...));
   }
 
+  // A music that effects play under must be there to be measured: its absence breaks the rules, not passes them.
   void MusicUnderEffects() {
     std::map<std::string, std::vector<double>> loudest;
     for (const SoundFigures& sound : sounds) {
@@ -57,12 +67,16 @@ class Check {
     }
     for (const auto& [name, effects] : loudest) {
       const SoundFigures* music = Find(sounds, name);
-      if (!music) continue;
+      if (!music) {
+        Breach("{} is missing, and {} effects play over it", name, effects.size());
+        continue;
+      }
       const double median = Median(effects);
       const double integrated = music->Middle().full.integrated;
-      if (integrated > median - rules.musicUnderEffects) {
-        Breach("{} is {:.1f} LUFS, less than {} LU under the median effect over it ({:.1f})", name, integrated,
-               rules.musicUnderEffects, median);
+      const double under = name == kLobbyMusic ? rules.lobbyMusicUnderEffects : rules.musicUnderEffects;
+      if (integrated > median - under) {
+        Breach("{} is {:.1f} LUFS, less than {} LU under the median effect over it ({:.1f})", name, integrated, under,
+               median);
       }
     }
   }
@@ -70,12 +84,17 @@ class Check {
   void EffectOverMusic(const SoundFigures& sound) {
     for (const std::string& name : MusicUnder(sound.database)) {
       const SoundFigures* music = Find(sounds, name);
-      if (!music) continue;
+      if (!music) continue;  // Told once, above.
       const double floor = music->Middle().full.integrated + rules.effectOverMusic;
+      const double smallFloor = music->Middle().smallSpeaker.integrated + rules.effectOverMusic;
       for (const PlayFigures& play : sound.plays) {
         if (play.full.loudest400ms < floor) {
           Breach("{} at {:+} semitones reaches {:.1f} LUFS over 400 ms, under {} at {:.1f}", sound.name, play.semitones,
                  play.full.loudest400ms, name, floor);
+        }
+        if (play.smallSpeaker.loudest400ms < smallFloor) {
+          Breach("{} at {:+} semitones reaches {:.1f} LUFS over 400 ms on a small speaker, under {} at {:.1f}",
+                 sound.name, play.semitones, play.smallSpeaker.loudest400ms, name, smallFloor);
         }
       }
     }
@@ -98,25 +117,71 @@ class Check {
     }
   }
 
-  void InterfaceUnderImpacts() {
+  // The lowest tier, taps and ticks, stays under the battle's impacts over 100 ms; the tiers above may stand out.
+  void TapsUnderImpacts() {
+    if (tiers.empty()) return;
     std::vector<double> full, small;
     for (const SoundFigures& sound : sounds) {
       if (!IsImpact(sound)) continue;
-      full.push_back(sound.Middle().full.loudest400ms);
-      small.push_back(sound.Middle().smallSpeaker.loudest400ms);
+      full.push_back(sound.Middle().full.loudest100ms);
+      small.push_back(sound.Middle().smallSpeaker.loudest100ms);
     }
     if (full.empty()) return;
     const double ceiling = Median(full), smallCeiling = Median(small);
-    for (const SoundFigures& sound : sounds) {
-      if (!IsInterface(sound)) continue;
-      for (const PlayFigures& play : sound.plays) {
-        if (play.full.loudest400ms >= ceiling || play.smallSpeaker.loudest400ms >= smallCeiling) {
+    for (const std::string& name : tiers.front().sounds) {
+      const SoundFigures* sound = Find(sounds, name);
+      if (!sound) continue;
+      for (const PlayFigures& play : sound->plays) {
+        if (play.full.loudest100ms >= ceiling || play.smallSpeaker.loudest100ms >= smallCeiling) {
           Breach(
               "{} at {:+} semitones ({:.1f}, {:.1f} on a small speaker) is not under the battle's impacts ({:.1f}, "
               "{:.1f})",
-              sound.name, play.semitones, play.full.loudest400ms, play.smallSpeaker.loudest400ms, ceiling,
-              smallCeiling);
+              name, play.semitones, play.full.loudest100ms, play.smallSpeaker.loudest100ms, ceiling, smallCeiling);
         }
+      }
+    }
+  }
+
+  // Every interface sound has one tier, sits near its level, and stands above each sound of the tiers below it.
+  void TiersInOrder() {
+    std::map<std::string, std::string> tierOf;
+    for (const Tier& tier : tiers) {
+      for (const std::string& name : tier.sounds) {
+        if (const auto [at, added] = tierOf.emplace(name, tier.name); !added) {
+          Breach("{} is in two tiers, {} and {}", name, at->second, tier.name);
+        }
+      }
+    }
+    for (const SoundFigures& sound : sounds) {
+      if (IsInterface(sound) && !tierOf.contains(sound.name)) Breach("{} is in no tier", sound.name);
+    }
+    for (size_t upper = 0; upper < tiers.size(); ++upper) {
+      for (const std::string& name : tiers[upper].sounds) {
+        const SoundFigures* sound = Find(sounds, name);
+        if (!sound) {
+          Breach("the tier {} names {}, which is missing", tiers[upper].name, name);
+          continue;
+        }
+        const double loudest = sound->Middle().full.loudest100ms;
+        if (std::abs(loudest - tiers[upper].level) > rules.tierSpread) {
+          Breach("{} is {:.1f} LUFS over 100 ms, more than {} LU from its tier {} at {:.1f}", name, loudest,
+                 rules.tierSpread, tiers[upper].name, tiers[upper].level);
+        }
+        for (size_t lower = 0; lower < upper; ++lower) StandsAbove(*sound, upper, lower);
+      }
+    }
+  }
+
+  void StandsAbove(const SoundFigures& sound, size_t upper, size_t lower) {
+    const double least = rules.tierStep * static_cast<double>(upper - lower);
+    const double loudest = sound.Middle().full.loudest100ms;
+    for (const std::string& name : tiers[lower].sounds) {
+      const SoundFigures* below = Find(sounds, name);
+      if (!below) continue;
+      const double over = loudest - below->Middle().full.loudest100ms;
+      if (over < least) {
+        Breach("{} of the tier {} is {:.1f} LU over {} of the tier {}, less than {:.1f}", sound.name, tiers[upper].name,
+               over, name, tiers[lower].name, least);
       }
     }
   }
@@ -128,16 +193,36 @@ class Check {
         if (likeness > rules.mostLikeness) {
           Breach("{} and {} have spectrograms that correlate at {:.3f}", sounds[i].name, sounds[j].name, likeness);
         }
+        if (!PlayBackToBack(sounds[i], sounds[j])) continue;
+        const double timbre = Spectrogram::TimbreCorrelation(sounds[i].spectrogram, sounds[j].spectrogram);
+        if (timbre > rules.mostTimbreLikeness) {
+          Breach("{} and {} play back to back and their average spectra correlate at {:.3f}", sounds[i].name,
+                 sounds[j].name, timbre);
+        }
       }
     }
   }
 
   const std::vector<SoundFigures>& sounds;
+  const std::vector<Tier>& tiers;
   const MixRules& rules;
   std::vector<std::string> breaches;
 };
 
 }  // namespace
+
+std::vector<Tier> AuthoredTiers() {
+  std::vector<Tier> tiers;
+  const std::string database(kInterface);
+  for (const engine::DataTree& entry : engine::Assets::Load("sounds/" + database).At("tiers").Items()) {
+    Tier& tier = tiers.emplace_back(Tier{.name = entry.At("name").AsText(), .level = entry.At("level").AsDouble()});
+    for (const engine::DataTree& sound : entry.At("sounds").Items()) {
+      const std::string& name = sound.AsText();
+      tier.sounds.push_back(name.find('/') != std::string::npos ? name : database + "/" + name);
+    }
+  }
+  return tiers;
+}
 
 std::vector<std::string> MusicUnder(const std::string& database) {
   if (database == kMusic) return {};
@@ -148,13 +233,15 @@ std::vector<std::string> MusicUnder(const std::string& database) {
 
 bool IsInterface(const SoundFigures& sound) { return sound.database == kInterface; }
 
-bool IsImpact(const SoundFigures& sound) {
-  const bool troop = sound.database != kMusic && sound.database != kInterface && sound.database != kMatch;
-  return troop && sound.name.ends_with("/Hit");
+bool IsImpact(const SoundFigures& sound) { return IsTroop(sound) && sound.name.ends_with("/Hit"); }
+
+bool PlayBackToBack(const SoundFigures& one, const SoundFigures& other) {
+  return IsTroop(one) && one.database == other.database;
 }
 
-std::vector<std::string> BreachesOfMix(const std::vector<SoundFigures>& sounds, const MixRules& rules) {
-  return Check(sounds, rules).Run();
+std::vector<std::string> BreachesOfMix(const std::vector<SoundFigures>& sounds, const std::vector<Tier>& tiers,
+                                       const MixRules& rules) {
+  return Check(sounds, tiers, rules).Run();
 }
 
 }  // namespace brontel

@@ -103,4 +103,9 @@ bool OpenDevice() {
   return player->speaker != nullptr;
 }
 
+std::optional<LimiterFigures> Limiter() {
+  if (!player->speaker) return std::nullopt;
+  return player->speaker->Limiter();
+}
+
 }  // namespace engine::Audio

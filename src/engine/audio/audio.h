@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/audio/mixer.h"
+#include "engine/audio/playback.h"
 #include "engine/audio/sound_entry.h"
 #include "engine/audio/voice.h"
 #include "engine/base/event.h"
@@ -37,6 +39,8 @@ Event<const AudioClip&>& OnPlayed();
 
 // Makes the sounds heard that start from now on. False, and a silent game, if there is no device.
 bool OpenDevice();
+// What the device's limiter has done so far; nothing without a device.
+std::optional<LimiterFigures> Limiter();
 
 }  // namespace Audio
 }  // namespace engine

@@ -47,6 +47,7 @@ std::shared_ptr<const SoundRecipe> ReadRecipe(const DataTree& tree) {
   for (size_t i = 0; i < recipe->layers.size(); ++i) CheckLayer(recipe->layers[i], tree["layers"].Items()[i]);
   if (recipe->peak <= 0 || recipe->peak > 1) tree["peak"].Fail("peak must be above 0 and at most 1");
   if (recipe->echoDelay < 0) tree["echoDelay"].Fail("echoDelay cannot be negative");
+  if (recipe->compress < 0) tree["compress"].Fail("compress cannot be negative");
   if (recipe->Length() > kLongestSeconds) tree.Fail(fmt::format("a sound may last {} s at most", kLongestSeconds));
   return recipe;
 }

@@ -9,7 +9,6 @@ namespace engine {
 namespace {
 
 constexpr float kGlidePerSample = 1 / (0.015f * kSampleRate);
-constexpr float kLimiterCeiling = 0.95f;
 constexpr float kLimiterRecoveryPerSample = 1 / (0.4f * kSampleRate);
 
 }  // namespace
@@ -51,12 +50,21 @@ bool Playback::Mix(Cursor& cursor, std::span<float> output) const {
   return true;
 }
 
+LimiterFigures Playback::Limiter() const { return {.samples = samples, .pulledDown = pulledDown, .deepest = deepest}; }
+
 void Playback::Limit(std::span<float> output) {
+  std::uint64_t pulled = 0;
+  float lowest = deepest;
   for (float& sample : output) {
     limiterGain = std::min(limiterGain + kLimiterRecoveryPerSample, 1.0f);
-    if (std::abs(sample) * limiterGain > kLimiterCeiling) limiterGain = kLimiterCeiling / std::abs(sample);
+    if (std::abs(sample) * limiterGain > kCeiling) limiterGain = kCeiling / std::abs(sample);
     sample *= limiterGain;
+    pulled += limiterGain < kLimiterNoticed;
+    lowest = std::min(lowest, limiterGain);
   }
+  samples += output.size();
+  pulledDown += pulled;
+  deepest = lowest;
 }
 
 }  // namespace engine

@@ -60,11 +60,14 @@ struct SoundRecipe {
   float variation = 0;  // Each play is up to this many semitones higher or lower.
   float echo = 0;       // The gain of each echo against the one before.
   float echoDelay = 0.1f;
+  // Decibels under the mix's own peak above which a compressor presses it down, four to one, before it is scaled to
+  // `peak`: a sound's body comes nearer its loudest moment, and it is louder for the same peak.
+  float compress = 0;
 
   // Seconds; one round for a loop.
   float Length() const;
 
-  FIELDS(SoundRecipe, (), layers, peak, loop, variation, echo, echoDelay)
+  FIELDS(SoundRecipe, (), layers, peak, loop, variation, echo, echoDelay, compress)
 };
 
 }  // namespace engine

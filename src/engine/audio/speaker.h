@@ -20,6 +20,7 @@ class Speaker {
   // The recipe is one of those given to Open.
   std::shared_ptr<Channel> Play(const SoundRecipe& recipe, float gain, float speed, bool loop);
   void SetPaused(bool paused) { playback.SetPaused(paused); }
+  LimiterFigures Limiter() const { return playback.Limiter(); }
 
  private:
   explicit Speaker(std::vector<std::shared_ptr<const SoundRecipe>> recipes);

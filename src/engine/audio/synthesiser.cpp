@@ -17,6 +17,9 @@ constexpr float kSampleTime = 1.0f / kSampleRate;
 constexpr float kHighestFrequency = 0.45f * kSampleRate;
 constexpr float kDecaySteepness = 4.6f;  // Leaves 1% of the fall at the end of the decay.
 constexpr float kPulseWidth = 0.25f;
+constexpr float kCompressorRatio = 4;
+constexpr size_t kCompressorLookAhead = kSampleRate / 1000;  // Its attack: the gain is down before a peak arrives.
+constexpr float kCompressorRelease = 0.005f;
 
 size_t SampleCount(float seconds) { return static_cast<size_t>(std::lround(double{seconds} * kSampleRate)); }
 
@@ -162,9 +165,38 @@ void AddEchoes(Samples& mix, const SoundRecipe& recipe) {
   }
 }
 
-void Normalise(Samples& mix, float peak) {
+float Loudest(const Samples& mix) {
   float loudest = 0;
   for (const float sample : mix) loudest = std::max(loudest, std::abs(sample));
+  return loudest;
+}
+
+// Follows the loudest sample a little ahead, so that the gain has fallen smoothly when a peak comes, and lets go
+// slowly. A loop's tail is followed round to its start.
+void Compress(Samples& mix, float decibels, bool loop) {
+  const float threshold = Loudest(mix) * std::pow(10.0f, -decibels / 20);
+  if (threshold == 0) return;
+  const float letGo = std::exp(-1 / (kCompressorRelease * kSampleRate));
+  const float attack = 1 - std::exp(-7.0f / kCompressorLookAhead);  // All but a thousandth of the way.
+  const size_t size = mix.size();
+  const auto ahead = [&](size_t at) { return std::abs(mix[loop ? at % size : std::min(at, size - 1)]); };
+  Samples gains(size);
+  float level = 0, gain = 1;
+  // A loop is followed round once first, so that its start takes up the gain that its end leaves.
+  const size_t from = loop ? size : 0;
+  for (size_t i = 0; i < from + size; ++i) {
+    float coming = 0;
+    for (size_t j = i; j <= i + kCompressorLookAhead; ++j) coming = std::max(coming, ahead(j));
+    level = std::max(coming, level * letGo);
+    const float wanted = level > threshold ? std::pow(level / threshold, 1 / kCompressorRatio - 1) : 1;
+    gain += (wanted < gain ? attack : 1 - letGo) * (wanted - gain);
+    if (i >= from) gains[i - from] = gain;
+  }
+  for (size_t i = 0; i < size; ++i) mix[i] *= gains[i];
+}
+
+void Normalise(Samples& mix, float peak) {
+  const float loudest = Loudest(mix);
   if (loudest == 0) return;
   for (float& sample : mix) sample *= peak / loudest;
 }
@@ -175,6 +207,7 @@ std::vector<float> Synthesise(const SoundRecipe& recipe) {
   Samples mix(std::max<size_t>(SampleCount(recipe.Length()), 1));
   for (const SoundLayer& layer : recipe.layers) MixLayer(mix, layer);
   if (recipe.echo > 0) AddEchoes(mix, recipe);
+  if (recipe.compress > 0) Compress(mix, recipe.compress, recipe.loop);
   Normalise(mix, recipe.peak);
   return mix;
 }

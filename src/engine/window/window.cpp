@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/audio/audio.h"
 #include "engine/draw/raster/world_view.h"
 #include "engine/draw/screen.h"
 #include "engine/input/input.h"
@@ -57,7 +58,8 @@ SDL_Window* OpenWindow(const std::string& title) {
 
 // With BRONTEL_FRAME_TIMES set to a file, one line for each frame that reaches the screen: when it was presented, in
 // milliseconds of the wall clock since 1970, how long since the one before, and how long its step and its drawing
-// took, in milliseconds.
+// took, in milliseconds; then how many samples the sound device has played so far, and in how many of them the limiter
+// held the output more than 1 dB down.
 class FrameLog {
  public:
   FrameLog() {
@@ -73,9 +75,11 @@ class FrameLog {
     const auto milliseconds = [](auto span) { return std::chrono::duration<double, std::milli>(span).count(); };
     const double since = last ? milliseconds(presented - *last) : 0;
     last = presented;
-    out << fmt::format("{:.1f} {:.2f} {:.2f} {:.2f}\n",
+    const LimiterFigures limiter = Audio::Limiter().value_or(LimiterFigures{});
+    out << fmt::format("{:.1f} {:.2f} {:.2f} {:.2f} {} {}\n",
                        milliseconds(std::chrono::system_clock::now().time_since_epoch()), since,
-                       milliseconds(stepped - began), milliseconds(presented - stepped))
+                       milliseconds(stepped - began), milliseconds(presented - stepped), limiter.samples,
+                       limiter.pulledDown)
         << std::flush;
   }
 

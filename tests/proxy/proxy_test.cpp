@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <pwd.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -166,6 +167,11 @@ class Proxy : public testing::Test {
   void SetUp() override {
     const std::optional<fs::path> program = FindNginx();
     if (!program) GTEST_SKIP() << "nginx cannot be found; scripts/install.sh nginx brings Debian's";
+    // Thousands of connections, on this side and on nginx's, which inherits the limit.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
     fs::create_directories(folder.Path() / "data");
     server.emplace(folder.Path() / "data", std::vector<std::string>{"--trust-proxy", "127.0.0.1"});
     nginx.emplace(*program, folder.Path(), PortOf(server->Url()));

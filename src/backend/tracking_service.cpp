@@ -62,7 +62,9 @@ HttpResponse TrackingService::Handle(const Call& call) {
 }
 
 void TrackingService::Store(const std::vector<Event>& events) {
-  database.Write([&] {
+  // A group has waited its 50 ms already, so it goes before the writes that wait their turn.
+  const auto write = [&](const auto& work) { grouped ? database.WriteNext(work) : database.Write(work); };
+  write([&] {
     for (const Event& event : events)
       database.Run("INSERT INTO tracked_events VALUES (NULL, ?, ?, ?, ?)", event.time, event.name, event.user,
                    event.form);

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <future>
 #include <map>
 #include <numeric>
 #include <thread>
@@ -243,6 +244,31 @@ TEST_F(HostedServices, GroupedEventsFromManyThreadsAreAllWrittenInTheOrderTheyCa
   std::iota(inOrder.begin(), inOrder.end(), 0);
   ASSERT_EQ(sent.size(), kSenders);
   for (const auto& [sender, numbers] : sent) EXPECT_EQ(numbers, inOrder) << sender;
+}
+
+// Which keeps a group of events from waiting behind a crowd of commits, past the 100 ms that a crash may lose.
+TEST(WriteTurns, AWriteThatTakesTheNextTurnGoesBeforeThoseThatWaitForTheirs) {
+  const TemporaryFolder folder;
+  Database database(folder.Path() / "turns.sqlite");
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  std::mutex mutex;
+  std::vector<std::string> order;
+  const auto note = [&](const char* what) {
+    const std::scoped_lock lock(mutex);
+    order.emplace_back(what);
+  };
+  // Each pause gives the threads started before it time to wait.
+  std::vector<std::jthread> writers;
+  writers.emplace_back([&] { database.Write([&] { released.wait(); }); });
+  std::this_thread::sleep_for(300ms);
+  for (int n = 0; n < 4; ++n) writers.emplace_back([&] { database.Write([&] { note("in turn"); }); });
+  std::this_thread::sleep_for(300ms);
+  writers.emplace_back([&] { database.WriteNext([&] { note("next"); }); });
+  std::this_thread::sleep_for(300ms);
+  release.set_value();
+  writers.clear();
+  EXPECT_THAT(order, ElementsAre("next", "in turn", "in turn", "in turn", "in turn"));
 }
 
 TEST_F(HostedServices, ConfigurationAndPromotionsComeFromTheDataFolder) {

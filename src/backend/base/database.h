@@ -90,9 +90,13 @@ class Database {
   // All or nothing: an exception undoes the work. It is on disk when this returns.
   template <class Work>
   auto Write(Work work) {
-    const std::scoped_lock lock(writing);
-    const auto bounded = [&] { return WithinRoom(work); };
-    return Transact(*writer, "BEGIN IMMEDIATE", bounded);
+    return WriteInTurn(Turns::Order::Last, work);
+  }
+  // Takes the next turn, ahead of the writes that wait for one: for work whose wait is bounded, such as grouped
+  // tracking events.
+  template <class Work>
+  auto WriteNext(Work work) {
+    return WriteInTurn(Turns::Order::Next, work);
   }
 
   // From then on, a write that begins while this says there is no room, and that would make the database larger,
@@ -171,6 +175,36 @@ class Database {
     }
   }
 
+  // One write at a time. Those that take the next turn go before those that wait for theirs.
+  class Turns {
+   public:
+    enum class Order { Last, Next };
+
+    struct Held {
+      Held(Turns& turns, Order order) : turns(turns) { turns.Take(order); }
+      Held(const Held&) = delete;
+      ~Held() { turns.Give(); }
+      Turns& turns;
+    };
+
+   private:
+    void Take(Order order);
+    void Give();
+
+    std::mutex mutex;
+    std::condition_variable forNext;
+    std::condition_variable forLast;
+    bool taken = false;
+    int nextWaiting = 0;
+  };
+
+  template <class Work>
+  auto WriteInTurn(Turns::Order order, Work& work) {
+    const Turns::Held held(writing, order);
+    const auto bounded = [&] { return WithinRoom(work); };
+    return Transact(*writer, "BEGIN IMMEDIATE", bounded);
+  }
+
   template <class Work>
   auto WithinRoom(Work& work) {
     const std::optional<std::int64_t> pages = IsFull() ? std::optional(PageCount()) : std::nullopt;
@@ -204,7 +238,7 @@ class Database {
 
   std::filesystem::path file;
   OnClose onClose;
-  std::mutex writing;
+  Turns writing;
   std::unique_ptr<Connection> writer;
   std::function<bool()> isFull;
   // After the writer, so that the readers close first: the last connection to close folds the log, or leaves it.

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install.sh
+# nginx for the test of the shipped proxy configuration, which runs an nginx of its own and leaves the system's alone.
+scripts/install.sh nginx
 scripts/build.sh release
 exec ctest --preset release --parallel "$(nproc)" "$@"

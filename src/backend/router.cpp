@@ -8,6 +8,7 @@
 #include "backend/accounts/link_page.h"
 #include "backend/base/call.h"
 #include "backend/base/database.h"
+#include "backend/base/folder_ceiling.h"
 #include "backend/base/recovery.h"
 #include "backend/base/schema.h"
 #include "backend/documents/document_service.h"
@@ -80,7 +81,9 @@ bool Enter(Call& call, std::string_view prefix) {
 }  // namespace
 
 struct Router::Services {
-  explicit Services(Settings given) : settings(WithDefaults(std::move(given))) {}
+  explicit Services(Settings given) : settings(WithDefaults(std::move(given))) {
+    if (settings.dataCeilingBytes > 0) database->LimitGrowth([this] { return ceiling.IsReached(); });
+  }
 
   HttpResponse Route(Call call) {
     if (Enter(call, "/identitytoolkit.googleapis.com/v1/accounts:")) return accounts.Handle(call);
@@ -90,7 +93,7 @@ struct Router::Services {
       return ServeDocuments(*database, call, tokens.Caller(call));
     if (Enter(call, "/brontel/us-central1/")) return functions.Handle(call, tokens.Caller(call));
     if (Enter(call, "/leaderboard/")) return leaderboard.Handle(call);
-    if (Enter(call, "/tracking/")) return ServeTracking(*database, call);
+    if (Enter(call, "/tracking/")) return tracking.Handle(call);
     if (Enter(call, "/igp/")) return ServePromotions(settings.dataFolder, call);
     if (call.path == "/config") return ServeRemoteConfig(settings.dataFolder, call);
     // There is no table of addresses to look the caller up in; ZZ is the code of an unknown country.
@@ -101,10 +104,13 @@ struct Router::Services {
 
   Settings settings;
   std::unique_ptr<Database> database = OpenDatabase(settings);
+  FolderCeiling ceiling{settings.dataFolder, settings.dataCeilingBytes};
   Tokens tokens{*database};
   AccountService accounts{*database, tokens, settings};
   FunctionService functions{*database, settings};
   LeaderboardService leaderboard{*database, settings};
+  // Last, so that it writes what waits while the rest is whole.
+  TrackingService tracking{*database, settings};
 };
 
 Router::Router(Settings settings) : services(std::make_unique<Services>(std::move(settings))) {}
@@ -117,6 +123,11 @@ HttpResponse Router::Handle(const HttpRequest& request) {
     return services->Route(MakeCall(request, services->settings.clock()));
   } catch (const Refusal& refusal) {
     return refusal.Response();
+  } catch (const DatabaseFull&) {
+    return Refusal(Status::Exhausted,
+                   "The server has no room for more data; what is stored can still be read, "
+                   "replaced and deleted")
+        .Response();
   } catch (const std::exception& error) {
     // Without the query and the body, which may hold secrets.
     services->settings.logError(

@@ -16,7 +16,8 @@ class Router {
   explicit Router(Settings settings);
   ~Router();
 
-  // Never throws, and may be called from many threads at once. A write is on disk before its answer is returned.
+  // Never throws, and may be called from many threads at once. A write is on disk before its answer is returned, but
+  // for tracking events when Settings::groupTrackingEvents is set.
   HttpResponse Handle(const HttpRequest& request);
 
   // Replaces Settings::publicUrl, which a server on a port of the system's choice learns late.

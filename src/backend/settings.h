@@ -33,12 +33,21 @@ struct Settings {
   std::function<Timestamp()> clock;
   // Decides which of several fitting opponents a search finds. Ids, tokens and codes do not depend on it.
   std::uint64_t seed = 0;
+  // How many accounts one client address may make in a minute, after as many at once. 0: any number. The back end
+  // inside a game hears of no client addresses, and so has no such limit.
+  int signUpsPerMinute = 0;
+  // Past this size of the data folder, in bytes, a write that would make the database larger is refused. 0: none.
+  std::uintmax_t dataCeilingBytes = 0;
+  // Tracking events are then answered at once and reach the disk in groups, at most 50 ms after they came. Otherwise
+  // each is on disk before its answer, as every other write always is.
+  bool groupTrackingEvents = false;
   // Hashes passwords at the least cost that Argon2 allows. For tests only.
   bool cheapPasswordHashes = false;
   // Given by a back end that has no operator, the one inside a game. A damaged database is then set aside at the start
   // and replaced by a new one, and this hears under which name it is kept.
   std::function<void(const std::filesystem::path&)> onDatabaseReplaced;
-  // Hears of faults of the back end itself, on the thread that calls Handle. Empty: standard error.
+  // Hears of faults of the back end itself, on the thread that calls Handle or, of grouped tracking events, on the
+  // thread that writes them. Empty: standard error.
   std::function<void(std::string_view)> logError;
 };
 

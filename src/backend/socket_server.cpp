@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <netdb.h>
 
 #include <atomic>
 #include <limits>
@@ -24,8 +25,22 @@ constexpr size_t kThreads = 128;
 constexpr int kWaitsPerAddress = 16;
 
 HttpRequest WithoutBody(const httplib::Request& request) {
-  return {
-      .method = request.method, .target = request.target, .headers = {request.headers.begin(), request.headers.end()}};
+  return {.method = request.method,
+          .target = request.target,
+          .headers = {request.headers.begin(), request.headers.end()},
+          .clientAddress = request.remote_addr};
+}
+
+// "127.0.0.5" or "::1".
+std::string PeerAddress(socket_t socket) {
+  sockaddr_storage peer{};
+  socklen_t size = sizeof peer;
+  std::array<char, NI_MAXHOST> text{};
+  if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0 ||
+      getnameinfo(reinterpret_cast<const sockaddr*>(&peer), size, text.data(), text.size(), nullptr, 0,
+                  NI_NUMERICHOST) != 0)
+    return {};
+  return text.data();
 }
 
 void Answer(httplib::Response& response, const HttpResponse& answer) {
@@ -126,6 +141,7 @@ struct SocketServer::Listener : httplib::Server {
     bool closedByClient = false;
     return process_request(stream, /*close_connection=*/true, closedByClient, [&](httplib::Request& request) {
       stream.AllowBody(AnnouncedBody(request));
+      request.remote_addr = PeerAddress(socket);
       // Either would let a short request multiply the cost of its answer.
       request.ranges.clear();
       request.headers.erase("Accept-Encoding");

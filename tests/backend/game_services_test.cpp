@@ -1,5 +1,12 @@
-#include <fstream>
+#include <fmt/format.h>
 
+#include <fstream>
+#include <future>
+#include <map>
+#include <numeric>
+#include <thread>
+
+#include "backend/base/database.h"
 #include "backend/fixture.h"
 #include "backend/rivals/roster.h"
 #include "engine/data/assets.h"
@@ -209,6 +216,59 @@ TEST_F(HostedServices, TrackingIssuesAnIdOnlyToThoseWithoutOne) {
   EXPECT_NE(client.Post("/tracking/openApp/?", "gameId=g&userID=0").Parsed()["userID"], "0");
   EXPECT_EQ(client.Post("/tracking/openApp/?", "gameId=g&userID=ann").Parsed()["userID"], "ann");
   EXPECT_EQ(client.Post("/tracking/level_up?", "level=2&gameId=g&userID=ann").status, 200);
+}
+
+// More than may wait at once, so that some senders wait for the writer.
+TEST_F(HostedServices, GroupedEventsFromManyThreadsAreAllWrittenInTheOrderTheyCame) {
+  constexpr int kSenders = 8;
+  constexpr int kEach = 500;
+  settings.groupTrackingEvents = true;
+  Restart();
+  std::vector<std::jthread> senders;
+  for (int sender = 0; sender < kSenders; ++sender) {
+    senders.emplace_back([&, sender] {
+      for (int event = 0; event < kEach; ++event)
+        ASSERT_EQ(client.Post("/tracking/adEvent", fmt::format("gameId=g&userID=s{}&n={}", sender, event)).status, 200);
+    });
+  }
+  senders.clear();
+  router.reset();
+
+  Database database(folder.Path() / "backend.sqlite");
+  std::map<std::string, std::vector<int>> sent;
+  database.Read([&] {
+    Rows rows = database.Query("SELECT user, form FROM tracked_events ORDER BY arrival");
+    while (rows.Next()) sent[rows.Text(0)].push_back(std::stoi(rows.Text(1).substr(rows.Text(1).rfind('=') + 1)));
+  });
+  std::vector<int> inOrder(kEach);
+  std::iota(inOrder.begin(), inOrder.end(), 0);
+  ASSERT_EQ(sent.size(), kSenders);
+  for (const auto& [sender, numbers] : sent) EXPECT_EQ(numbers, inOrder) << sender;
+}
+
+// Which keeps a group of events from waiting behind a crowd of commits, past the 100 ms that a crash may lose.
+TEST(WriteTurns, AWriteThatTakesTheNextTurnGoesBeforeThoseThatWaitForTheirs) {
+  const TemporaryFolder folder;
+  Database database(folder.Path() / "turns.sqlite");
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  std::mutex mutex;
+  std::vector<std::string> order;
+  const auto note = [&](const char* what) {
+    const std::scoped_lock lock(mutex);
+    order.emplace_back(what);
+  };
+  // Each pause gives the threads started before it time to wait.
+  std::vector<std::jthread> writers;
+  writers.emplace_back([&] { database.Write([&] { released.wait(); }); });
+  std::this_thread::sleep_for(300ms);
+  for (int n = 0; n < 4; ++n) writers.emplace_back([&] { database.Write([&] { note("in turn"); }); });
+  std::this_thread::sleep_for(300ms);
+  writers.emplace_back([&] { database.WriteNext([&] { note("next"); }); });
+  std::this_thread::sleep_for(300ms);
+  release.set_value();
+  writers.clear();
+  EXPECT_THAT(order, ElementsAre("next", "in turn", "in turn", "in turn", "in turn"));
 }
 
 TEST_F(HostedServices, ConfigurationAndPromotionsComeFromTheDataFolder) {

@@ -109,7 +109,7 @@ TEST(HostileBurst, SignUpsAtOnceKeepTheServerSmall) {
 #endif
 #endif
   const TemporaryFolder folder;
-  support::ServerProcess server(folder.Path());
+  support::ServerProcess server(folder.Path(), {"--sign-ups-per-minute", "0"});
   const Client client = Client::OverSocket(server.Url());
   std::vector<std::thread> players;
   std::atomic<int> signedUp = 0;

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <thread>
 
+#include "backend/base/database.h"
 #include "backend/fixture.h"
 #include "backend/socket_server.h"
 #include "engine/base/files.h"
@@ -124,6 +125,17 @@ TEST_F(Recovery, ADamagedLogIsCopiedBeforeWhatFollowsTheDamageIsDropped) {
   EXPECT_EQ(client.Get(kDocuments + "/" + path, user).Parsed()["fields"]["n"], Integer(1));
 }
 
+void Track(const Client& client, int events) {
+  for (int event = 0; event < events; ++event)
+    ASSERT_EQ(client.Post("/tracking/battle_end", "gameId=brontel&userID=someone&result=win").status, 200);
+}
+
+std::int64_t EventsStored(const std::filesystem::path& folder) {
+  Database database(folder / "backend.sqlite", Database::OnClose::LeaveLog);
+  return database.Read([&] { return database.Integer("SELECT count(*) FROM tracked_events").value_or(0); });
+}
+
+// With tracking events written in groups beside them.
 TEST(ServerProgram, AcknowledgedWritesSurviveAKill) {
   const TemporaryFolder folder;
   ServerProcess server(folder.Path());
@@ -136,9 +148,14 @@ TEST(ServerProgram, AcknowledgedWritesSurviveAKill) {
     while (client.Commit(user, {Set(path, {{"n", Integer(acknowledged + 1)}})}).status == 200) ++acknowledged;
     refused = true;
   });
+  std::thread tracker([&] {
+    while (!refused && client.Post("/tracking/adEvent", "gameId=brontel&userID=someone").status == 200) {
+    }
+  });
   while (acknowledged < 25 && !refused) std::this_thread::sleep_for(1ms);
   server.Stop(SIGKILL);
   writer.join();
+  tracker.join();
   ASSERT_GE(acknowledged, 25);
 
   ServerProcess restarted(folder.Path());
@@ -148,11 +165,27 @@ TEST(ServerProgram, AcknowledgedWritesSurviveAKill) {
   EXPECT_EQ(restarted.Stop(SIGTERM), 0);
 }
 
+TEST(ServerProgram, TrackingEventsReachTheTableWhileItRunsAndWhenItStops) {
+  const TemporaryFolder folder;
+  ServerProcess server(folder.Path());
+  const Client client = Client::OverSocket(server.Url());
+  Track(client, 50);
+  const auto deadline = std::chrono::steady_clock::now() + 2s;
+  while (EventsStored(folder.Path()) < 50 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(EventsStored(folder.Path()), 50);
+
+  Track(client, 300);
+  EXPECT_EQ(server.Stop(SIGTERM), 0);
+  EXPECT_EQ(EventsStored(folder.Path()), 350);
+}
+
 TEST(ServerProgram, SixtyFourClientsAtOnceLoseNothing) {
   constexpr int kClients = 64;
   constexpr int kRounds = 5;
   const TemporaryFolder folder;
-  const ServerProcess server(folder.Path());
+  // All from one address, which the server would otherwise let make only a few accounts.
+  const ServerProcess server(folder.Path(), {"--sign-ups-per-minute", "0"});
   const Client client = Client::OverSocket(server.Url());
   const auto play = [&] {
     const User user = client.SignUp();

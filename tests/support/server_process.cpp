@@ -20,9 +20,14 @@ std::string ReadLine(int descriptor) {
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::filesystem::path& dataFolder) {
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& arguments) {
   // Test programs are built one folder below the tools.
   const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../brontel-server";
+  std::vector<std::string> words = {program, "--data", dataFolder, "--listen", "127.0.0.1:0"};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
   int output[2];
   if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe");
   process = fork();
@@ -34,7 +39,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder) {
   if (process == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no server behind.
     dup2(output[1], STDOUT_FILENO);
-    execl(program.c_str(), program.c_str(), "--data", dataFolder.c_str(), "--listen", "127.0.0.1:0", nullptr);
+    execv(argv[0], argv.data());
     _exit(EXIT_FAILURE);
   }
   close(output[1]);

@@ -4,13 +4,15 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace support {
 
 // The real brontel-server on a free loopback port, ready when the constructor returns.
 class ServerProcess {
  public:
-  explicit ServerProcess(const std::filesystem::path& dataFolder);
+  // The arguments follow --data and --listen.
+  explicit ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& arguments = {});
   ServerProcess(const ServerProcess&) = delete;
   ~ServerProcess();
 

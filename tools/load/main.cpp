@@ -157,6 +157,8 @@ class Client {
       });
     }
     connection.set_keep_alive(true);
+    // As the game's HTTP client does. Otherwise a body sent after its headers waits for their acknowledgement.
+    connection.set_tcp_nodelay(true);
     connection.set_connection_timeout(std::chrono::seconds(10));
     connection.set_read_timeout(std::chrono::seconds(30));
   }
@@ -198,25 +200,38 @@ std::optional<in_addr> AddressOf(const Load& load, int number) {
   return address;
 }
 
+constexpr const char* kNotSent = "not sent by the deadline";
+
+std::int64_t RequestsOfAMatch() {
+  std::mt19937 unused;
+  return static_cast<std::int64_t>(Match({}, 0, unused, "").size());
+}
+
 Outcome Play(const Load& load, int number, Clock::time_point deadline) {
   Outcome outcome;
+  const std::int64_t requestsOfMatch = RequestsOfAMatch();
   Client client(load.url, AddressOf(load, number));
   std::string answer;
   if (!client.Send({"POST", "/identitytoolkit.googleapis.com/v1/accounts:signUp?key=any", "{}"}, "", &answer)) {
     ++outcome.failures[fmt::format("sign-up ({})", client.status)];
+    outcome.failures["not sent, for want of an account"] += load.matches * requestsOfMatch;
     return outcome;
   }
   const Json session = Json::parse(answer);
   const Player player{session.at("localId"), session.at("idToken")};
   std::mt19937 random(number);
   for (int match = 0; match < load.matches; ++match) {
-    for (const Request& request : Match(player, match, random, load.boardKey)) {
-      if (Clock::now() > deadline) return outcome;
-      if (const std::optional<double> taken = client.Send(request, player.token)) {
+    const std::vector<Request> requests = Match(player, match, random, load.boardKey);
+    for (auto request = requests.begin(); request != requests.end(); ++request) {
+      if (Clock::now() > deadline) {
+        outcome.failures[kNotSent] += (requests.end() - request) + (load.matches - match - 1) * requestsOfMatch;
+        return outcome;
+      }
+      if (const std::optional<double> taken = client.Send(*request, player.token)) {
         outcome.milliseconds.push_back(*taken);
       } else {
-        ++outcome.failures[fmt::format("{} {} ({})", request.method, request.target.substr(0, request.target.find('?')),
-                                       client.status)];
+        ++outcome.failures[fmt::format("{} {} ({})", request->method,
+                                       request->target.substr(0, request->target.find('?')), client.status)];
       }
     }
   }
@@ -323,8 +338,7 @@ int main(int argc, char** argv) {
   }
   std::ranges::sort(all);
   const double perSecond = static_cast<double>(all.size()) / elapsed;
-  std::mt19937 unused;
-  const double perPlayer = static_cast<double>(Match({}, 0, unused, "").size()) / matchSeconds;
+  const double perPlayer = static_cast<double>(RequestsOfAMatch()) / matchSeconds;
   fmt::print("{} clients, {} requests answered and {} failed in {:.1f} s\n", load.clients, all.size(), failures,
              elapsed);
   fmt::print("{:.0f} requests a second; p50 {:.2f} ms, p99 {:.2f} ms\n", perSecond, Percentile(all, 0.5),

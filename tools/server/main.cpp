@@ -38,11 +38,24 @@ sigset_t BlockStopSignals() {
   return signals;
 }
 
-void Serve(backend::Settings settings, const Address& address, const std::string& publicUrl) {
+// The client that a trusted proxy names: the last address of X-Forwarded-For, the one that the proxy added.
+backend::HttpRequest ForwardedFrom(const std::string& proxy, backend::HttpRequest request) {
+  if (proxy.empty() || request.clientAddress != proxy) return request;
+  std::string_view forwarded = request.Header("X-Forwarded-For");
+  forwarded.remove_prefix(std::min(forwarded.size(), forwarded.rfind(',') + 1));
+  while (forwarded.starts_with(' ')) forwarded.remove_prefix(1);
+  if (!forwarded.empty()) request.clientAddress = forwarded;
+  return request;
+}
+
+void Serve(backend::Settings settings, const Address& address, const std::string& publicUrl,
+           const std::string& trustedProxy) {
   const sigset_t stopSignals = BlockStopSignals();
   backend::Router router(std::move(settings));
-  const backend::SocketServer server(router, address.host, address.port);
-  if (!publicUrl.empty()) router.SetPublicUrl(publicUrl);
+  const backend::SocketServer server(
+      [&](const backend::HttpRequest& request) { return router.Handle(ForwardedFrom(trustedProxy, request)); },
+      address.host, address.port);
+  router.SetPublicUrl(publicUrl.empty() ? server.Url() : publicUrl);
   fmt::print("listening on {}\n", server.Url());
   std::fflush(stdout);
   int signal = 0;
@@ -55,6 +68,7 @@ int main(int argc, char** argv) {
   backend::Settings settings{.seed = std::random_device()()};
   std::string listen = "127.0.0.1:8890";
   std::string publicUrl;
+  std::string trustedProxy;
 
   CLI::App options("Serves Brontel's accounts, documents, functions and leaderboard.");
   options.add_option("--data", settings.dataFolder, "Folder of the database and the outbox; made if missing")
@@ -63,7 +77,24 @@ int main(int argc, char** argv) {
   options.add_option("--public-url", publicUrl, "What the links in mails start with, if not the listening address");
   options.add_option("--rivals", settings.rivalsFile,
                      "What a new database starts with, if not assets/backend/rivals.yaml");
+  options.add_option("--trust-proxy", trustedProxy, "The proxy's address, whose X-Forwarded-For names the client");
+
+  // The server's own limits, which hold with or without a proxy in front.
+  settings.signUpsPerMinute = 5;
+  settings.groupTrackingEvents = true;
+  bool eventsOneByOne = false;
+  options.add_option("--sign-ups-per-minute", settings.signUpsPerMinute, "Accounts one client address may make")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
+  options
+      .add_option("--data-ceiling", settings.dataCeilingBytes,
+                  "Past this size of the data folder (such as 20GB), writes that grow the database are refused")
+      ->transform(CLI::AsSizeValue(true));
+  options.add_flag("--events-one-by-one", eventsOneByOne,
+                   "Flush each tracking event to disk before answering it, rather than in groups every 50 ms");
+
   CLI11_PARSE(options, argc, argv);
+  settings.groupTrackingEvents = !eventsOneByOne;
   // Not an option, because any user of the machine can read a command line.
   if (const char* key = std::getenv("BRONTEL_LEADERBOARD_KEY")) settings.leaderboardKey = key;
   // For tests of what a client meets hours later. Not an option, so that no host sets it by accident.
@@ -81,7 +112,7 @@ int main(int argc, char** argv) {
 
   try {
     if (settings.rivalsFile.empty()) settings.rivalsFile = engine::Assets::Root() / "backend/rivals.yaml";
-    Serve(std::move(settings), ParseAddress(listen), publicUrl);
+    Serve(std::move(settings), ParseAddress(listen), publicUrl, trustedProxy);
   } catch (const std::exception& error) {
     fmt::print(stderr, "brontel-server: {}\n", error.what());
     return EXIT_FAILURE;

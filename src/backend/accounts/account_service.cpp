@@ -72,12 +72,16 @@ Json Describe(const Account& account) {
 }  // namespace
 
 AccountService::AccountService(Database& database, const Tokens& tokens, const Settings& settings)
-    : database(database), tokens(tokens), hasher(settings.cheapPasswordHashes), outbox(database, settings) {}
+    : database(database),
+      tokens(tokens),
+      hasher(settings.cheapPasswordHashes),
+      outbox(database, settings),
+      signUps(settings.signUpsPerMinute) {}
 
 HttpResponse AccountService::Handle(const Call& call) {
   call.RequireMethod("POST");
   const Json request = ParseObject(call.request.body);
-  if (call.path == "signUp") return JsonResponse(SignUp(request, call.now));
+  if (call.path == "signUp") return JsonResponse(SignUp(request, call.now, call.request.clientAddress));
   if (call.path == "signInWithPassword") return JsonResponse(SignInWithPassword(request, call.now));
   if (call.path == "lookup") return JsonResponse(Lookup(request, call.now));
   if (call.path == "update") return JsonResponse(Update(request, call.now));
@@ -134,8 +138,10 @@ Account AccountService::ResetPassword(std::string_view code, std::string_view pa
 }
 
 // With an id token, the address and password are linked to that account.
-Json AccountService::SignUp(const Json& request, Timestamp now) {
+Json AccountService::SignUp(const Json& request, Timestamp now, std::string_view clientAddress) {
   if (FindMember(request, "idToken")) return Update(request, now);
+  signUps.Take(clientAddress, now);
+  if (database.IsFull()) throw DatabaseFull();
   const bool anonymous = !FindMember(request, "email") && !FindMember(request, "password");
   const std::string email = anonymous ? "" : EmailOf(request, "email");
   Account account{.id = SecureRandomId(kAccountIdLength),

@@ -4,6 +4,7 @@
 
 #include "backend/accounts/outbox.h"
 #include "backend/accounts/password_hasher.h"
+#include "backend/accounts/sign_up_limit.h"
 #include "backend/accounts/tokens.h"
 #include "backend/http.h"
 
@@ -26,7 +27,7 @@ class AccountService {
  private:
   using Json = nlohmann::json;
 
-  Json SignUp(const Json& request, Timestamp now);
+  Json SignUp(const Json& request, Timestamp now, std::string_view clientAddress);
   Json SignInWithPassword(const Json& request, Timestamp now);
   Json Lookup(const Json& request, Timestamp now);
   Json Update(const Json& request, Timestamp now);
@@ -41,6 +42,7 @@ class AccountService {
   const Tokens& tokens;
   PasswordHasher hasher;
   Outbox outbox;
+  SignUpLimit signUps;
 };
 
 }  // namespace backend

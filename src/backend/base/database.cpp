@@ -27,6 +27,8 @@ void CreateOwnerOnly(const std::filesystem::path& file) {
 
 }  // namespace
 
+DatabaseFull::DatabaseFull() : DatabaseError("The data folder has reached its ceiling", SQLITE_FULL) {}
+
 void Rows::Reset::operator()(sqlite3_stmt* statement) const {
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
@@ -159,6 +161,35 @@ std::unique_ptr<Database::Connection> Database::OpenReader() const {
   auto reader = std::make_unique<Connection>(file, onClose, kReaderCacheKibibytes);
   reader->RunScript("PRAGMA query_only = 1");
   return reader;
+}
+
+void Database::Turns::Take(Order order) {
+  std::unique_lock lock(mutex);
+  if (order == Order::Next) {
+    ++nextWaiting;
+    forNext.wait(lock, [&] { return !taken; });
+    --nextWaiting;
+  } else {
+    forLast.wait(lock, [&] { return !taken && nextWaiting == 0; });
+  }
+  taken = true;
+}
+
+void Database::Turns::Give() {
+  const std::scoped_lock lock(mutex);
+  taken = false;
+  // Under the lock, so that no waiter is missed between the count and the call.
+  if (nextWaiting > 0) {
+    forNext.notify_one();
+  } else {
+    forLast.notify_one();
+  }
+}
+
+std::int64_t Database::PageCount() { return Integer("PRAGMA page_count").value_or(0); }
+
+void Database::RefuseGrowth(std::optional<std::int64_t> pagesBefore) {
+  if (pagesBefore && PageCount() > *pagesBefore) throw DatabaseFull();
 }
 
 void Database::RollBack() {

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -26,6 +27,12 @@ class DatabaseError : public std::runtime_error {
 
   // SQLite's primary result code.
   int code;
+};
+
+// Thrown by a write that would make the database larger once there is no more room for it.
+class DatabaseFull : public DatabaseError {
+ public:
+  DatabaseFull();
 };
 
 // The rows of one statement: `while (rows.Next()) rows.Text(0)`.
@@ -83,9 +90,21 @@ class Database {
   // All or nothing: an exception undoes the work. It is on disk when this returns.
   template <class Work>
   auto Write(Work work) {
-    const std::scoped_lock lock(writing);
-    return Transact(*writer, "BEGIN IMMEDIATE", work);
+    return WriteInTurn(Turns::Order::Last, work);
   }
+  // Takes the next turn, ahead of the writes that wait for one: for work whose wait is bounded, such as grouped
+  // tracking events.
+  template <class Work>
+  auto WriteNext(Work work) {
+    return WriteInTurn(Turns::Order::Next, work);
+  }
+
+  // From then on, a write that begins while this says there is no room, and that would make the database larger,
+  // is undone and throws DatabaseFull. Writes that reuse the space of deleted rows go on. Set before any write; it is
+  // called inside writes, one at a time.
+  void LimitGrowth(std::function<bool()> isFull) { this->isFull = std::move(isFull); }
+  // Whether that says so now, for what adds data in any case, such as a new account.
+  bool IsFull() const { return isFull && isFull(); }
 
   // Statements are compiled once and kept, so the text must never hold a value: those go in as parameters.
   template <class... Parameters>
@@ -156,6 +175,53 @@ class Database {
     }
   }
 
+  // One write at a time. Those that take the next turn go before those that wait for theirs.
+  class Turns {
+   public:
+    enum class Order { Last, Next };
+
+    struct Held {
+      Held(Turns& turns, Order order) : turns(turns) { turns.Take(order); }
+      Held(const Held&) = delete;
+      ~Held() { turns.Give(); }
+      Turns& turns;
+    };
+
+   private:
+    void Take(Order order);
+    void Give();
+
+    std::mutex mutex;
+    std::condition_variable forNext;
+    std::condition_variable forLast;
+    bool taken = false;
+    int nextWaiting = 0;
+  };
+
+  template <class Work>
+  auto WriteInTurn(Turns::Order order, Work& work) {
+    const Turns::Held held(writing, order);
+    const auto bounded = [&] { return WithinRoom(work); };
+    return Transact(*writer, "BEGIN IMMEDIATE", bounded);
+  }
+
+  template <class Work>
+  auto WithinRoom(Work& work) {
+    const std::optional<std::int64_t> pages = IsFull() ? std::optional(PageCount()) : std::nullopt;
+    if constexpr (std::is_void_v<std::invoke_result_t<Work&>>) {
+      work();
+      RefuseGrowth(pages);
+    } else {
+      auto result = work();
+      RefuseGrowth(pages);
+      return result;
+    }
+  }
+
+  std::int64_t PageCount();
+  // Throws DatabaseFull if the database has more pages than it had.
+  void RefuseGrowth(std::optional<std::int64_t> pagesBefore);
+
   // Marks the connection of this thread's transaction.
   struct Active {
     Active(const Database& database, Connection& connection);
@@ -172,8 +238,9 @@ class Database {
 
   std::filesystem::path file;
   OnClose onClose;
-  std::mutex writing;
+  Turns writing;
   std::unique_ptr<Connection> writer;
+  std::function<bool()> isFull;
   // After the writer, so that the readers close first: the last connection to close folds the log, or leaves it.
   Readers readers;
 };

@@ -15,6 +15,8 @@ const char* WireName(Status status) {
       return "NOT_FOUND";
     case Status::Conflict:
       return "ALREADY_EXISTS";
+    case Status::Exhausted:
+      return "RESOURCE_EXHAUSTED";
     case Status::Internal:
       return "INTERNAL";
     case Status::Unimplemented:

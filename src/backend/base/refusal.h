@@ -15,6 +15,8 @@ enum class Status {
   WrongMethod = 405,
   Conflict = 409,
   TooLarge = 413,
+  // A limit of the server's: too many at once, or no room left. Clients take it as passing and try again later.
+  Exhausted = 429,
   Internal = 500,
   // Understood but not done here. Clients take it as final, where they retry 400 inside a transaction.
   Unimplemented = 501,

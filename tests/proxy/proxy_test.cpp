@@ -1,0 +1,313 @@
+// The shipped nginx configuration in front of a real brontel-server, as a host runs them, with ports and a
+// certificate of the test's own.
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <regex>
+#include <thread>
+
+#include "backend/fixture.h"
+#include "backend/raw_connection.h"
+#include "engine/base/files.h"
+#include "engine/data/assets.h"
+#include "support/server_process.h"
+
+namespace backend::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+std::optional<fs::path> FindNginx() {
+  std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  // Debian's package puts it where only root's search path looks.
+  path += ":/usr/sbin:/sbin";
+  for (size_t begin = 0, end = 0; begin <= path.size(); begin = end + 1) {
+    end = std::min(path.find(':', begin), path.size());
+    const fs::path program = fs::path(path.substr(begin, end - begin)) / "nginx";
+    if (access(program.c_str(), X_OK) == 0) return program;
+  }
+  return std::nullopt;
+}
+
+int FreePort() {
+  const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t size = sizeof address;
+  bind(listener, reinterpret_cast<const sockaddr*>(&address), size);
+  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+  close(listener);
+  return ntohs(address.sin_port);
+}
+
+// The text with `from` replaced, which must be there: a shipped file that changed shape would otherwise go untested.
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+  const size_t found = text.find(from);
+  if (found == std::string::npos) throw std::runtime_error(fmt::format("The configuration has no \"{}\"", from));
+  return text.replace(found, from.size(), to);
+}
+
+std::string Run(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  std::array<char, 4096> buffer{};
+  for (size_t read = 0; (read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+    output.append(buffer.data(), read);
+  pclose(pipe);
+  return output;
+}
+
+// nginx with the shipped configuration, its ports, files and certificate replaced by the test's. Besides the TLS
+// port it has a plain one on loopback, for brontel-load.
+class Nginx {
+ public:
+  Nginx(const fs::path& program, const fs::path& folder, int upstreamPort)
+      : tlsPort(FreePort()), plainPort(FreePort()), certificate(folder / "certificate.pem"), folder(folder) {
+    const std::string made = Run(
+        fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 -subj /CN=127.0.0.1 "
+                    "-addext subjectAltName=IP:127.0.0.1 -keyout '{}' -out '{}'",
+                    (folder / "key.pem").string(), certificate.string()));
+    if (!fs::exists(certificate)) throw std::runtime_error("openssl made no certificate: " + made);
+    WriteConfiguration(upstreamPort);
+    process = fork();
+    if (process == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      execl(program.c_str(), program.c_str(), "-p", folder.c_str(), "-c", (folder / "nginx.conf").c_str(), "-e",
+            (folder / "error.log").c_str(), "-g", "daemon off;", nullptr);
+      _exit(EXIT_FAILURE);
+    }
+    for (const Clock::time_point deadline = Clock::now() + 10s; Clock::now() < deadline;) {
+      try {
+        const RawConnection probe(tlsPort);
+        return;
+      } catch (const std::runtime_error&) {
+        std::this_thread::sleep_for(20ms);
+      }
+    }
+    throw std::runtime_error("nginx did not start: " + ErrorLog());
+  }
+  Nginx(const Nginx&) = delete;
+
+  ~Nginx() {
+    kill(process, SIGTERM);
+    waitpid(process, nullptr, 0);
+  }
+
+  std::string ErrorLog() const { return engine::ReadFile(folder / "error.log").value_or(""); }
+
+  // From an address of its own on loopback.
+  std::unique_ptr<httplib::SSLClient> Tls(const std::string& from) const {
+    auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", tlsPort);
+    client->set_ca_cert_path(certificate.c_str());
+    client->enable_server_certificate_verification(true);
+    client->set_connection_timeout(5s);
+    client->set_read_timeout(5s);
+    client->set_socket_options([from](socket_t socket) {
+      sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+      inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+      // NOLINTNEXTLINE(bugprone-unused-return-value): a failure shows as a failed request.
+      bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+    });
+    return client;
+  }
+
+  const int tlsPort;
+  const int plainPort;
+  const fs::path certificate;
+
+ private:
+  void WriteConfiguration(int upstreamPort) const {
+    const fs::path shipped = engine::Assets::Root().parent_path() / "deploy/nginx";
+    std::string main = engine::ReadFile(shipped / "nginx.conf").value();
+    const std::string prefix = folder.string();
+    main = Replaced(main, "user www-data;", fmt::format("user {};", getpwuid(geteuid())->pw_name));
+    main = Replaced(main, "pid /run/nginx.pid;", fmt::format("pid {}/nginx.pid;", prefix));
+    main = Replaced(main, "error_log /var/log/nginx/error.log;", fmt::format("error_log {}/error.log;", prefix));
+    main = Replaced(main, "access_log /var/log/nginx/access.log;", "access_log off;");
+    main = Replaced(main, "include /etc/nginx/conf.d/*.conf;", "");
+    main = Replaced(main, "include /etc/nginx/sites-enabled/*;",
+                    fmt::format("include {0}/brontel.conf;\n    client_body_temp_path {0}/body;\n"
+                                "    proxy_temp_path {0}/proxy;\n    fastcgi_temp_path {0}/fastcgi;\n"
+                                "    uwsgi_temp_path {0}/uwsgi;\n    scgi_temp_path {0}/scgi;",
+                                prefix));
+    std::string site = engine::ReadFile(shipped / "brontel.conf").value();
+    site = Replaced(site, "listen 443 ssl;",
+                    fmt::format("listen 127.0.0.1:{} ssl;\n    listen 127.0.0.1:{};", tlsPort, plainPort));
+    site = Replaced(site, "listen [::]:443 ssl;", "");
+    site = Replaced(site, "listen 80;", fmt::format("listen 127.0.0.1:{};", FreePort()));
+    site = Replaced(site, "listen [::]:80;", "");
+    site = Replaced(site, "server 127.0.0.1:8890;", fmt::format("server 127.0.0.1:{};", upstreamPort));
+    site = Replaced(site, "/etc/letsencrypt/live/brontel.example.org/fullchain.pem", certificate.string());
+    site = Replaced(site, "/etc/letsencrypt/live/brontel.example.org/privkey.pem", (folder / "key.pem").string());
+    engine::ReplaceFile(folder / "nginx.conf", main, engine::Durability::Process);
+    engine::ReplaceFile(folder / "brontel.conf", site, engine::Durability::Process);
+  }
+
+  fs::path folder;
+  pid_t process = 0;
+};
+
+int PortOf(const std::string& url) { return std::stoi(url.substr(url.rfind(':') + 1)); }
+
+// A server that takes nginx's word for its clients' addresses, and nginx in front of it.
+class Proxy : public testing::Test {
+ protected:
+  void SetUp() override {
+    const std::optional<fs::path> program = FindNginx();
+    if (!program) GTEST_SKIP() << "nginx cannot be found; scripts/install.sh nginx brings Debian's";
+    // Thousands of connections, on this side and on nginx's, which inherits the limit.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    fs::create_directories(folder.Path() / "data");
+    server.emplace(folder.Path() / "data", std::vector<std::string>{"--trust-proxy", "127.0.0.1"});
+    nginx.emplace(*program, folder.Path(), PortOf(server->Url()));
+    player = SignUp(*nginx->Tls("127.4.0.1")).value();
+    ASSERT_EQ(Commit(*nginx->Tls("127.4.0.1"), player), 200);
+  }
+
+  static std::optional<User> SignUp(httplib::SSLClient& client) {
+    const httplib::Result result =
+        client.Post("/identitytoolkit.googleapis.com/v1/accounts:signUp?key=any", "{}", "application/json");
+    if (!result || result->status != 200) return std::nullopt;
+    const Json session = Json::parse(result->body);
+    return User{session.at("localId"), session.at("idToken"), session.at("refreshToken")};
+  }
+
+  static int Commit(httplib::SSLClient& client, const User& user) {
+    const Json write = Set("Users/" + user.id, {{"Gold", Integer(100)}});
+    const httplib::Result result = client.Post(kDocuments + ":commit", {{"Authorization", "Bearer " + user.token}},
+                                               Json{{"writes", {write}}}.dump(), "application/json");
+    return result ? result->status : 0;
+  }
+
+  // Until then, each pause a sign-up from an address not seen before and a read of the player's save, every one of
+  // which must be served. Gives the slowest in milliseconds.
+  double VisitUntil(Clock::time_point end, std::chrono::milliseconds pause) {
+    double slowest = 0;
+    const auto timed = [&](const auto& request) {
+      const Clock::time_point start = Clock::now();
+      EXPECT_TRUE(request()) << "visit " << visits;
+      slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    };
+    for (; Clock::now() < end; std::this_thread::sleep_for(pause)) {
+      const int number = visits++;
+      const auto client = nginx->Tls(fmt::format("127.2.{}.{}", number / 250, 1 + number % 250));
+      timed([&] { return SignUp(*client).has_value(); });
+      timed([&] {
+        const httplib::Result result =
+            client->Get(kDocuments + "/Users/" + player.id, {{"Authorization", "Bearer " + player.token}});
+        return result && result->status == 200;
+      });
+    }
+    return slowest;
+  }
+
+  TemporaryFolder folder;
+  std::optional<support::ServerProcess> server;
+  std::optional<Nginx> nginx;
+  User player;
+  int visits = 0;
+};
+
+TEST_F(Proxy, SilentConnectionsByTheThousandLeaveOthersServed) {
+  std::vector<std::unique_ptr<RawConnection>> crowd;
+  for (int n = 0; n < 5000; ++n) crowd.push_back(std::make_unique<RawConnection>(nginx->tlsPort, "127.1.0.1"));
+  for (int n = 0; n < 1000; ++n) {
+    const std::string from = fmt::format("127.1.1.{}", 1 + n % 100);
+    crowd.push_back(std::make_unique<RawConnection>(nginx->tlsPort, from.c_str()));
+  }
+  const Clock::time_point opened = Clock::now();
+
+  // Until nginx's header timeout has closed them, and a little longer.
+  const double slowest = VisitUntil(opened + 11s, 200ms);
+  EXPECT_LT(slowest, 1000);
+  const auto cut = std::ranges::count_if(crowd, [](const auto& connection) { return connection->IsCut(0ms); });
+  EXPECT_EQ(cut, crowd.size());
+  const std::string figure = fmt::format(
+      "Beside 5,000 silent connections from one address and 1,000 from 100, {} sign-ups and reads from other "
+      "addresses took {:.0f} ms at the slowest; {} of the silent ones were closed within 11 s",
+      visits, slowest, cut);
+  std::cout << figure << '\n';
+  RecordProperty("Figure", figure);
+}
+
+TEST_F(Proxy, OneAddressSigningUpInALoopMakesOnlyAFewAccountsAMinute) {
+  constexpr int kPerMinute = 5;  // brontel-server's default
+  std::atomic<int> made = 0;
+  std::atomic<int> refused = 0;
+  std::atomic<bool> stop = false;
+  const Clock::time_point start = Clock::now();
+  std::vector<std::jthread> flood;
+  for (int n = 0; n < 8; ++n) {
+    flood.emplace_back([&] {
+      const auto client = nginx->Tls("127.3.0.1");
+      while (!stop) {
+        const httplib::Result result =
+            client->Post("/identitytoolkit.googleapis.com/v1/accounts:signUp?key=any", "{}", "application/json");
+        if (result && result->status == 200) ++made;
+        if (result && result->status == 429) ++refused;
+      }
+    });
+  }
+  const double slowest = VisitUntil(start + 20s, 500ms);
+  stop = true;
+  flood.clear();
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  EXPECT_LE(made, kPerMinute + kPerMinute * seconds / 60);
+  EXPECT_GT(refused, 100);
+  EXPECT_LT(slowest, 1000);
+  const std::string figure = fmt::format(
+      "8 clients of one address signing up for {:.0f} s made {} accounts and were refused {} times; {} sign-ups "
+      "from other addresses beside them took {:.0f} ms at the slowest",
+      seconds, made.load(), refused.load(), visits, slowest);
+  std::cout << figure << '\n';
+  RecordProperty("Figure", figure);
+}
+
+struct LoadRun {
+  std::int64_t failed = -1;
+  double p99 = 0;
+  std::string output;
+};
+
+LoadRun PlayMatches(int port) {
+  const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "../brontel-load";
+  LoadRun run;
+  run.output =
+      Run(fmt::format("'{}' --url http://127.0.0.1:{} --clients 16 --matches 1 --seconds 120", program.string(), port));
+  std::smatch found;
+  if (std::regex_search(run.output, found, std::regex(R"(answered and (\d+) failed)")))
+    run.failed = std::stoll(found[1]);
+  if (std::regex_search(run.output, found, std::regex(R"(p99 ([0-9.]+) ms)"))) run.p99 = std::stod(found[1]);
+  return run;
+}
+
+TEST_F(Proxy, TheGamesRequestsAreServedThroughItNearlyAsFastAsDirectly) {
+  const LoadRun direct = PlayMatches(PortOf(server->Url()));
+  const LoadRun proxied = PlayMatches(nginx->plainPort);
+  EXPECT_EQ(direct.failed, 0) << direct.output;
+  EXPECT_EQ(proxied.failed, 0) << proxied.output;
+  EXPECT_GT(direct.p99, 0) << direct.output;
+  EXPECT_LE(proxied.p99, 2 * direct.p99) << direct.output << proxied.output;
+  const std::string figure =
+      fmt::format("16 players' matches: p99 {:.2f} ms through nginx, {:.2f} ms directly", proxied.p99, direct.p99);
+  std::cout << figure << '\n' << direct.output << proxied.output;
+  RecordProperty("Figure", figure);
+}
+
+}  // namespace
+}  // namespace backend::test

@@ -16,6 +16,8 @@ struct HttpRequest {
   std::string target;
   HttpFields headers;
   std::string body;
+  std::string
+      clientAddress;  // The client's address as text ("127.0.0.5", "::1"), the forwarded one from a trusted proxy.
 
   // The first header of that name in any letter case, or an empty text.
   std::string_view Header(std::string_view name) const;

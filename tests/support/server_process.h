@@ -4,13 +4,17 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace support {
 
 // The real brontel-server on a free loopback port, ready when the constructor returns.
 class ServerProcess {
  public:
-  explicit ServerProcess(const std::filesystem::path& dataFolder);
+  // Its request log goes to `errors` if that is given, and is off otherwise; its other messages go to the test's
+  // standard error if not to `errors`.
+  explicit ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& arguments = {},
+                         const std::filesystem::path& errors = {});
   ServerProcess(const ServerProcess&) = delete;
   ~ServerProcess();
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <boost/asio.hpp>
+#include <cerrno>
 #include <thread>
 
 #include "backend/waiting_room.h"
@@ -25,6 +26,12 @@ size_t MostWaiting() {
   rlimit limit{};
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 1 << 20;
   return limit.rlim_cur > 2 * kDescriptorsKept ? limit.rlim_cur - kDescriptorsKept : limit.rlim_cur / 2;
+}
+
+bool IsOutOfResources(const boost::system::error_code& error) {
+  const int code = error.value();
+  return error.category() == boost::system::system_category() &&
+         (code == EMFILE || code == ENFILE || code == ENOBUFS || code == ENOMEM);
 }
 
 tcp::endpoint EndpointOf(asio::io_context& io, const std::string& host, int port) {
@@ -180,15 +187,16 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
 void Reception::Hall::Accept() {
   acceptor.async_accept([this](boost::system::error_code error, tcp::socket socket) {
     if (error == asio::error::operation_aborted) return;
-    if (error) {
-      // Out of descriptors: the connection waits in the backlog until one is free.
+    if (IsOutOfResources(error)) {
+      // The connection waits in the backlog until a descriptor is free.
       pause.expires_after(kPauseWhenFull);
       pause.async_wait([this](boost::system::error_code error) {
         if (!error) Accept();
       });
       return;
     }
-    Welcome(std::move(socket));
+    // Otherwise the client may have given up before it was accepted.
+    if (!error) Welcome(std::move(socket));
     Accept();
   });
 }

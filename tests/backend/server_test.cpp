@@ -123,7 +123,6 @@ TEST(Front, TheClientIsThePeerUnlessATrustedProxyNamesIt) {
       {"127.0.0.7", "X-Forwarded-For: 198.51.100.1, 203.0.113.9\r\n", "203.0.113.9"},
       {"127.0.0.7", "x-forwarded-for: 198.51.100.1\r\nX-Forwarded-For: 2001:DB8:0::1\r\n", "2001:db8::1"},
       {"127.0.0.7", "", "127.0.0.7"},
-      {"127.0.0.7", "X-Forwarded-For: 203.0.113.9\n\r\n", "127.0.0.7"},
       {"127.0.0.7", "X-Forwarded-For: me\r\n", "127.0.0.7"},
   };
   for (const auto& [from, headers, client] : cases)

@@ -6,6 +6,7 @@
 #include <array>
 #include <boost/asio.hpp>
 #include <cerrno>
+#include <list>
 #include <thread>
 
 #include "backend/waiting_room.h"
@@ -58,6 +59,10 @@ size_t EndOfHead(std::string_view received) {
   return std::min(crlf == std::string_view::npos ? crlf : crlf + 4, lf == std::string_view::npos ? lf : lf + 2);
 }
 
+namespace {
+class Visitor;
+}  // namespace
+
 struct Reception::Hall {
   Hall(const std::string& host, int port, Receiver receiver) : receiver(std::move(receiver)) {
     const tcp::endpoint endpoint = EndpointOf(io, host, port);
@@ -85,8 +90,8 @@ struct Reception::Hall {
 
   WaitingRoom room{kWaitsPerAddress};
   Receiver receiver;
-  const size_t mostWaiting = MostWaiting();
-  size_t waiting = 0;
+  // The connections that wait, the longest waiting first.
+  std::list<Visitor*> waiting;
   int boundPort = 0;
   // Declared after what the connections use, which they may still hold while it ends.
   asio::io_context io;
@@ -104,12 +109,11 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
       : hall(hall),
         socket(std::move(socket)),
         timer(this->socket.get_executor()),
-        seat(hall.room.Enter(WaitingRoom::AddressOf(this->socket.native_handle()))) {
-    ++hall.waiting;
-  }
+        seat(hall.room.Enter(WaitingRoom::AddressOf(this->socket.native_handle()))),
+        place(hall.waiting.insert(hall.waiting.end(), this)) {}
   Visitor(const Visitor&) = delete;
   Visitor& operator=(const Visitor&) = delete;
-  ~Visitor() { --hall.waiting; }
+  ~Visitor() { Leave(); }
 
   void Start() {
     const Reception::Clock::time_point now = Reception::Clock::now();
@@ -118,7 +122,26 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
     Read();
   }
 
+  // Closes the connection, to make room for a newer one.
+  void Evict() {
+    Leave();
+    Close();
+  }
+
  private:
+  void Leave() {
+    if (place == hall.waiting.end()) return;
+    hall.waiting.erase(place);
+    place = hall.waiting.end();
+  }
+
+  void Close() {
+    done = true;
+    timer.cancel();
+    boost::system::error_code ignored;
+    socket.close(ignored);
+  }
+
   void WaitUntil(Reception::Clock::time_point time) {
     timer.expires_at(time);
     timer.async_wait([self = shared_from_this()](boost::system::error_code error) {
@@ -131,11 +154,7 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
                            [self = shared_from_this()](boost::system::error_code error, size_t size) {
                              if (self->done) return;
                              // Closed or reset: there is nobody to answer.
-                             if (error) {
-                               self->done = true;
-                               self->timer.cancel();
-                               return;
-                             }
+                             if (error) return self->Evict();
                              self->Received({self->chunk.data(), size});
                            });
   }
@@ -154,16 +173,12 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
 
   // A client that sent nothing has nothing to be told. One that began is told why, further on.
   void TimeUp() {
-    if (received.empty()) {
-      done = true;
-      boost::system::error_code ignored;
-      socket.close(ignored);
-      return;
-    }
+    if (received.empty()) return Evict();
     HandOn(Reception::Clock::now());
   }
 
   void HandOn(Reception::Clock::time_point rest) {
+    Leave();
     done = true;
     timer.cancel();
     boost::system::error_code error;
@@ -180,6 +195,7 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
   std::array<char, 4096> chunk{};
   Reception::Clock::time_point deadline;
   bool done = false;
+  std::list<Visitor*>::iterator place;
 };
 
 }  // namespace
@@ -202,8 +218,8 @@ void Reception::Hall::Accept() {
 }
 
 void Reception::Hall::Welcome(tcp::socket socket) {
-  // Past this many, the newest connections are closed at once, so that the process keeps descriptors to serve with.
-  if (waiting >= mostWaiting) return;
+  // So that the process keeps descriptors to serve with. The newest is most likely a client that means to send.
+  if (waiting.size() >= MostWaiting()) waiting.front()->Evict();
   boost::system::error_code ignored;
   socket.set_option(tcp::no_delay(true), ignored);
   std::make_shared<Visitor>(*this, std::move(socket))->Start();

@@ -129,11 +129,12 @@ class SilentCrowd {
         members, [](const Member& member) { return member.connection && !member.connection->IsCut(0ms); }));
   }
 
-  // Opens again each that the server has cut, until stopped, as a client that means harm would.
-  void KeepUp(const std::atomic<bool>& stopped) {
-    while (!stopped) {
+  // Opens again each that the server has cut, for that long, as a client that means harm would.
+  void KeepUpFor(Clock::duration time) {
+    const Clock::time_point end = Clock::now() + time;
+    while (Clock::now() < end) {
       for (Member& member : members) {
-        if (stopped) return;
+        if (Clock::now() >= end) return;
         if (member.connection && !member.connection->IsCut(0ms)) continue;
         member.connection.reset();
         member.connection = Connect(member.address);
@@ -241,12 +242,7 @@ TEST(SilentConnections, HeldWithoutAThreadLeaveOthersServedWithinASecond) {
     std::this_thread::sleep_until(opened + opening + Reception::kTimeToBeginRequest + 1s);
     EXPECT_EQ(crowd.Open(), 0) << crowdCase.name;
 
-    std::atomic<bool> stopped = false;
-    std::thread keeper([&] { crowd.KeepUp(stopped); });
-    std::this_thread::sleep_for(4s);
-    stopped = true;
-    keeper.join();
-
+    crowd.KeepUpFor(4s);
     const Clock::duration slowest = bystander.Stop();
     EXPECT_LT(slowest, 1s) << crowdCase.name;
     EXPECT_GE(bystander.Served(), 20) << crowdCase.name;
@@ -257,6 +253,30 @@ TEST(SilentConnections, HeldWithoutAThreadLeaveOthersServedWithinASecond) {
         bystander.Served(), milliseconds);
     RecordProperty(std::string("SlowestMs ") + crowdCase.name, std::to_string(milliseconds));
   }
+}
+
+// The oldest of the waiting connections make room for new ones, so that a crowd of many addresses that the server has
+// no room for cannot keep a newcomer out.
+TEST(SilentConnections, PastTheServersOpenFilesTheOldestMakeRoom) {
+  const TemporaryFolder folder;
+  const support::ServerProcess server(folder.Path());
+  const std::string url = server.Url();
+  // Half of them for waiting connections.
+  const rlimit few{.rlim_cur = 400, .rlim_max = 400};
+  ASSERT_EQ(prlimit(server.Pid(), RLIMIT_NOFILE, &few, nullptr), 0);
+  SilentCrowd crowd(std::stoi(url.substr(url.rfind(':') + 1)), 300, 1);
+  std::this_thread::sleep_for(500ms);
+  const int held = crowd.Open();
+  EXPECT_LE(held, 200);
+  EXPECT_GE(held, 150);
+
+  Bystander bystander(url);
+  crowd.KeepUpFor(2s);
+  const Clock::duration slowest = bystander.Stop();
+  EXPECT_LT(slowest, 1s);
+  EXPECT_GE(bystander.Served(), 10);
+  fmt::print("{} of 300 held; {} reads and sign-ups beside them, the slowest {} ms\n", held, bystander.Served(),
+             std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
 }
 
 // The most memory that the process has held at once, in KiB, if it can be read.

@@ -2,12 +2,12 @@
 
 #include <poll.h>
 
+#include "backend/reception.h"
 #include "backend/router.h"
 
 namespace backend {
 namespace {
 
-constexpr std::chrono::seconds kTimeToBeginRequest{2};
 // More than a body may have: a client that is cut off while it sends does not hear why.
 constexpr size_t kBodyAllowance = 4 * kMaxBodyBytes;
 // Ample for the rest of a request that is on its way, too short for a crowd to hold threads with.
@@ -16,6 +16,15 @@ constexpr std::chrono::milliseconds kWaitWithoutSeat{150};
 constexpr std::chrono::seconds kTimeToDiscard{1};
 
 }  // namespace
+
+ClientStream::ClientStream(socket_t descriptor, WaitingRoom& room, std::string received, Clock::time_point deadline)
+    : descriptor(descriptor),
+      room(room),
+      address(WaitingRoom::AddressOf(descriptor)),
+      readDeadline(deadline),
+      allowance(Reception::kMaxHeadBytes),
+      received(std::move(received)),
+      unread(this->received) {}
 
 ClientStream::~ClientStream() {
   shutdown(descriptor, SHUT_WR);
@@ -33,8 +42,6 @@ void ClientStream::DiscardRest() {
   }
 }
 
-bool ClientStream::AwaitRequest() const { return IsReady(POLLIN, Clock::now() + kTimeToBeginRequest); }
-
 void ClientStream::AllowBody(std::uint64_t announced) {
   allowance = kBodyAllowance;
   bodyLeft = announced;
@@ -47,9 +54,9 @@ bool ClientStream::is_writable() const { return IsReady(POLLOUT, Clock::now() + 
 ssize_t ClientStream::read(char* bytes, size_t size) {
   if (allowance == 0 || !is_readable()) return -1;
   if (unread.empty()) {
-    const ssize_t received = recv(descriptor, buffer.data(), buffer.size(), MSG_DONTWAIT);
-    if (received <= 0) return received;
-    unread = {buffer.data(), static_cast<size_t>(received)};
+    const ssize_t got = recv(descriptor, buffer.data(), buffer.size(), MSG_DONTWAIT);
+    if (got <= 0) return got;
+    unread = {buffer.data(), static_cast<size_t>(got)};
   }
   const size_t count = unread.copy(bytes, std::min(size, allowance));
   unread.remove_prefix(count);

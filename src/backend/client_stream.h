@@ -17,14 +17,14 @@ namespace backend {
 // address has its fill of waiting connections.
 class ClientStream : public httplib::Stream {
  public:
-  ClientStream(socket_t descriptor, WaitingRoom& room)
-      : descriptor(descriptor), room(room), address(WaitingRoom::AddressOf(descriptor)) {}
+  using Clock = std::chrono::steady_clock;
+
+  // What has come of the request so far is read first. Reading fails once the deadline has passed.
+  ClientStream(socket_t descriptor, WaitingRoom& room, std::string received, Clock::time_point deadline);
   ClientStream(const ClientStream&) = delete;
   ClientStream& operator=(const ClientStream&) = delete;
   ~ClientStream() override;
 
-  // False if the client says nothing at all.
-  bool AwaitRequest() const;
   // Until this is called, there is room for the request line and the headers only. The client says how much body it
   // sends, or it gives the largest number if it does not say; what is left of that is read and dropped at the close.
   void AllowBody(std::uint64_t announced);
@@ -39,10 +39,8 @@ class ClientStream : public httplib::Stream {
   void get_local_ip_and_port(std::string&, int&) const override {}
 
  private:
-  using Clock = std::chrono::steady_clock;
-  // For the request to come in, and again for the answer to go out. A game waits no longer either.
+  // For the answer to go out. A game waits no longer either.
   static constexpr std::chrono::seconds kTimeToTransfer{10};
-  static constexpr size_t kMaxHeadBytes = 32 << 10;
 
   bool IsReady(short event, Clock::time_point deadline) const;
   bool Poll(short event, Clock::time_point deadline) const;
@@ -51,10 +49,11 @@ class ClientStream : public httplib::Stream {
   socket_t descriptor;
   WaitingRoom& room;
   std::string address;
-  Clock::time_point readDeadline = Clock::now() + kTimeToTransfer;
+  Clock::time_point readDeadline;
   mutable Clock::time_point seatlessDeadline = Clock::time_point::max();
-  size_t allowance = kMaxHeadBytes;
+  size_t allowance;
   std::uint64_t bodyLeft = 0;
+  std::string received;
   std::array<char, 4096> buffer{};
   std::string_view unread;
 };

@@ -23,20 +23,9 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// Every item of every header of that name, as a list "a, b" is the same as two headers.
-std::vector<std::string_view> Items(const HttpFields& headers, std::string_view name) {
-  std::vector<std::string_view> items;
-  for (const auto& [key, value] : headers) {
-    if (!SameLetters(key, name)) continue;
-    for (const auto item : std::views::split(std::string_view(value), ','))
-      items.push_back(Trimmed(std::string_view(item.begin(), item.end())));
-  }
-  return items;
-}
-
 std::optional<std::uint64_t> AnnouncedLength(const HttpFields& headers) {
   std::optional<std::uint64_t> length;
-  for (const std::string_view item : Items(headers, "Content-Length")) {
+  for (const std::string_view item : HeaderItems(headers, "Content-Length")) {
     if (item.empty() || !std::ranges::all_of(item, [](unsigned char c) { return std::isdigit(c); }))
       throw Refusal("The Content-Length is no length");
     const auto value = ParseInteger<std::uint64_t>(item);
@@ -49,9 +38,19 @@ std::optional<std::uint64_t> AnnouncedLength(const HttpFields& headers) {
 
 }  // namespace
 
+std::vector<std::string_view> HeaderItems(const HttpFields& headers, std::string_view name) {
+  std::vector<std::string_view> items;
+  for (const auto& [key, value] : headers) {
+    if (!SameLetters(key, name)) continue;
+    for (const auto item : std::views::split(std::string_view(value), ','))
+      items.push_back(Trimmed(std::string_view(item.begin(), item.end())));
+  }
+  return items;
+}
+
 void CheckFraming(const HttpFields& headers) {
   const std::optional<std::uint64_t> length = AnnouncedLength(headers);
-  const std::vector<std::string_view> codings = Items(headers, "Transfer-Encoding");
+  const std::vector<std::string_view> codings = HeaderItems(headers, "Transfer-Encoding");
   if (!codings.empty()) {
     if (length) throw Refusal("The request has both a length and a transfer coding");
     if (codings.size() != 1 || !SameLetters(codings.front(), "chunked"))

@@ -52,15 +52,18 @@ void KeepLogOf(const fs::path& file, const Settings& settings) {
                     file.string(), copy->string()));
 }
 
-std::unique_ptr<Database> OpenDatabase(const Settings& settings) {
+std::unique_ptr<Database> OpenDatabase(const Settings& settings, Router::Opened& opened) {
   if (fs::create_directories(settings.dataFolder)) fs::permissions(settings.dataFolder, fs::perms::owner_all);
   const fs::path file = settings.dataFolder / "backend.sqlite";
   if (!settings.onDatabaseReplaced) KeepLogOf(file, settings);
   auto database = settings.onDatabaseReplaced ? OpenUnattended(file, settings) : std::make_unique<Database>(file);
   EnsureSchema(*database, [&] {
     if (settings.rivalsFile.empty()) return;
-    SeedRivals(*database, ReadRoster(settings.rivalsFile), Calendar(settings.timeZone), settings.clock());
+    const Roster roster = ReadRoster(settings.rivalsFile);
+    SeedRivals(*database, roster, Calendar(settings.timeZone), settings.clock());
+    opened.rivalsSeeded = roster.rivals.size();
   });
+  opened.databaseVersion = database->Integer("PRAGMA user_version").value_or(0);
   return database;
 }
 
@@ -103,7 +106,8 @@ struct Router::Services {
   }
 
   Settings settings;
-  std::unique_ptr<Database> database = OpenDatabase(settings);
+  Router::Opened opened;
+  std::unique_ptr<Database> database = OpenDatabase(settings, opened);
   FolderCeiling ceiling{settings.dataFolder, settings.dataCeilingBytes};
   Tokens tokens{*database};
   AccountService accounts{*database, tokens, settings};
@@ -135,6 +139,8 @@ HttpResponse Router::Handle(const HttpRequest& request) {
     return Refusal(Status::Internal, "The server failed; its log says why").Response();
   }
 }
+
+Router::Opened Router::Opening() const { return services->opened; }
 
 void Router::SetPublicUrl(std::string url) {
   // Mails are written inside transactions, so this one keeps them out.

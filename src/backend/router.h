@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "backend/http.h"
@@ -19,6 +20,13 @@ class Router {
   // Never throws, and may be called from many threads at once. A write is on disk before its answer is returned, but
   // for tracking events when Settings::groupTrackingEvents is set.
   HttpResponse Handle(const HttpRequest& request);
+
+  // What opening the database found: the version of its tables, and how many rivals it was given if it was new.
+  struct Opened {
+    std::int64_t databaseVersion = 0;
+    size_t rivalsSeeded = 0;
+  };
+  Opened Opening() const;
 
   // Replaces Settings::publicUrl, which a server on a port of the system's choice learns late.
   void SetPublicUrl(std::string url);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/http.h"
 
@@ -10,16 +12,37 @@ namespace backend {
 
 class Router;
 
+// One answered request, as the request log tells it.
+struct ServedRequest {
+  std::string client;
+  std::string method;
+  // Without the query, which can carry a key.
+  std::string path;
+  int status = 0;
+  std::chrono::microseconds duration{};
+  // For a refusal or a failure, the reason that its answer gives.
+  std::string cause;
+};
+
+struct SocketOptions {
+  // Peers, such as a reverse proxy on the same machine, whose X-Forwarded-For header names the client.
+  std::vector<std::string> trustedProxies;
+  // Called once the answer is sent, from the thread that served it.
+  std::function<void(const ServedRequest&)> onServed;
+};
+
 // Serves HTTP on threads of its own from construction until destruction, which waits for the requests under way.
 class SocketServer {
  public:
   using Handler = std::function<HttpResponse(const HttpRequest&)>;
 
   // Points the links in mails at this server. Port 0 picks a free one.
-  // Throws std::runtime_error if the address cannot be had.
-  explicit SocketServer(Router& router, const std::string& host = "127.0.0.1", int port = 0);
+  // Throws std::runtime_error if the address cannot be had, std::invalid_argument for a proxy that is no address.
+  explicit SocketServer(Router& router, const std::string& host = "127.0.0.1", int port = 0,
+                        SocketOptions options = {});
   // The handler is called from many threads at once.
-  explicit SocketServer(Handler handler, const std::string& host = "127.0.0.1", int port = 0);
+  explicit SocketServer(Handler handler, const std::string& host = "127.0.0.1", int port = 0,
+                        SocketOptions options = {});
   ~SocketServer();
 
   int Port() const;

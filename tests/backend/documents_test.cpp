@@ -131,6 +131,16 @@ TEST_F(Documents, AQueryAnswersAFixedNumberOfDocumentsAtMost) {
   EXPECT_EQ(std::ssize(unlimited), kMaxQueryRows);
 }
 
+TEST_F(Documents, AQueryLimitMustBePositive) {
+  for (const Json& limit : {Json(-1), Json(0), Json{{"value", 0}}, Json{{"value", -5}}}) {
+    const Json query = {{"structuredQuery", {{"from", {{{"collectionId", "User-Profiles"}}}}, {"limit", limit}}}};
+    const Reply reply = client.Post(kDocuments + ":runQuery", query.dump(), ann);
+    EXPECT_EQ(reply.status, 400) << limit;
+    EXPECT_EQ(reply.Parsed()["error"]["status"], "INVALID_ARGUMENT") << limit;
+    EXPECT_THAT(reply.Reason(), HasSubstr("limit")) << limit;
+  }
+}
+
 class StorageBudget : public Documents {
  protected:
   // Four of these fit in a budget, a fifth does not.

@@ -1,10 +1,14 @@
+#include <sys/resource.h>
+
 #include <atomic>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "backend/fixture.h"
 #include "backend/raw_connection.h"
+#include "backend/reception.h"
 #include "backend/socket_server.h"
 #include "support/server_process.h"
 
@@ -16,7 +20,7 @@ using Clock = std::chrono::steady_clock;
 
 using HostileClient = BackendTest;
 
-TEST_F(HostileClient, AnAmbiguousOrImpossibleLengthIsRefusedAtOnce) {
+TEST_F(HostileClient, AnAmbiguousImpossibleOrMalformedHeadIsRefusedAtOnce) {
   const SocketServer server(*router);
   const std::string start = "POST /probe HTTP/1.1\r\nHost: x\r\n";
   // A proxy that took the other length would see the rest as a request of its own.
@@ -33,6 +37,12 @@ TEST_F(HostileClient, AnAmbiguousOrImpossibleLengthIsRefusedAtOnce) {
       {"Content-Length: 99999999999\r\n\r\n", 413},
       {"Content-Length: 99999999999999999999999\r\n\r\n", 413},
       {"Content-Length: 1048577\r\n\r\n{}", 413},
+      // Refused before the body is invited: no "100 Continue" comes first.
+      {"Expect: 100-continue\r\nContent-Length: 2097152\r\n\r\n", 413},
+      {"Expect: 100-continue\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n", 400},
+      // A proxy might read such a line otherwise, or take it for the end of the head.
+      {"Content-Length: 2\r\nNo colon here\r\n\r\n{}", 400},
+      {"Content-Length: 2\r\n folded\r\n\r\n{}", 400},
       {"Content-Length: 2\r\nContent-Length: 2\r\n\r\n{}", 200},
       {"Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 200},
   };
@@ -44,6 +54,15 @@ TEST_F(HostileClient, AnAmbiguousOrImpossibleLengthIsRefusedAtOnce) {
     EXPECT_EQ(StatusOf(reply), status) << rest;
     EXPECT_EQ(reply.find("HTTP/1.1", 1), std::string::npos) << rest;
   }
+}
+
+TEST_F(HostileClient, ABodyThatCanBeTakenIsInvitedWhenAsked) {
+  const SocketServer server(*router);
+  const RawConnection connection(server.Port());
+  ASSERT_TRUE(connection.Send("POST /probe HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n"));
+  EXPECT_EQ(StatusOf(connection.Receive(300ms)), 100);
+  ASSERT_TRUE(connection.Send("{}"));
+  EXPECT_EQ(StatusOf(connection.Receive(3s)), 200);
 }
 
 // Trickles header lines from many connections of one address, as long as the server keeps them open.
@@ -93,13 +112,180 @@ TEST_F(HostileClient, ACrowdOfSlowConnectionsFromOneAddressLeavesOthersServed) {
   EXPECT_GE(crowd.Cut(), 150);
 }
 
-// The most memory that the process has held at once, in KiB.
-std::int64_t PeakMemoryOf(pid_t process) {
+// "127.1.0.1" onwards, an address of the loopback network for each number.
+std::string LoopbackAddress(int number) { return fmt::format("127.1.{}.{}", number / 250, number % 250 + 1); }
+
+// Connections that send nothing at all.
+class SilentCrowd {
+ public:
+  SilentCrowd(int port, int addresses, int each) : port(port) {
+    for (int address = 0; address < addresses; ++address) {
+      for (int n = 0; n < each; ++n) Open(LoopbackAddress(address));
+    }
+  }
+
+  int Open() const {
+    return static_cast<int>(std::ranges::count_if(
+        members, [](const Member& member) { return member.connection && !member.connection->IsCut(0ms); }));
+  }
+
+  // Opens again each that the server has cut, for that long, as a client that means harm would.
+  void KeepUpFor(Clock::duration time) {
+    const Clock::time_point end = Clock::now() + time;
+    while (Clock::now() < end) {
+      for (Member& member : members) {
+        if (Clock::now() >= end) return;
+        if (member.connection && !member.connection->IsCut(0ms)) continue;
+        member.connection.reset();
+        member.connection = Connect(member.address);
+      }
+      std::this_thread::sleep_for(20ms);
+    }
+  }
+
+ private:
+  struct Member {
+    std::string address;
+    std::unique_ptr<RawConnection> connection;
+  };
+
+  std::unique_ptr<RawConnection> Connect(const std::string& address) const {
+    try {
+      return std::make_unique<RawConnection>(port, address.c_str());
+    } catch (const std::runtime_error&) {
+      return nullptr;  // Tried again on the next round.
+    }
+  }
+
+  void Open(const std::string& address) { members.push_back({address, Connect(address)}); }
+
+  int port;
+  std::vector<Member> members;
+};
+
+// A document read and a sign-up from an address of its own, again and again, and the slowest answer.
+class Bystander {
+ public:
+  explicit Bystander(const std::string& url) : client(Client::OverSocket(url)), user(client.SignUp()) {
+    thread = std::thread([this] {
+      while (!stopped) {
+        const Clock::time_point start = Clock::now();
+        const int read = client.Get(kDocuments + "/Users/" + user.id, user).status;
+        // Answered, whatever the answer: a limit of sign-ups for the address may refuse it.
+        const int signUp = client.Accounts("signUp", Json::object()).status;
+        const Clock::duration took = Clock::now() - start;
+        EXPECT_EQ(read, 404);
+        EXPECT_NE(signUp, 0);
+        slowest = std::max(slowest.load(), took);
+        ++served;
+        std::this_thread::sleep_for(50ms);
+      }
+    });
+  }
+
+  ~Bystander() { Stop(); }
+
+  // The slowest of a read and a sign-up.
+  Clock::duration Stop() {
+    stopped = true;
+    if (thread.joinable()) thread.join();
+    return slowest;
+  }
+
+  int Served() const { return served; }
+
+ private:
+  const Client client;
+  const User user;
+  std::atomic<bool> stopped = false;
+  std::atomic<Clock::duration> slowest{};
+  std::atomic<int> served = 0;
+  std::thread thread;
+};
+
+bool MayOpen(rlim_t descriptors) {
+  RaiseOpenFileLimit();
+  rlimit limit{};
+  return getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur >= descriptors;
+}
+
+// Connections that say nothing are kept without a thread while their address has its share, and closed soon after
+// it has. Either way the other clients are answered at once.
+TEST(SilentConnections, HeldWithoutAThreadLeaveOthersServedWithinASecond) {
+  struct Case {
+    const char* name;
+    int addresses;
+    int each;
+    // Of the crowd, how many may still be open a second after the last of it connected.
+    int heldAfterASecond;
+  };
+  const Case cases[] = {
+      {"5,000 from one address", 1, 5'000, Reception::kWaitsPerAddress},
+      {"10 each from 1,000 addresses", 1'000, 10, 10'000},
+  };
+  if (!MayOpen(12'000)) GTEST_SKIP() << "The system allows too few open files";
+  for (const Case& crowdCase : cases) {
+    const TemporaryFolder folder;
+    const support::ServerProcess server(folder.Path());
+    const std::string url = server.Url();
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    Bystander bystander(url);
+
+    const Clock::time_point opened = Clock::now();
+    SilentCrowd crowd(port, crowdCase.addresses, crowdCase.each);
+    const Clock::duration opening = Clock::now() - opened;
+    // The server may still be accepting what the system took in for it.
+    std::this_thread::sleep_until(opened + opening + 1s);
+    const int heldAfterASecond = crowd.Open();
+    EXPECT_LE(heldAfterASecond, crowdCase.heldAfterASecond) << crowdCase.name;
+    // Past the time that a connection has for its first byte.
+    std::this_thread::sleep_until(opened + opening + Reception::kTimeToBeginRequest + 1s);
+    EXPECT_EQ(crowd.Open(), 0) << crowdCase.name;
+
+    crowd.KeepUpFor(4s);
+    const Clock::duration slowest = bystander.Stop();
+    EXPECT_LT(slowest, 1s) << crowdCase.name;
+    EXPECT_GE(bystander.Served(), 20) << crowdCase.name;
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count();
+    fmt::print(
+        "{}: opened in {} ms, {} still open after a second; {} reads and sign-ups beside it, the slowest {} ms\n",
+        crowdCase.name, std::chrono::duration_cast<std::chrono::milliseconds>(opening).count(), heldAfterASecond,
+        bystander.Served(), milliseconds);
+    RecordProperty(std::string("SlowestMs ") + crowdCase.name, std::to_string(milliseconds));
+  }
+}
+
+// The oldest of the waiting connections make room for new ones, so that a crowd of many addresses that the server has
+// no room for cannot keep a newcomer out.
+TEST(SilentConnections, PastTheServersOpenFilesTheOldestMakeRoom) {
+  const TemporaryFolder folder;
+  const support::ServerProcess server(folder.Path());
+  const std::string url = server.Url();
+  // Half of them for waiting connections.
+  const rlimit few{.rlim_cur = 400, .rlim_max = 400};
+  ASSERT_EQ(prlimit(server.Pid(), RLIMIT_NOFILE, &few, nullptr), 0);
+  SilentCrowd crowd(std::stoi(url.substr(url.rfind(':') + 1)), 300, 1);
+  std::this_thread::sleep_for(500ms);
+  const int held = crowd.Open();
+  EXPECT_LE(held, 200);
+  EXPECT_GE(held, 150);
+
+  Bystander bystander(url);
+  crowd.KeepUpFor(2s);
+  const Clock::duration slowest = bystander.Stop();
+  EXPECT_LT(slowest, 1s);
+  EXPECT_GE(bystander.Served(), 10);
+  fmt::print("{} of 300 held; {} reads and sign-ups beside them, the slowest {} ms\n", held, bystander.Served(),
+             std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
+}
+
+// The most memory that the process has held at once, in KiB, if it can be read.
+std::optional<std::int64_t> PeakMemoryOf(pid_t process) {
   std::ifstream status("/proc/" + std::to_string(process) + "/status");
   for (std::string line; std::getline(status, line);) {
     if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6));
   }
-  return 0;
+  return std::nullopt;
 }
 
 TEST(HostileBurst, SignUpsAtOnceKeepTheServerSmall) {
@@ -121,9 +307,10 @@ TEST(HostileBurst, SignUpsAtOnceKeepTheServerSmall) {
   }
   for (std::thread& player : players) player.join();
   EXPECT_EQ(signedUp, 64);
-  const std::int64_t peak = PeakMemoryOf(server.Pid());
-  RecordProperty("PeakKiB", std::to_string(peak));
-  EXPECT_LT(peak, 125'000);  // 128 MB
+  const std::optional<std::int64_t> peak = PeakMemoryOf(server.Pid());
+  ASSERT_TRUE(peak) << "The server's peak memory could not be read";
+  RecordProperty("PeakKiB", std::to_string(*peak));
+  EXPECT_LT(*peak, 125'000);  // 128 MB
 }
 
 }  // namespace

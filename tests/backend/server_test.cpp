@@ -1,11 +1,14 @@
+#include <fmt/ranges.h>
 #include <httplib.h>
 
 #include <atomic>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "backend/base/database.h"
 #include "backend/fixture.h"
+#include "backend/raw_connection.h"
 #include "backend/socket_server.h"
 #include "engine/base/files.h"
 #include "support/server_process.h"
@@ -99,6 +102,37 @@ TEST_F(Socket, HeadersCanNeitherFillTheServerNorMultiplyAnAnswer) {
 TEST_F(Socket, APortInUseIsReported) {
   const SocketServer first(*router);
   EXPECT_THROW(SocketServer(*router, "127.0.0.1", first.Port()), std::runtime_error);
+}
+
+// The body of the answer to a GET sent from that address with those header lines.
+std::string Answer(int port, const char* from, const std::string& headers) {
+  const RawConnection connection(port, from);
+  connection.Send("GET /probe?key=a-secret HTTP/1.1\r\nHost: x\r\n" + headers + "\r\n");
+  const std::string reply = connection.Receive(3s);
+  return reply.substr(reply.find("\r\n\r\n") + 4);
+}
+
+TEST(Front, TheClientIsThePeerUnlessATrustedProxyNamesIt) {
+  const SocketServer server([](const HttpRequest& request) { return HttpResponse{.body = request.clientAddress}; },
+                            "127.0.0.1", 0, {.trustedProxies = {"127.0.0.7", "::ffff:127.0.0.8"}});
+  const std::tuple<const char*, std::string, std::string> cases[] = {
+      {"127.0.0.5", "", "127.0.0.5"},
+      {"127.0.0.5", "X-Forwarded-For: 203.0.113.9\r\n", "127.0.0.5"},
+      {"127.0.0.7", "X-Forwarded-For: 203.0.113.9\r\n", "203.0.113.9"},
+      {"127.0.0.8", "X-Forwarded-For: 203.0.113.9\r\n", "203.0.113.9"},
+      // What the client wrote there itself comes before what the proxy adds.
+      {"127.0.0.7", "X-Forwarded-For: 198.51.100.1, 203.0.113.9\r\n", "203.0.113.9"},
+      {"127.0.0.7", "x-forwarded-for: 198.51.100.1\r\nX-Forwarded-For: 2001:DB8:0::1\r\n", "2001:db8::1"},
+      {"127.0.0.7", "", "127.0.0.7"},
+      {"127.0.0.7", "X-Forwarded-For: me\r\n", "127.0.0.7"},
+  };
+  for (const auto& [from, headers, client] : cases)
+    EXPECT_EQ(Answer(server.Port(), from, headers), client) << from << headers;
+}
+
+TEST(Front, AProxyToTrustMustBeAnAddress) {
+  const auto handler = [](const HttpRequest&) { return HttpResponse{}; };
+  EXPECT_THROW(SocketServer(handler, "127.0.0.1", 0, {.trustedProxies = {"proxy.example.org"}}), std::invalid_argument);
 }
 
 using Recovery = BackendTest;
@@ -208,6 +242,56 @@ TEST(ServerProgram, SixtyFourClientsAtOnceLoseNothing) {
   EXPECT_EQ(client.Get(kDocuments + "/User-Profiles/shared", client.SignUp()).Parsed()["fields"].size(),
             kClients * kRounds);
   EXPECT_EQ(client.Page("top", "")["maxRange"], kClients);
+}
+
+}  // namespace
+}  // namespace backend::test
+
+namespace backend::test {
+namespace {
+
+std::vector<std::string> LinesOf(const std::filesystem::path& file) {
+  std::vector<std::string> lines;
+  std::ifstream stream(file);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(ServerProgram, LogsEachRequestInALineUnlessQuiet) {
+  using testing::Contains;
+  using testing::ContainsRegex;
+  using testing::HasSubstr;
+  using testing::Not;
+  const std::string time = R"(^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3}Z )";
+  const TemporaryFolder folder;
+  const std::filesystem::path log = folder.Path() / "log";
+  for (const bool quiet : {false, true}) {
+    std::filesystem::remove(log);
+    std::vector<std::string> arguments = {"--trust-proxy", "127.0.0.7"};
+    if (quiet) arguments.emplace_back("--quiet");
+    ServerProcess server(folder.Path() / "data", arguments, log);
+    const int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
+    Answer(port, "127.0.0.9", "");
+    Answer(port, "127.0.0.7", "X-Forwarded-For: 203.0.113.9\r\n");
+    const Client client = Client::OverSocket(server.Url());
+    client.Post(kDocuments + ":commit", "{");
+    ASSERT_EQ(server.Stop(SIGTERM), 0);
+
+    const std::vector<std::string> lines = LinesOf(log);
+    const std::string all = fmt::format("{}", fmt::join(lines, "\n"));
+    EXPECT_THAT(all, HasSubstr("data folder " + (folder.Path() / "data").string() + ", database version "));
+    EXPECT_THAT(all, Not(HasSubstr("a-secret")));
+    if (quiet) {
+      EXPECT_THAT(all, Not(HasSubstr("/probe"))) << all;
+      continue;
+    }
+    EXPECT_THAT(lines, Contains(ContainsRegex(time + R"(127\.0\.0\.9 GET /probe 200 [0-9]+\.[0-9]{3}ms$)"))) << all;
+    EXPECT_THAT(lines, Contains(ContainsRegex(time + R"(203\.0\.113\.9 GET /probe 200 )"))) << all;
+    EXPECT_THAT(lines,
+                Contains(ContainsRegex(time + R"(127\.0\.0\.1 POST /v1/projects/brontel/databases/\(default\)/)"
+                                              R"(documents:commit 401 [0-9.]+ms The request has no bearer token$)")))
+        << all;
+  }
 }
 
 }  // namespace

@@ -253,9 +253,17 @@ describe('the hosted service\'s JavaScript client against brontel-server', () =>
 
   it('refreshes its token when forced and when an hour has passed', async () => {
     const user = auth.currentUser;
-    const first = await user.getIdToken();
-    const forced = await user.getIdToken(true);
-    assert.equal(typeof forced, 'string');
+    const earlier = await user.getIdTokenResult();
+    const first = earlier.token;
+    // Token times are whole seconds, so a refresh within the same second could not be told apart.
+    await new Promise((resolve) => setTimeout(resolve, 1100));
+    const { token: forced, issuedAtTime } = await user.getIdTokenResult(true);
+    assert.ok(Date.parse(issuedAtTime) > Date.parse(earlier.issuedAtTime),
+      `issued at ${issuedAtTime}, not after ${earlier.issuedAtTime}`);
+    const accepted = await fetch(
+      `http://127.0.0.1:${server.port}/v1/projects/brontel/databases/(default)/documents/Users/${user.uid}`,
+      { headers: { Authorization: `Bearer ${forced}` } });
+    assert.equal(accepted.status, 200);
     assert.equal((await getDoc(doc(db, 'Users', user.uid))).get('Name'), 'Ann B.');
 
     await stopServer(server);

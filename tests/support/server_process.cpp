@@ -20,28 +20,34 @@ std::string ReadLine(int descriptor) {
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& arguments) {
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& arguments,
+                             const std::filesystem::path& errors) {
   // Test programs are built one folder below the tools.
   const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../brontel-server";
   std::vector<std::string> words = {program, "--data", dataFolder, "--listen", "127.0.0.1:0"};
   words.insert(words.end(), arguments.begin(), arguments.end());
+  if (errors.empty()) words.emplace_back("--quiet");
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   int output[2];
   if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe");
+  const int errorFile = errors.empty() ? -1 : open(errors.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   process = fork();
   if (process < 0) {
     close(output[0]);
     close(output[1]);
+    if (errorFile >= 0) close(errorFile);
     throw std::runtime_error("Cannot start a process");
   }
   if (process == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no server behind.
     dup2(output[1], STDOUT_FILENO);
-    execv(argv[0], argv.data());
+    if (errorFile >= 0) dup2(errorFile, STDERR_FILENO);
+    execv(program.c_str(), argv.data());
     _exit(EXIT_FAILURE);
   }
+  if (errorFile >= 0) close(errorFile);
   close(output[1]);
   const std::string line = ReadLine(output[0]);
   close(output[0]);

@@ -11,8 +11,10 @@ namespace support {
 // The real brontel-server on a free loopback port, ready when the constructor returns.
 class ServerProcess {
  public:
-  // The arguments follow --data and --listen.
-  explicit ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& arguments = {});
+  // Its request log goes to `errors` if that is given, and is off otherwise; its other messages go to the test's
+  // standard error if not to `errors`.
+  explicit ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& arguments = {},
+                         const std::filesystem::path& errors = {});
   ServerProcess(const ServerProcess&) = delete;
   ~ServerProcess();
 

@@ -255,6 +255,8 @@ class OwnServer {
     posix_spawn_file_actions_addclose(&actions, pipe[0]);
     const std::string rivals = (engine::Assets::Root() / "backend/rivals.yaml").string();
     std::vector<std::string> words = {program, "--data", data.string(), "--listen", "127.0.0.1:0", "--rivals", rivals};
+    // Its line for each request would fill the terminal.
+    words.emplace_back("--quiet");
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);

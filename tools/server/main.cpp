@@ -7,6 +7,8 @@
 #include <random>
 
 #include "backend/base/parse_integer.h"
+#include "backend/reception.h"
+#include "backend/request_log.h"
 #include "backend/router.h"
 #include "backend/socket_server.h"
 #include "engine/data/assets.h"
@@ -38,24 +40,37 @@ sigset_t BlockStopSignals() {
   return signals;
 }
 
-// The client that a trusted proxy names: the last address of X-Forwarded-For, the one that the proxy added.
-backend::HttpRequest ForwardedFrom(const std::string& proxy, backend::HttpRequest request) {
-  if (proxy.empty() || request.clientAddress != proxy) return request;
-  std::string_view forwarded = request.Header("X-Forwarded-For");
-  forwarded.remove_prefix(std::min(forwarded.size(), forwarded.rfind(',') + 1));
-  while (forwarded.starts_with(' ')) forwarded.remove_prefix(1);
-  if (!forwarded.empty()) request.clientAddress = forwarded;
-  return request;
+struct Front {
+  std::vector<std::string> trustedProxies;
+  bool quiet = false;
+};
+
+backend::SocketOptions OptionsOf(const Front& front) {
+  backend::SocketOptions options{.trustedProxies = front.trustedProxies};
+  if (!front.quiet) {
+    options.onServed = [](const backend::ServedRequest& request) {
+      fmt::print(stderr, "{}\n", backend::RequestLogLine(request, std::chrono::system_clock::now()));
+    };
+  }
+  return options;
 }
 
-void Serve(backend::Settings settings, const Address& address, const std::string& publicUrl,
-           const std::string& trustedProxy) {
+void TellOpening(const std::filesystem::path& dataFolder, const backend::Router& router) {
+  const backend::Router::Opened opened = router.Opening();
+  fmt::print(stderr, "brontel-server: data folder {}, database version {}{}\n", dataFolder.string(),
+             opened.databaseVersion,
+             opened.rivalsSeeded > 0 ? fmt::format(", new, seeded with {} rivals", opened.rivalsSeeded) : "");
+}
+
+void Serve(backend::Settings settings, const Address& address, const std::string& publicUrl, const Front& front) {
   const sigset_t stopSignals = BlockStopSignals();
+  // Thousands of connections may wait at once for their requests, each on a descriptor.
+  backend::RaiseOpenFileLimit();
+  const std::filesystem::path dataFolder = settings.dataFolder;
   backend::Router router(std::move(settings));
-  const backend::SocketServer server(
-      [&](const backend::HttpRequest& request) { return router.Handle(ForwardedFrom(trustedProxy, request)); },
-      address.host, address.port);
-  router.SetPublicUrl(publicUrl.empty() ? server.Url() : publicUrl);
+  TellOpening(dataFolder, router);
+  const backend::SocketServer server(router, address.host, address.port, OptionsOf(front));
+  if (!publicUrl.empty()) router.SetPublicUrl(publicUrl);
   fmt::print("listening on {}\n", server.Url());
   std::fflush(stdout);
   int signal = 0;
@@ -68,7 +83,7 @@ int main(int argc, char** argv) {
   backend::Settings settings{.seed = std::random_device()()};
   std::string listen = "127.0.0.1:8890";
   std::string publicUrl;
-  std::string trustedProxy;
+  Front front;
 
   CLI::App options("Serves Brontel's accounts, documents, functions and leaderboard.");
   options.add_option("--data", settings.dataFolder, "Folder of the database and the outbox; made if missing")
@@ -77,7 +92,9 @@ int main(int argc, char** argv) {
   options.add_option("--public-url", publicUrl, "What the links in mails start with, if not the listening address");
   options.add_option("--rivals", settings.rivalsFile,
                      "What a new database starts with, if not assets/backend/rivals.yaml");
-  options.add_option("--trust-proxy", trustedProxy, "The proxy's address, whose X-Forwarded-For names the client");
+  options.add_option("--trust-proxy", front.trustedProxies,
+                     "ADDRESS of a reverse proxy whose X-Forwarded-For names the client; repeatable");
+  options.add_flag("--quiet", front.quiet, "No line for each request on standard error");
 
   // The server's own limits, which hold with or without a proxy in front.
   settings.signUpsPerMinute = 5;
@@ -95,6 +112,8 @@ int main(int argc, char** argv) {
 
   CLI11_PARSE(options, argc, argv);
   settings.groupTrackingEvents = !eventsOneByOne;
+  // The tests and the load tool close standard output once the server is listening.
+  std::signal(SIGPIPE, SIG_IGN);
   // Not an option, because any user of the machine can read a command line.
   if (const char* key = std::getenv("BRONTEL_LEADERBOARD_KEY")) settings.leaderboardKey = key;
   // For tests of what a client meets hours later. Not an option, so that no host sets it by accident.
@@ -112,7 +131,7 @@ int main(int argc, char** argv) {
 
   try {
     if (settings.rivalsFile.empty()) settings.rivalsFile = engine::Assets::Root() / "backend/rivals.yaml";
-    Serve(std::move(settings), ParseAddress(listen), publicUrl, trustedProxy);
+    Serve(std::move(settings), ParseAddress(listen), publicUrl, front);
   } catch (const std::exception& error) {
     fmt::print(stderr, "brontel-server: {}\n", error.what());
     return EXIT_FAILURE;

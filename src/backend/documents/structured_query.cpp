@@ -156,7 +156,9 @@ std::vector<Ordering> OrderOf(const Json& query) {
 int LimitOf(const Json& query) {
   const Json* limit = FindMember(query, "limit");
   if (!limit) return -1;
-  return std::max(0, limit->is_object() ? IntMember(*limit, "value") : AsInt(*limit, "limit"));
+  const int value = limit->is_object() ? IntMember(*limit, "value") : AsInt(*limit, "limit");
+  if (value <= 0) throw Refusal("limit must be a positive number");
+  return value;
 }
 
 }  // namespace

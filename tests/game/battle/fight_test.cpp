@@ -13,6 +13,7 @@
 #include "game/battle/projectiles/bee.h"
 #include "game/battle/round/round_state_manager.h"
 #include "game/battle/troops/mole.h"
+#include "game/battle/troops/target_choice.h"
 #include "game/battle/troops/virtual_health.h"
 #include "game/model/config/game_config.h"
 
@@ -57,6 +58,34 @@ std::vector<Vec2> CrowdAfterFiveSeconds(Sparring& sparring) {
 TEST_F(FightTest, TheSameSeedGivesTheSameFightWhateverWasFoughtBefore) {
   const std::vector<Vec2> first = CrowdAfterFiveSeconds(sparring);
   for (int again = 0; again < 2; ++again) EXPECT_TRUE(CrowdAfterFiveSeconds(sparring) == first) << again;
+}
+
+// What runs inside a standstill may bring troops in or take them off the field before the others have chosen.
+TEST_F(FightTest, ChoicesInAStandstillFollowTroopsThatJoinOrLeave) {
+  using enum TargetChoice::Among;
+  const Vec2 from{0, -10};
+  Put(kBlue, KNIGHT, from);
+  std::vector<Troop*> reds;
+  for (const float y : {0.0f, 2.0f, 4.0f, 6.0f}) reds.push_back(&Put(kRed, KNIGHT, {0, y}));
+  Begin();
+  const auto nearest = [&] { return TargetChoice(kRed).Nearest(Living, from); };
+  const auto furthest = [] { return TargetChoice(kRed).Furthest(Living); };
+
+  const TargetChoice::Standstill standstill;
+  ASSERT_EQ(nearest(), reds[0]);
+  ASSERT_EQ(furthest(), reds[3]);
+  // The copy now has four places, the list three.
+  Holder().RemoveTroop(kRed, *reds[3]);
+  EXPECT_EQ(furthest(), reds[2]);
+  EXPECT_EQ(nearest(), reds[0]);
+  Holder().RemoveTroop(kRed, *reds[0]);
+  EXPECT_EQ(nearest(), reds[1]);
+
+  Troop& newcomer = Round().Spawn(kRed, KNIGHT, 1);
+  newcomer.GetNode().SetPosition({0, -8});
+  Holder().AddTroopAtRuntime(newcomer, kRed);
+  EXPECT_EQ(nearest(), &newcomer);
+  EXPECT_EQ(furthest(), reds[2]);
 }
 
 TEST_F(FightTest, TheDeadAreBackInTheNextRoundAndAnEmptyFieldGoesToTheUser) {

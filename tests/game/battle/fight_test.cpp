@@ -41,23 +41,39 @@ TEST_P(EveryClass, FightsToAnEnd) {
   }
 }
 
-// Where every troop stands after a while of a crowded fight from that seed.
-std::vector<Vec2> CrowdAfterFiveSeconds(Sparring& sparring) {
+// Who stands where with what health after a while of a crowded fight from that seed, a line for each troop, and how
+// many have been hurt and still stand.
+struct Crowd {
+  std::string troops;
+  int hurt = 0;
+  std::array<int, 2> standing{};
+};
+
+Crowd CrowdAfterFiveSeconds(Sparring& sparring) {
   Utils::SeedMatchChance(7);
   for (const int side : kSides) Sparring::MusterCrowd(side, 60);
   sparring.Begin();
   for (int frame = 0; frame < 300; ++frame) World::Current().Step();
-  std::vector<Vec2> places;
+  Crowd crowd;
   for (const int side : kSides) {
-    for (const Troop* troop : TroopsHolder::Ins()->GetTroops(side)) places.push_back(troop->GetNode().Position());
+    for (const Troop* troop : TroopsHolder::Ins()->GetTroops(side)) {
+      const Vec2 place = troop->GetNode().Position();
+      crowd.troops += fmt::format("{} {}{} at {} {} with {}\n", side, EnumName(troop->troopClass), troop->inGameLevel,
+                                  place.x, place.y, troop->health);
+      crowd.hurt += troop->health < troop->maxHealth ? 1 : 0;
+      crowd.standing[side] += troop->IsDead() ? 0 : 1;
+    }
   }
   Sparring::Clear();
-  return places;
+  return crowd;
 }
 
 TEST_F(FightTest, TheSameSeedGivesTheSameFightWhateverWasFoughtBefore) {
-  const std::vector<Vec2> first = CrowdAfterFiveSeconds(sparring);
-  for (int again = 0; again < 2; ++again) EXPECT_TRUE(CrowdAfterFiveSeconds(sparring) == first) << again;
+  const Crowd first = CrowdAfterFiveSeconds(sparring);
+  // Still a crowd, and one that has fought.
+  EXPECT_THAT(first.standing, testing::Each(testing::Ge(20)));
+  EXPECT_GE(first.hurt, 10);
+  for (int again = 0; again < 2; ++again) EXPECT_EQ(CrowdAfterFiveSeconds(sparring).troops, first.troops) << again;
 }
 
 // What runs inside a standstill may bring troops in or take them off the field before the others have chosen.

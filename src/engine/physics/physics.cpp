@@ -4,7 +4,6 @@
 
 #include <bit>
 
-#include "engine/base/prefetch.h"
 #include "engine/physics/body.h"
 #include "engine/scene/node.h"
 #include "engine/world.h"
@@ -20,10 +19,6 @@ Collider& ColliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider*>(f
 bool IsCircle(const Collider::Shape& shape) { return shape.extent == Vec2(); }
 
 bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-
-// The objects of a step lie all over the heap, so that in a crowd each pass would wait on memory at every entry; it
-// asks early for those of the entries a few places further on.
-constexpr std::size_t kFetchAhead = 4;
 
 void SetFixture(b2Body& solid, Collider& collider, const Collider::Shape& shape) {
   if (solid.GetFixtureList()) solid.DestroyFixture(solid.GetFixtureList());
@@ -108,7 +103,7 @@ void Physics::Add(Collider& collider) {
   const Collider::Shape shape = collider.WorldShape();
   b2Body* solid = CreateSolid(collider, body, shape);
   collider.slot = static_cast<int>(entries.size());
-  entries.push_back({&collider, &collider.GetNode(), body, body.Get(), solid, shape});
+  entries.push_back({&collider, body, solid, shape});
   if (body) ++moving;
 }
 
@@ -140,25 +135,11 @@ void Physics::Restart() {
 }
 
 void Physics::Step() {
-  EachEntry(&Physics::ReadFromScene);
+  for (Entry& entry : entries) ReadFromScene(entry);
   solver->Step(kFixedStepSeconds, kVelocityIterations, kPositionIterations);
   solverMilliseconds += solver->GetProfile().step;
-  EachEntry(&Physics::WriteToScene);
+  for (Entry& entry : entries) WriteToScene(entry);
   triggers->Tell();
-}
-
-void Physics::EachEntry(void (*pass)(Entry&)) {
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (i + kFetchAhead < entries.size()) FetchAhead(entries[i + kFetchAhead]);
-    pass(entries[i]);
-  }
-}
-
-void Physics::FetchAhead(const Entry& entry) {
-  Prefetch(entry.collider, 2);
-  Prefetch(entry.node, 2);
-  Prefetch(entry.solid, 3);
-  Prefetch(entry.bodyMemory);
 }
 
 void Physics::ReadFromScene(Entry& entry) {
@@ -188,7 +169,7 @@ void Physics::WriteToScene(Entry& entry) {
   if (!body) return;
   body->velocity = FromSolver(entry.solid->GetLinearVelocity());
   const Vec2 center = FromSolver(entry.solid->GetPosition());
-  Node& node = *entry.node;
+  Node& node = body->GetNode();
   node.SetPosition(center - (entry.shape.center - node.Position()));
   entry.shape.center = center;
 }

@@ -42,9 +42,7 @@ class Physics : public Object {
 
   struct Entry {
     Collider* collider;
-    Node* node;  // The collider's, and the body's.
     Ref<Body> body;
-    const void* bodyMemory;  // Only to fetch ahead: the body may be gone.
     b2Body* solid;
     Collider::Shape shape;  // As the solver has it.
     float mass = 0;
@@ -55,8 +53,6 @@ class Physics : public Object {
   b2Body* CreateSolid(Collider& collider, bool moves, const Collider::Shape& shape);
   void Restart();
   void Step();
-  void EachEntry(void (*pass)(Entry&));
-  static void FetchAhead(const Entry& entry);
   static void ReadFromScene(Entry& entry);
   static void WriteToScene(Entry& entry);
 

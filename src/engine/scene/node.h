@@ -19,8 +19,7 @@ enum class Keep { World, Local };
 
 // A place in the scene: a name, a 2D transform, a rectangle anchored in its parent's, components and children.
 // Nodes of the battlefield just leave the rectangle empty. y is up, and angles are degrees anticlockwise.
-// What every move and every read of a place touches comes first, on one cache line of its own.
-class alignas(64) Node final : public Object {
+class Node final : public Object {
   mutable Affine worldTransform;
   Node* parent = nullptr;
   mutable bool stale = true;  // Then so is everything below.

@@ -13,6 +13,7 @@
 #include "game/battle/projectiles/bee.h"
 #include "game/battle/round/round_state_manager.h"
 #include "game/battle/troops/mole.h"
+#include "game/battle/troops/target_choice.h"
 #include "game/battle/troops/virtual_health.h"
 #include "game/model/config/game_config.h"
 
@@ -40,23 +41,67 @@ TEST_P(EveryClass, FightsToAnEnd) {
   }
 }
 
-// Where every troop stands after a while of a crowded fight from that seed.
-std::vector<Vec2> CrowdAfterFiveSeconds(Sparring& sparring) {
+// Who stands where with what health after a while of a crowded fight from that seed, a line for each troop, and how
+// many have been hurt and still stand.
+struct Crowd {
+  std::string troops;
+  int hurt = 0;
+  std::array<int, 2> standing{};
+};
+
+Crowd CrowdAfterFiveSeconds(Sparring& sparring) {
   Utils::SeedMatchChance(7);
   for (const int side : kSides) Sparring::MusterCrowd(side, 60);
   sparring.Begin();
   for (int frame = 0; frame < 300; ++frame) World::Current().Step();
-  std::vector<Vec2> places;
+  Crowd crowd;
   for (const int side : kSides) {
-    for (const Troop* troop : TroopsHolder::Ins()->GetTroops(side)) places.push_back(troop->GetNode().Position());
+    for (const Troop* troop : TroopsHolder::Ins()->GetTroops(side)) {
+      const Vec2 place = troop->GetNode().Position();
+      crowd.troops += fmt::format("{} {}{} at {} {} with {}\n", side, EnumName(troop->troopClass), troop->inGameLevel,
+                                  place.x, place.y, troop->health);
+      crowd.hurt += troop->health < troop->maxHealth ? 1 : 0;
+      crowd.standing[side] += troop->IsDead() ? 0 : 1;
+    }
   }
   Sparring::Clear();
-  return places;
+  return crowd;
 }
 
 TEST_F(FightTest, TheSameSeedGivesTheSameFightWhateverWasFoughtBefore) {
-  const std::vector<Vec2> first = CrowdAfterFiveSeconds(sparring);
-  for (int again = 0; again < 2; ++again) EXPECT_TRUE(CrowdAfterFiveSeconds(sparring) == first) << again;
+  const Crowd first = CrowdAfterFiveSeconds(sparring);
+  // Still a crowd, and one that has fought.
+  EXPECT_THAT(first.standing, testing::Each(testing::Ge(20)));
+  EXPECT_GE(first.hurt, 10);
+  for (int again = 0; again < 2; ++again) EXPECT_EQ(CrowdAfterFiveSeconds(sparring).troops, first.troops) << again;
+}
+
+// What runs inside a standstill may bring troops in or take them off the field before the others have chosen.
+TEST_F(FightTest, ChoicesInAStandstillFollowTroopsThatJoinOrLeave) {
+  using enum TargetChoice::Among;
+  const Vec2 from{0, -10};
+  Put(kBlue, KNIGHT, from);
+  std::vector<Troop*> reds;
+  for (const float y : {0.0f, 2.0f, 4.0f, 6.0f}) reds.push_back(&Put(kRed, KNIGHT, {0, y}));
+  Begin();
+  const auto nearest = [&] { return TargetChoice(kRed).Nearest(Living, from); };
+  const auto furthest = [] { return TargetChoice(kRed).Furthest(Living); };
+
+  const TargetChoice::Standstill standstill;
+  ASSERT_EQ(nearest(), reds[0]);
+  ASSERT_EQ(furthest(), reds[3]);
+  // The copy now has four places, the list three.
+  Holder().RemoveTroop(kRed, *reds[3]);
+  EXPECT_EQ(furthest(), reds[2]);
+  EXPECT_EQ(nearest(), reds[0]);
+  Holder().RemoveTroop(kRed, *reds[0]);
+  EXPECT_EQ(nearest(), reds[1]);
+
+  Troop& newcomer = Round().Spawn(kRed, KNIGHT, 1);
+  newcomer.GetNode().SetPosition({0, -8});
+  Holder().AddTroopAtRuntime(newcomer, kRed);
+  EXPECT_EQ(nearest(), &newcomer);
+  EXPECT_EQ(furthest(), reds[2]);
 }
 
 TEST_F(FightTest, TheDeadAreBackInTheNextRoundAndAnEmptyFieldGoesToTheUser) {

@@ -120,6 +120,7 @@ void TroopsHolder::LeaveArmy(int sideId, Troop& troop) {
 
 void TroopsHolder::AddTroopAtRuntime(Troop& troop, int sideId) {
   sides.at(sideId).active.emplace_back(troop);
+  ++activeChanges;
   troop.StandWithScale({1, 1});
   UpdateTargetAtRuntime(OtherSide(sideId));
 }
@@ -134,6 +135,7 @@ void TroopsHolder::RemoveTroop(int sideId, Troop& troop) {
   tween::Kill(&troop.GetNode());
   // Only the first: a troop that was reused while its removal was pending is listed twice, and lives.
   RemoveFirst(sides.at(sideId).active, troop);
+  ++activeChanges;
   CheckRoundEnd(sideId);
 }
 
@@ -152,6 +154,7 @@ void TroopsHolder::ResetFormation() {
   for (Side& side : sides) DeactivateAll(side.active);
   for (Side& side : sides) {
     side.active = side.army;
+    ++activeChanges;
     for (const Ref<Troop>& troop : side.army) {
       troop->GetNode().SetActive(true);
       troop->Activate(false);
@@ -212,6 +215,7 @@ void TroopsHolder::ClearTroops() {
     DeactivateAll(sides[side].army);
   }
   sides = {};
+  ++activeChanges;
   delayedTroops = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 
 #include "core/singleton_component.h"
@@ -19,6 +20,8 @@ class TroopsHolder : public SingletonComponent<TroopsHolder> {
   void OnDisabled() override;
 
   const TroopList& GetTroops(int sideId) const { return sides.at(sideId).active; }
+  // Grows whenever a troop joins or leaves either side's active list.
+  std::uint64_t ActiveChanges() const { return activeChanges; }
   const TroopList& GetExistingTroops(int sideId) const { return sides.at(sideId).army; }
   // The army's troops of one class and level, in the order in which they joined.
   const TroopList& GetTroopsWithType(int sideId, TroopClass troopClass, int level) const;
@@ -70,6 +73,7 @@ class TroopsHolder : public SingletonComponent<TroopsHolder> {
 
   std::array<LayerMask, 2> troopLayers{MaskOf(kUserSide), MaskOf(kOpponentSide)};
   std::array<Side, 2> sides;
+  std::uint64_t activeChanges = 0;
   // Troops with a round-begin ability that have joined in this match, even those that have been replaced since.
   int delayedTroops = 0;
 

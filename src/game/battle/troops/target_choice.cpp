@@ -13,7 +13,8 @@ namespace {
 constexpr float kCellSize = 2;
 
 // A side's places as they stood when a choice in the standstill first asked for them: it often asks about one side
-// only, and the grid pays only from the second nearest on.
+// only, and the grid pays only from the second nearest on. A death's handlers may still bring troops in or take them
+// out inside a standstill; then the copy is taken again, so that its indices are always those of the active list.
 class StillSide {
  public:
   void Forget() {
@@ -22,22 +23,27 @@ class StillSide {
   }
 
   std::span<const Vec2> Copy(int side) {
+    const TroopsHolder& holder = *TroopsHolder::Ins();
+    if (taken && changes != holder.ActiveChanges()) taken = gridMade = false;
     if (std::exchange(taken, true)) return copy;
+    changes = holder.ActiveChanges();
     copy.clear();
-    for (const Troop* troop : TroopsHolder::Ins()->GetTroops(side)) copy.push_back(troop->GetPosition());
+    for (const Troop* troop : holder.GetTroops(side)) copy.push_back(troop->GetPosition());
     return copy;
   }
 
   // Null for the first nearest, which is sooner found in the copy, and if a place is not finite.
   const PlaceGrid* Grid(int side) {
     if (nearests++ == 0) return nullptr;
-    if (!std::exchange(gridMade, true)) indexed = grid.Index(Copy(side));
+    const std::span<const Vec2> places = Copy(side);
+    if (!std::exchange(gridMade, true)) indexed = grid.Index(places);
     return indexed ? &grid : nullptr;
   }
 
  private:
   std::vector<Vec2> copy;  // In the order of the active list.
   PlaceGrid grid{kCellSize};
+  std::uint64_t changes = 0;  // The active lists' when the copy was taken.
   bool taken = false;
   bool gridMade = false;
   bool indexed = false;

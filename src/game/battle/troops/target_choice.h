@@ -14,9 +14,9 @@ class TargetChoice {
     Living,
   };
 
-  // While one of these exists, no troop may move, join or leave. Choices then use a flat copy of a side's places,
-  // taken when one first asks about that side, which gives the same troops several times faster, and the nearest is
-  // looked for only in the cells around.
+  // While one of these exists, no troop may move. Choices then use a flat copy of a side's places, taken when one
+  // first asks about that side, which gives the same troops several times faster, and the nearest is looked for only
+  // in the cells around. A troop that joins or leaves the active list meanwhile has the copy taken again.
   class Standstill {
    public:
     Standstill();

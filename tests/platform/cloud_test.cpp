@@ -405,6 +405,37 @@ TEST_P(CloudTest, AWriteQueuedInAnOpenBatchOfSavesWaitsForItWhileTheQueueSends) 
   EXPECT_EQ(Read(profile)["Elo"].AsInt(), 1);
 }
 
+// A guest takes over all that is on the device, the writes queued before it signed in among them, even when a kill cut
+// the first sign-in short and the next start made another guest.
+TEST_P(CloudTest, WritesQueuedBeforeTheFirstSignInGoWithTheGuest) {
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "a kill cut the sign-in short" : "the sign-in stands");
+    SwitchDevice(killed ? "killed" : "spared");
+    const std::string path = killed ? "User-Profiles/KILLED" : "User-Profiles/SPARED";
+    // The write is still queued as the sign-in ends.
+    const auto commitsFail = [] { AnswerWith(":commit", HttpResult::Unanswered("timed out")); };
+    commitsFail();
+    Documents::Set(path, DataTree::MakeMap({{"Elo", 1}, {"Before", true}}));
+    if (killed) {
+      SaveStore::beforeWrite = [](std::string_view what) {
+        if (what == CloudIdentifier("session")) throw std::runtime_error("killed as it saves the session");
+      };
+      EXPECT_THROW(SignIn(), SaveError);
+      SaveStore::beforeWrite = nullptr;
+      Crash();
+      commitsFail();
+      Await(CloudServices::Ins().CheckDependencies());
+    }
+    SignIn();
+    ClearAnswer();
+    Await(Documents::Merge(path, DataTree::MakeMap({{"Elo", 2}})));
+    Run(3);
+    EXPECT_THAT(WriteQueue::Ins().Pending(""), IsEmpty());
+    SwitchDevice("tablet");
+    EXPECT_EQ(Read(path), DataTree::MakeMap({{"Elo", 2}, {"Before", true}}));
+  }
+}
+
 // Numbered past 9 inside one batch of saves, which so held "write:9" and "write:10".
 TEST_P(CloudTest, AWriteQueuedInABatchOfSavesOutlastsTheRestartsAfterIt) {
   Await(Documents::Set(profile, ParseJson(R"({"Elo":0})")));

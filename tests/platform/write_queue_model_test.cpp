@@ -6,6 +6,7 @@
 
 #include "backend/router.h"
 #include "engine/base/random_source.h"
+#include "platform/cloud/auth.h"
 #include "platform/cloud/documents.h"
 #include "platform/cloud/documents/write_queue.h"
 #include "platform/cloud/sessions.h"
@@ -70,6 +71,8 @@ class WriteQueueModelTest : public support::DeviceTest {
     int kills = 0;
     // Batches dropped by an exception or a failed commit, while the process lived on.
     int drops = 0;
+    // Guests that signed in, and kills as the device saved a session.
+    int guests = 0, sessionKills = 0;
     // Writes that the server took more than once.
     int resends = 0;
   };
@@ -172,6 +175,18 @@ class WriteQueueModelTest : public support::DeviceTest {
     }
   }
 
+  // A guest takes over the writes that the device queued before, even those of an earlier sign-in that a kill cut
+  // short.
+  void SignInAsGuest() {
+    if (Auth::CurrentUser()) return;
+    try {
+      Await(Auth::SignInAnonymously());
+      ++seen->guests;
+    } catch (const std::exception&) {
+      if (networkUp && !dead) throw;
+    }
+  }
+
   void Act();
 
   std::thread::id testThread = std::this_thread::get_id();
@@ -212,8 +227,10 @@ void WriteQueueModelTest::Act() {
     Relaunch(false);
   } else if (choice < 85) {
     Relaunch(true);
-  } else if (choice < 90) {
+  } else if (choice < 88) {
     loseAnswer = true;
+  } else if (choice < 90) {
+    SignInAsGuest();
   } else {
     killIn = random->Int(1, 9);
   }
@@ -240,15 +257,11 @@ void WriteQueueModelTest::RunSeed(std::uint64_t seed, Seen& seedsSeen) {
   const int numbered = std::array{0, 90, 990}[seed % 3] + random->Int(0, 10);
   SaveStore::Ins().SaveSpare(CloudIdentifier("first-write"), std::to_string(numbered));
   Relaunch(true);
-  // The first write signs the device in, which no kill may cut short: a new account would not own the earlier writes.
-  Save({MakeWrite()});
-  Play(1);
-  ASSERT_EQ(applied.size(), 1u);
-
   SaveStore::beforeWrite = [this](std::string_view what) {
     EXPECT_EQ(std::this_thread::get_id(), testThread) << "the store is written on the game's thread only";
     if (dead || (killIn && --*killIn == 0)) {
       seen->kills += !dead;
+      seen->sessionKills += !dead && what.ends_with("session");
       dead = true;
       throw std::runtime_error(kKilled);
     }
@@ -300,6 +313,8 @@ TEST_F(WriteQueueModelTest, EverySavedWriteReachesTheServerInOrder) {
   EXPECT_GT(total.past999, 0);
   EXPECT_GT(total.kills, int(seeds));
   EXPECT_GT(total.drops, int(seeds));
+  EXPECT_GT(total.guests, 0);
+  EXPECT_GT(total.sessionKills, 0);
   EXPECT_GT(total.resends, int(seeds));
 }
 

@@ -49,6 +49,14 @@ std::int64_t LoadFloor() {
   return backend::ParseInteger<std::int64_t>(SaveStore::Ins().LoadSpare(FloorIdentifier()).value_or("")).value_or(0);
 }
 
+// A write goes as its own caller's, and one queued while nobody was signed in also as a guest's, who takes over all
+// that is on the device: else it would wait for the device to sign out, which a guest never does.
+bool GoesAs(const std::string& queuedBy, const std::string& caller) {
+  if (queuedBy == caller) return true;
+  const std::optional<Session>& guest = Sessions::Ins().SignedIn();
+  return queuedBy.empty() && guest && guest->user.userId == caller && guest->user.IsAnonymous();
+}
+
 std::optional<std::int64_t> NumberOf(std::string_view identifier) {
   return backend::ParseInteger<std::int64_t>(identifier.substr(Prefix().size()));
 }
@@ -117,7 +125,7 @@ void WriteQueue::Flush() {
 std::vector<const DocumentWrite*> WriteQueue::Pending(const std::string& caller) const {
   std::vector<const DocumentWrite*> writes;
   for (const Entry& entry : entries) {
-    if (entry.caller == caller) writes.push_back(&entry.write);
+    if (GoesAs(entry.caller, caller)) writes.push_back(&entry.write);
   }
   return writes;
 }
@@ -129,7 +137,8 @@ void WriteQueue::RetryWhenDue() {
 Task<> WriteQueue::Drain() {
   draining = true;
   for (bool reachable = true; reachable;) {
-    const auto next = std::ranges::find(entries, Sessions::Ins().Caller(), &Entry::caller);
+    const auto next = std::ranges::find_if(
+        entries, [caller = Sessions::Ins().Caller()](const Entry& entry) { return GoesAs(entry.caller, caller); });
     // What follows a held write is held too.
     if (next == entries.end() || next->held) break;
     reachable = co_await Deliver(next);
@@ -142,9 +151,10 @@ Task<> WriteQueue::Drain() {
 
 Task<bool> WriteQueue::Deliver(std::list<Entry>::iterator entry) {
   std::exception_ptr refusal;
+  const std::string caller = Sessions::Ins().Caller();
   try {
     co_await Commit(entry->write);
-    ApplyToCache(entry->caller, entry->write);
+    ApplyToCache(caller, entry->write);
   } catch (const CloudError& error) {
     if (error.IsUnavailable()) co_return false;
     engine::LogWarning("The write to {} was refused: {}", entry->write.Path(), error.what());

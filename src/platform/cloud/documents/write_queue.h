@@ -13,7 +13,8 @@
 namespace platform {
 
 // The writes that the server has not yet acknowledged, kept in the save store and sent one at a time, in order. Those
-// of an account that has signed out wait for it to sign in again. One queued inside a batch of saves waits for the
+// of an account that has signed out wait for it to sign in again; those queued while nobody was signed in go with a
+// guest too. One queued inside a batch of saves waits for the
 // batch to reach the store, and is dropped with it, its awaiters getting CancelledError.
 class WriteQueue : public engine::Object {
  public:

@@ -436,6 +436,21 @@ TEST_P(CloudTest, WritesQueuedBeforeTheFirstSignInGoWithTheGuest) {
   }
 }
 
+// The cloud documents of an account with a password are its own, and the device's writes must not overwrite them.
+TEST_P(CloudTest, WritesQueuedBeforeASignInWithAPasswordWaitForTheDeviceToSignOut) {
+  AnswerWith(":commit", HttpResult::Unanswered("timed out"));
+  Documents::Set("User-Profiles/WAITS", DataTree::MakeMap({{"Elo", 1}}));
+  ASSERT_FALSE(Await(Auth::CreateUser("bo@example.org", "secret-1")).IsAnonymous());
+  ClearAnswer();
+  Run(3);
+  EXPECT_EQ(WriteQueue::Ins().Pending("").size(), 1u);
+  Auth::SignOut();
+  Run(3);
+  EXPECT_THAT(WriteQueue::Ins().Pending(""), IsEmpty());
+  SwitchDevice("tablet");
+  EXPECT_EQ(Read("User-Profiles/WAITS")["Elo"].AsInt(), 1);
+}
+
 // Numbered past 9 inside one batch of saves, which so held "write:9" and "write:10".
 TEST_P(CloudTest, AWriteQueuedInABatchOfSavesOutlastsTheRestartsAfterIt) {
   Await(Documents::Set(profile, ParseJson(R"({"Elo":0})")));

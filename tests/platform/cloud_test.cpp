@@ -1,5 +1,8 @@
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <regex>
+#include <stdexcept>
 
 #include "backend/base/database.h"
 #include "backend/router.h"
@@ -330,6 +333,122 @@ TEST_P(CloudTest, AWriteQueuedInABatchOfSavesLeavesOnlyOnceTheBatchIsInTheStore)
   EXPECT_EQ(RequestsTo(":commit").size(), sent + 1);
   SwitchDevice("tablet");
   EXPECT_EQ(Read(profile)["Elo"].AsInt(), 1);
+}
+
+// The cloud wins at the next start, so it must never get a change that the saves on the device dropped.
+TEST_P(CloudTest, AWriteQueuedInADroppedBatchOfSavesIsDroppedWithIt) {
+  const struct {
+    const char* drop;
+    std::function<void(SaveStore::Batch&)> end;
+  } cases[] = {
+      {"an exception passes through", [](SaveStore::Batch&) { throw std::runtime_error("a purchase went wrong"); }},
+      {"its commit fails",
+       [](SaveStore::Batch& batch) {
+         SaveStore::beforeWrite = [](std::string_view) { throw std::runtime_error("the disk is full"); };
+         EXPECT_THROW(batch.Commit(), SaveError);
+         SaveStore::beforeWrite = nullptr;
+       }},
+  };
+  const std::string prefix = CloudIdentifier("write:");
+  int elo = 0;
+  Await(Documents::Set(profile, DataTree::MakeMap({{"Elo", elo}})));
+  for (const auto& [drop, end] : cases) {
+    SCOPED_TRACE(drop);
+    Restart();
+    SetNetworkUp(false);
+    Documents::Set(profile, DataTree::MakeMap({{"Elo", ++elo}}));
+    const std::vector<std::string> before = SaveStore::Ins().Identifiers(prefix);
+    ASSERT_EQ(before.size(), 1u);
+    std::optional<Task<>> dropped;
+    try {
+      SaveStore::Batch batch(SaveStore::Ins(), "a purchase");
+      dropped = Documents::Set(profile, DataTree::MakeMap({{"Elo", -1}}));
+      Documents::Set("User-Profiles/DROPPED", DataTree::MakeMap({{"Elo", -2}}));
+      end(batch);
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_THROW(Await(*dropped), engine::CancelledError) << "the game must not hear that it is saved";
+    EXPECT_EQ(Read(profile)["Elo"].AsInt(), elo);
+
+    // The next write takes the first number of the dropped ones, and what is queued leaves in order.
+    Documents::Set(profile, DataTree::MakeMap({{"Elo", ++elo}}));
+    const std::int64_t first = std::stoll(before[0].substr(prefix.size()));
+    EXPECT_THAT(SaveStore::Ins().Identifiers(prefix), ElementsAre(before[0], prefix + std::to_string(first + 1)));
+    SetNetworkUp(true);
+    Await(CloudServices::Ins().CheckDependencies());
+    Run(3);
+    // Those sent while the network was down count once.
+    std::vector<int> sent = CommittedElos();
+    sent.erase(std::ranges::unique(sent).begin(), sent.end());
+    EXPECT_EQ(sent, (std::vector{elo - 1, elo}));
+    EXPECT_FALSE(Await(Documents::Get("User-Profiles/DROPPED")));
+  }
+  EXPECT_THAT(warnings, IsEmpty());
+  SwitchDevice("tablet");
+  EXPECT_EQ(Read(profile)["Elo"].AsInt(), elo);
+  EXPECT_FALSE(Await(Documents::Get("User-Profiles/DROPPED")));
+}
+
+// The batch may yet be dropped, even when the queue was already sending as it began.
+TEST_P(CloudTest, AWriteQueuedInAnOpenBatchOfSavesWaitsForItWhileTheQueueSends) {
+  Documents::Set(profile, DataTree::MakeMap({{"Elo", 1}}));
+  {
+    SaveStore::Batch batch(SaveStore::Ins(), "a purchase");
+    const Task<> held = Documents::Set(profile, DataTree::MakeMap({{"Elo", -1}}));
+    Run(1);
+    EXPECT_FALSE(held.IsDone()) << "the game must not hear that it is saved";
+    EXPECT_EQ(CommittedElos(), std::vector{1});
+  }
+  Run(3);
+  EXPECT_EQ(CommittedElos(), std::vector{1});
+  SwitchDevice("tablet");
+  EXPECT_EQ(Read(profile)["Elo"].AsInt(), 1);
+}
+
+// A guest takes over all that is on the device, the writes queued before it signed in among them, even when a kill cut
+// the first sign-in short and the next start made another guest.
+TEST_P(CloudTest, WritesQueuedBeforeTheFirstSignInGoWithTheGuest) {
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "a kill cut the sign-in short" : "the sign-in stands");
+    SwitchDevice(killed ? "killed" : "spared");
+    const std::string path = killed ? "User-Profiles/KILLED" : "User-Profiles/SPARED";
+    // The write is still queued as the sign-in ends.
+    const auto commitsFail = [] { AnswerWith(":commit", HttpResult::Unanswered("timed out")); };
+    commitsFail();
+    Documents::Set(path, DataTree::MakeMap({{"Elo", 1}, {"Before", true}}));
+    if (killed) {
+      SaveStore::beforeWrite = [](std::string_view what) {
+        if (what == CloudIdentifier("session")) throw std::runtime_error("killed as it saves the session");
+      };
+      EXPECT_THROW(SignIn(), SaveError);
+      SaveStore::beforeWrite = nullptr;
+      Crash();
+      commitsFail();
+      Await(CloudServices::Ins().CheckDependencies());
+    }
+    SignIn();
+    ClearAnswer();
+    Await(Documents::Merge(path, DataTree::MakeMap({{"Elo", 2}})));
+    Run(3);
+    EXPECT_THAT(WriteQueue::Ins().Pending(""), IsEmpty());
+    SwitchDevice("tablet");
+    EXPECT_EQ(Read(path), DataTree::MakeMap({{"Elo", 2}, {"Before", true}}));
+  }
+}
+
+// The cloud documents of an account with a password are its own, and the device's writes must not overwrite them.
+TEST_P(CloudTest, WritesQueuedBeforeASignInWithAPasswordWaitForTheDeviceToSignOut) {
+  AnswerWith(":commit", HttpResult::Unanswered("timed out"));
+  Documents::Set("User-Profiles/WAITS", DataTree::MakeMap({{"Elo", 1}}));
+  ASSERT_FALSE(Await(Auth::CreateUser("bo@example.org", "secret-1")).IsAnonymous());
+  ClearAnswer();
+  Run(3);
+  EXPECT_EQ(WriteQueue::Ins().Pending("").size(), 1u);
+  Auth::SignOut();
+  Run(3);
+  EXPECT_THAT(WriteQueue::Ins().Pending(""), IsEmpty());
+  SwitchDevice("tablet");
+  EXPECT_EQ(Read("User-Profiles/WAITS")["Elo"].AsInt(), 1);
 }
 
 // Numbered past 9 inside one batch of saves, which so held "write:9" and "write:10".

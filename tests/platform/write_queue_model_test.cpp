@@ -6,6 +6,7 @@
 
 #include "backend/router.h"
 #include "engine/base/random_source.h"
+#include "platform/cloud/auth.h"
 #include "platform/cloud/documents.h"
 #include "platform/cloud/documents/write_queue.h"
 #include "platform/cloud/sessions.h"
@@ -28,6 +29,8 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t otherwise) {
 
 constexpr const char* kBatchName = "cloud writes";
 constexpr const char* kKilled = "killed by the test";
+constexpr const char* kDropped = "dropped by the test";
+constexpr const char* kDiskFull = "the disk is full";
 const std::vector<std::string> kPaths = {"User-Profiles/A", "User-Profiles/B", "User-Profiles/C"};
 
 // The plain model: the writes that the game was told are saved, and the documents that they make in that order.
@@ -50,9 +53,10 @@ struct Model {
   std::map<std::string, DataTree> documents;
 };
 
-// Restarts, kills, outages and lost answers, at random, between single cloud writes and batches of them. A kill falls
-// before any write to the disk, which it leaves as it was; the back end lives on. Every write that was saved must
-// reach the server, in the order of saving, and a write sent again must change nothing.
+// Restarts, kills, outages and lost answers, at random, between single cloud writes and batches of them, some of which
+// are dropped. A kill falls before any write to the disk, which it leaves as it was; the back end lives on. Every write
+// that was saved must reach the server, in the order of saving, a write sent again must change nothing, and the
+// server must never get a write whose batch was dropped.
 class WriteQueueModelTest : public support::DeviceTest {
  protected:
   ~WriteQueueModelTest() override {
@@ -65,6 +69,10 @@ class WriteQueueModelTest : public support::DeviceTest {
     // Restores that found queued writes on both sides of 9, of 99 and of 999.
     int past9 = 0, past99 = 0, past999 = 0;
     int kills = 0;
+    // Batches dropped by an exception or a failed commit, while the process lived on.
+    int drops = 0;
+    // Guests that signed in, and kills as the device saved a session.
+    int guests = 0, sessionKills = 0;
     // Writes that the server took more than once.
     int resends = 0;
   };
@@ -138,17 +146,23 @@ class WriteQueueModelTest : public support::DeviceTest {
     if (queueSaved) Save({write});
   }
 
+  // Most batches commit; some are dropped, by an exception that passes through them or by a failure of their commit.
   void WriteBatch(int count) {
+    const int ending = random->Int(0, 10);
     std::vector<Model::Write> writes;
-    {
+    try {
       SaveStore::Batch batch(SaveStore::Ins(), kBatchName);
       for (int i = 0; i < count; ++i) writes.push_back(MakeWrite());
-      try {
-        batch.Commit();
-      } catch (const SaveError&) {
-        ASSERT_TRUE(dead);
-        return;
-      }
+      if (ending == 0) throw std::runtime_error(kDropped);
+      failCommit = ending == 1;
+      batch.Commit();
+    } catch (const std::runtime_error& error) {
+      failCommit = false;
+      if (dead) return;
+      ASSERT_THAT(error.what(), testing::AnyOf(HasSubstr(kDropped), HasSubstr(kDiskFull)));
+      ++seen->drops;
+      for (const Model::Write& write : writes) dropped.push_back(write.serial);
+      return;
     }
     Save(writes);
   }
@@ -158,6 +172,18 @@ class WriteQueueModelTest : public support::DeviceTest {
       Run(seconds);
     } catch (const std::exception&) {
       if (!dead) throw;
+    }
+  }
+
+  // A guest takes over the writes that the device queued before, even those of an earlier sign-in that a kill cut
+  // short.
+  void SignInAsGuest() {
+    if (Auth::CurrentUser()) return;
+    try {
+      Await(Auth::SignInAnonymously());
+      ++seen->guests;
+    } catch (const std::exception&) {
+      if (networkUp && !dead) throw;
     }
   }
 
@@ -171,10 +197,13 @@ class WriteQueueModelTest : public support::DeviceTest {
   int serial = 0;
   // The serials of the writes that the server took, in its order.
   std::vector<int> applied;
+  // The serials of the writes whose batch was dropped.
+  std::vector<int> dropped;
   std::optional<int> killIn;
   bool dead = false;
   bool queueSaved = false;
   bool loseAnswer = false;
+  bool failCommit = false;
   bool networkUp = true;
 };
 
@@ -198,8 +227,10 @@ void WriteQueueModelTest::Act() {
     Relaunch(false);
   } else if (choice < 85) {
     Relaunch(true);
-  } else if (choice < 90) {
+  } else if (choice < 88) {
     loseAnswer = true;
+  } else if (choice < 90) {
+    SignInAsGuest();
   } else {
     killIn = random->Int(1, 9);
   }
@@ -213,6 +244,7 @@ void WriteQueueModelTest::RunSeed(std::uint64_t seed, Seen& seedsSeen) {
   model = {};
   serial = 0;
   applied.clear();
+  dropped.clear();
   router.reset();
   router.emplace(backend::Settings{.dataFolder = BackendFolder() / std::to_string(seed),
                                    .clock = [] { return backend::Timestamp(engine::UtcNow().SinceUnixEpoch()); },
@@ -225,18 +257,15 @@ void WriteQueueModelTest::RunSeed(std::uint64_t seed, Seen& seedsSeen) {
   const int numbered = std::array{0, 90, 990}[seed % 3] + random->Int(0, 10);
   SaveStore::Ins().SaveSpare(CloudIdentifier("first-write"), std::to_string(numbered));
   Relaunch(true);
-  // The first write signs the device in, which no kill may cut short: a new account would not own the earlier writes.
-  Save({MakeWrite()});
-  Play(1);
-  ASSERT_EQ(applied.size(), 1u);
-
   SaveStore::beforeWrite = [this](std::string_view what) {
     EXPECT_EQ(std::this_thread::get_id(), testThread) << "the store is written on the game's thread only";
     if (dead || (killIn && --*killIn == 0)) {
       seen->kills += !dead;
+      seen->sessionKills += !dead && what.ends_with("session");
       dead = true;
       throw std::runtime_error(kKilled);
     }
+    if (std::exchange(failCommit, false)) throw std::runtime_error(kDiskFull);
     queueSaved |= what.starts_with(CloudIdentifier("write:"));
   };
   for (int step = random->Int(30, 80); step > 0 && !HasFatalFailure(); --step) Act();
@@ -254,6 +283,11 @@ void WriteQueueModelTest::RunSeed(std::uint64_t seed, Seen& seedsSeen) {
   std::vector<int> delivered = applied;
   delivered.erase(std::ranges::unique(delivered).begin(), delivered.end());
   EXPECT_EQ(delivered, model.saved);
+  std::vector<int> sentThoughDropped;
+  for (const int serial : dropped) {
+    if (std::ranges::count(applied, serial) > 0) sentThoughDropped.push_back(serial);
+  }
+  EXPECT_THAT(sentThoughDropped, testing::IsEmpty()) << "writes of dropped batches reached the server";
   seen->resends += int(applied.size() - delivered.size());
 
   SwitchDevice(fmt::format("seed {} again", seed));
@@ -278,6 +312,9 @@ TEST_F(WriteQueueModelTest, EverySavedWriteReachesTheServerInOrder) {
   EXPECT_GT(total.past99, 0);
   EXPECT_GT(total.past999, 0);
   EXPECT_GT(total.kills, int(seeds));
+  EXPECT_GT(total.drops, int(seeds));
+  EXPECT_GT(total.guests, 0);
+  EXPECT_GT(total.sessionKills, 0);
   EXPECT_GT(total.resends, int(seeds));
 }
 

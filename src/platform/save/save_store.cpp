@@ -231,28 +231,33 @@ SaveStore::Batch::Batch(SaveStore& store, std::string name) : store(store), isOu
 }
 
 SaveStore::Batch::~Batch() {
-  if (isOuter) store.file->gathered.reset();
+  if (!isOuter) return;
+  store.file->gathered.reset();
+  store.onBatchEnded.RaiseGuarded("A dropped batch of saves", false);
 }
 
 void SaveStore::Batch::Commit() {
   if (!std::exchange(isOuter, false)) return;
   const File::Gathered batch = *std::exchange(store.file->gathered, std::nullopt);
-  if (batch.writes.empty()) return;
   const File& file = *store.file;
   try {
-    Attempt("save together", batch.name, [&] {
-      file.Transact(batch.name, [&] {
-        std::size_t written = 0;
-        for (const auto& [identifier, sealed] : batch.writes) {
-          sealed ? file.database->Run(kReplace, identifier, *sealed) : file.database->Run(kDelete, identifier);
-          if (onBatchWrite) onBatchWrite(batch.name, ++written, batch.writes.size());
-        }
+    if (!batch.writes.empty()) {
+      Attempt("save together", batch.name, [&] {
+        file.Transact(batch.name, [&] {
+          std::size_t written = 0;
+          for (const auto& [identifier, sealed] : batch.writes) {
+            sealed ? file.database->Run(kReplace, identifier, *sealed) : file.database->Run(kDelete, identifier);
+            if (onBatchWrite) onBatchWrite(batch.name, ++written, batch.writes.size());
+          }
+        });
       });
-    });
+    }
   } catch (const SaveError&) {
+    store.onBatchEnded.RaiseGuarded("A dropped batch of saves", false);
     store.onSaveFailed();
     throw;
   }
+  store.onBatchEnded.RaiseGuarded("A batch of saves", true);
 }
 
 }  // namespace platform

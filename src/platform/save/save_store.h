@@ -75,6 +75,9 @@ class SaveStore {
 
   // Raised inside a Save or Commit that is about to throw.
   engine::Event<> onSaveFailed;
+  // Raised as an outer batch ends: with true once its transaction is in, with false as it drops what it gathered,
+  // whether destroyed before its Commit or failed in it. An error in a handler is logged, and goes no further.
+  engine::Event<bool> onBatchEnded;
 
   // For tools that cut a batch short: called with the batch's name, the writes made and those that it holds, as an
   // outer batch begins, with none, and inside its transaction after each write.

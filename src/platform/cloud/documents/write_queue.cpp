@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backend/base/parse_integer.h"
+#include "engine/base/errors.h"
 #include "engine/world.h"
 #include "platform/cloud/cloud_error.h"
 #include "platform/cloud/documents/document_cache.h"
@@ -48,6 +49,14 @@ std::int64_t LoadFloor() {
   return backend::ParseInteger<std::int64_t>(SaveStore::Ins().LoadSpare(FloorIdentifier()).value_or("")).value_or(0);
 }
 
+// A write goes as its own caller's, and one queued while nobody was signed in also as a guest's, who takes over all
+// that is on the device: else it would wait for the device to sign out, which a guest never does.
+bool GoesAs(const std::string& queuedBy, const std::string& caller) {
+  if (queuedBy == caller) return true;
+  const std::optional<Session>& guest = Sessions::Ins().SignedIn();
+  return queuedBy.empty() && guest && guest->user.userId == caller && guest->user.IsAnonymous();
+}
+
 std::optional<std::int64_t> NumberOf(std::string_view identifier) {
   return backend::ParseInteger<std::int64_t>(identifier.substr(Prefix().size()));
 }
@@ -69,6 +78,7 @@ WriteQueue::WriteQueue() {
   }
   std::ranges::sort(stored);
   for (const auto& [number, identifier] : stored) Restore(number, identifier);
+  SaveStore::Ins().onBatchEnded.Add(this, &WriteQueue::EndBatch);
   engine::World::Current().On(engine::Phase::Late).Add(this, &WriteQueue::RetryWhenDue);
 }
 
@@ -97,13 +107,13 @@ Task<> WriteQueue::Add(DocumentWrite write) {
   TryStore([&](SaveStore& store) { store.Save(identifier, engine::ToJson(stored)); });
 
   const engine::TaskSource<> waiter;
-  entries.push_back({identifier, number, caller, std::move(write), waiter});
+  entries.push_back({identifier, number, caller, std::move(write), waiter, SaveStore::Ins().Gathering()});
   Flush();
   return waiter.GetTask();
 }
 
 // A write that a batch of saves still holds waits for the end of the frame, by which the batch is in the store: sent at
-// once, it could reach the cloud, which wins at the next start, while a crash takes the rest of the batch.
+// once, it could reach the cloud, which wins at the next start, while a crash or a failure drops the rest of the batch.
 void WriteQueue::Flush() {
   if (SaveStore::Ins().Gathering()) {
     retryTime = 0;
@@ -115,7 +125,7 @@ void WriteQueue::Flush() {
 std::vector<const DocumentWrite*> WriteQueue::Pending(const std::string& caller) const {
   std::vector<const DocumentWrite*> writes;
   for (const Entry& entry : entries) {
-    if (entry.caller == caller) writes.push_back(&entry.write);
+    if (GoesAs(entry.caller, caller)) writes.push_back(&entry.write);
   }
   return writes;
 }
@@ -127,8 +137,10 @@ void WriteQueue::RetryWhenDue() {
 Task<> WriteQueue::Drain() {
   draining = true;
   for (bool reachable = true; reachable;) {
-    const auto next = std::ranges::find(entries, Sessions::Ins().Caller(), &Entry::caller);
-    if (next == entries.end()) break;
+    const auto next = std::ranges::find_if(
+        entries, [caller = Sessions::Ins().Caller()](const Entry& entry) { return GoesAs(entry.caller, caller); });
+    // What follows a held write is held too.
+    if (next == entries.end() || next->held) break;
     reachable = co_await Deliver(next);
   }
   RaiseFloor();
@@ -139,9 +151,10 @@ Task<> WriteQueue::Drain() {
 
 Task<bool> WriteQueue::Deliver(std::list<Entry>::iterator entry) {
   std::exception_ptr refusal;
+  const std::string caller = Sessions::Ins().Caller();
   try {
     co_await Commit(entry->write);
-    ApplyToCache(entry->caller, entry->write);
+    ApplyToCache(caller, entry->write);
   } catch (const CloudError& error) {
     if (error.IsUnavailable()) co_return false;
     engine::LogWarning("The write to {} was refused: {}", entry->write.Path(), error.what());
@@ -157,6 +170,24 @@ Task<bool> WriteQueue::Deliver(std::list<Entry>::iterator entry) {
   co_return true;
 }
 
+// A dropped batch takes its writes along, so that the cloud never gets a change that the saves on the device lost. They
+// were numbered last, and nothing of them is in the store, so the next write takes the first of their numbers.
+void WriteQueue::EndBatch(bool committed) {
+  std::vector<engine::TaskSource<>> dropped;
+  for (auto entry = entries.begin(); entry != entries.end();) {
+    if (!entry->held) {
+      ++entry;
+    } else if (committed) {
+      entry++->held = false;
+    } else {
+      nextNumber = std::min(nextNumber, entry->number);
+      if (entry->waiter) dropped.push_back(*entry->waiter);
+      entry = entries.erase(entry);
+    }
+  }
+  for (const auto& waiter : dropped) waiter.SetError(engine::CancelledError());
+}
+
 // To the lowest number still queued, which may be any caller's.
 void WriteQueue::RaiseFloor() {
   const std::int64_t first = entries.empty() ? nextNumber : std::ranges::min(entries, {}, &Entry::number).number;
@@ -165,10 +196,10 @@ void WriteQueue::RaiseFloor() {
 }
 
 void WriteQueue::ReleaseWaiters() {
-  // Gathered first, because a waiter may go on to write again.
+  // Gathered first, because a waiter may go on to write again. A held write is not saved yet.
   std::vector<engine::TaskSource<>> waiters;
   for (Entry& entry : entries) {
-    if (entry.waiter) waiters.push_back(*std::exchange(entry.waiter, std::nullopt));
+    if (entry.waiter && !entry.held) waiters.push_back(*std::exchange(entry.waiter, std::nullopt));
   }
   for (const auto& waiter : waiters) waiter.SetResult();
 }

@@ -13,7 +13,9 @@
 namespace platform {
 
 // The writes that the server has not yet acknowledged, kept in the save store and sent one at a time, in order. Those
-// of an account that has signed out wait for it to sign in again.
+// of an account that has signed out wait for it to sign in again; those queued while nobody was signed in go with a
+// guest too. One queued inside a batch of saves waits for the
+// batch to reach the store, and is dropped with it, its awaiters getting CancelledError.
 class WriteQueue : public engine::Object {
  public:
   static constexpr double kRetrySeconds = 2;
@@ -36,6 +38,8 @@ class WriteQueue : public engine::Object {
     std::string caller;
     DocumentWrite write;
     std::optional<engine::TaskSource<>> waiter;
+    // Queued inside a batch of saves that is still open.
+    bool held = false;
   };
 
   void Restore(std::int64_t number, const std::string& identifier);
@@ -44,10 +48,11 @@ class WriteQueue : public engine::Object {
   engine::Task<> Drain();
   // False if the server is out of reach.
   engine::Task<bool> Deliver(std::list<Entry>::iterator entry);
+  void EndBatch(bool committed);
   void RaiseFloor();
   void ReleaseWaiters();
 
-  // Oldest first, which is also by number.
+  // Oldest first, which is also by number; the held ones last.
   std::list<Entry> entries;
   std::int64_t nextNumber = 0;
   // The writes with lower numbers have left the queue.

@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 #include <malloc.h>
 
 #include <cstdlib>
@@ -7,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/game.h"
+#include "app/launch.h"
 #include "engine/audio/audio.h"
 #include "engine/data/assets.h"
 #include "engine/window/window.h"
@@ -27,16 +27,12 @@ int main() {
   // Drawings are rasterised on short-lived threads, and the C library would give each its own heap, which keeps what
   // it once held: two heaps in all hold the peak to about two thirds.
   mallopt(M_ARENA_MAX, 2);
-  try {
+  return korvel::Launch([] {
     engine::Window window("Brontel");
     const auto world = korvel::StartGame({.world = {.seed = std::random_device()(), .dataFolder = DataFolder()}});
     engine::Audio::OpenDevice();
     // While the boot waits, so that the lobby and the screens opened from it find their files parsed.
     engine::Assets::ParseAhead({"GameAssets", "text", "scenes", "templates"}, std::chrono::milliseconds(6));
     window.Run(*world);
-    return EXIT_SUCCESS;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "brontel: {}\n", error.what());
-    return EXIT_FAILURE;
-  }
+  });
 }

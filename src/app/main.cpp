@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/game.h"
+#include "app/launch.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/synthesiser.h"
 #include "engine/data/assets.h"
@@ -23,28 +24,28 @@ std::filesystem::path DataFolder() {
   return std::filesystem::path(home) / ".local/share/brontel";
 }
 
+void TellLimiter() {
+  const auto limiter = engine::Audio::Limiter();
+  if (!limiter || limiter->samples == 0) return;
+  fmt::print(stderr,
+             "brontel: the limiter held the sound more than 1 dB down in {:.2f}% of {:.0f} s, {:.1f} dB at most\n",
+             100.0 * static_cast<double>(limiter->pulledDown) / static_cast<double>(limiter->samples),
+             static_cast<double>(limiter->samples) / engine::kSampleRate, 20 * std::log10(limiter->deepest));
+}
+
 }  // namespace
 
 int main() {
   // Drawings are rasterised on short-lived threads, and the C library would give each its own heap, which keeps what
   // it once held: two heaps in all hold the peak to about two thirds.
   mallopt(M_ARENA_MAX, 2);
-  try {
+  return korvel::Launch([] {
     engine::Window window("Brontel");
     const auto world = korvel::StartGame({.world = {.seed = std::random_device()(), .dataFolder = DataFolder()}});
     engine::Audio::OpenDevice();
     // While the boot waits, so that the lobby and the screens opened from it find their files parsed.
     engine::Assets::ParseAhead({"GameAssets", "text", "scenes", "templates"}, std::chrono::milliseconds(6));
     window.Run(*world);
-    if (const auto limiter = engine::Audio::Limiter(); limiter && limiter->samples > 0) {
-      fmt::print(stderr,
-                 "brontel: the limiter held the sound more than 1 dB down in {:.2f}% of {:.0f} s, {:.1f} dB at most\n",
-                 100.0 * static_cast<double>(limiter->pulledDown) / static_cast<double>(limiter->samples),
-                 static_cast<double>(limiter->samples) / engine::kSampleRate, 20 * std::log10(limiter->deepest));
-    }
-    return EXIT_SUCCESS;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "brontel: {}\n", error.what());
-    return EXIT_FAILURE;
-  }
+    TellLimiter();
+  });
 }

@@ -2,6 +2,7 @@
 
 #include "app/classes.h"
 #include "engine/data/assets.h"
+#include "engine/text/localization.h"
 #include "game/model/user_property.h"
 #include "support/world_test.h"
 
@@ -36,6 +37,29 @@ TEST_F(ContentCheckTest, EveryStatThatTheGameWritesMustBeThere) {
     const std::size_t line = yaml.rfind('\n', entry) + 1;
     Assets::Override("GameAssets/UserPropertyAsset.yaml", yaml.erase(line, yaml.find('\n', entry) + 1 - line));
     EXPECT_THAT(ContentCheck::Run(), testing::Contains(testing::HasSubstr(fmt::format("there is no stat {}", id))));
+  }
+}
+
+// Two things that English tells apart must not share one word in another language, as the Go button of a quest and
+// the ticket once did in German. A text that the other's English contains may share its word ("Privacy policy").
+TEST_F(ContentCheckTest, WhatEnglishTellsApartTheOtherLanguagesDoToo) {
+  const auto lower = [](std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return text;
+  };
+  std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> first;
+  for (const std::string& path : Assets::List("text", ".yaml")) {
+    for (const auto& [term, texts] : Assets::Load(path).Members()) {
+      const std::string english = lower(texts["en"].AsText());
+      for (const std::string& language : Localization::Languages()) {
+        const auto [seen, fresh] = first.try_emplace({language, texts[language].AsText()}, term, english);
+        const std::string& other = seen->second.second;
+        if (!fresh && other.find(english) == std::string::npos && english.find(other) == std::string::npos) {
+          ADD_FAILURE() << language << " '" << texts[language].AsText() << "' is both " << seen->second.first << " and "
+                        << term;
+        }
+      }
+    }
   }
 }
 

@@ -111,6 +111,23 @@ TEST_F(SignInScreen, SaysWhyWhenTheBackEndHasLostTheAccount) {
   EXPECT_EQ(successes, 1);
 }
 
+TEST_F(SignInScreen, AProviderThatThisBuildLacksSaysSoRatherThanBlameTheConnection) {
+  ShowScreen("{autoLoginAnonymous: false}");
+  const auto shows = [](const std::string& text) {
+    return std::ranges::any_of(FindAllInScene<Label>(), [&](const Ref<Label>& label) {
+      return label->GetNode().IsActiveInScene() && label->Text() == text;
+    });
+  };
+  for (const auto& [button, provider] : {std::pair{"GoogleButton", "Google"}, {"PlayGamesButton", "Play Games"}}) {
+    Press(button);
+    EXPECT_TRUE(shows(std::string(provider) + " sign-in is not available in this version of the game.")) << provider;
+  }
+  SetNetworkUp(false);
+  Press("GuestButton");
+  EXPECT_TRUE(shows(Localization::Translate("TXT_SIGN_IN_UNAVAILABLE")));
+  EXPECT_EQ(failures, 3);
+}
+
 TEST_F(SignInScreen, PlayGamesFallsBackToAGuest) {
   ShowScreen("{autoLoginAnonymous: false, autoLoginPlayGames: true}");
   EXPECT_EQ(std::pair(successes, failures), std::pair(1, 0));

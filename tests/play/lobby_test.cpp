@@ -103,6 +103,24 @@ TEST_F(LobbyTest, ALateNavigationDoesNotBringAPageOverTheMatch) {
   EXPECT_FALSE(ShowsView("Header") || ShowsView("Navbar"));
 }
 
+// Scrolled as far as it goes, the last row of troops stands whole just above the navigation bar, with no empty space
+// below it.
+TEST_F(LobbyTest, TheTroopsListStopsAtItsLastRow) {
+  TapAndSettle("TabCollection");
+  for (int drag = 0; drag < 3; ++drag) Game().Drag({540, 1500}, {540, 600}, 0.3);
+  Game().Wait(3);
+  const korvel::ScreenReport screen = Game().Screen();
+  const auto box = [&](std::string_view name) {
+    const auto found = std::ranges::find(screen.controls, name, &korvel::ScreenControl::name);
+    return found == screen.controls.end() ? korvel::ScreenControl{} : *found;
+  };
+  const korvel::ScreenControl last = box("TroopMole"), bar = box("TabShop");
+  constexpr int kCardHeight = 340;
+  EXPECT_EQ(last.height, kCardHeight);
+  EXPECT_LE(last.y + last.height, bar.y);
+  EXPECT_GE(last.y + last.height, bar.y - 120);
+}
+
 TEST_F(LobbyTest, TheIslandShowsTheDeckAsItIsAfterASwap) {
   TapAndSettle("TabShop");
   CollectionManager::Ins()->TriggerUnlockTroop(TroopClass::SNAIL);

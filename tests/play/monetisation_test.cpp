@@ -1,12 +1,14 @@
 #include "content/config/third_party_config.h"
 #include "economy/shops/user_store.h"
 #include "engine/data/preferences.h"
+#include "engine/text/localization.h"
 #include "game/model/config/game_config.h"
 #include "game/model/lobby/game_manager.h"
 #include "monetisation/purchases/iap_manager.h"
 #include "platform/device/runtime_platform.h"
 #include "platform/store/store_controller.h"
 #include "play/play_test.h"
+#include "ui/rewards/ui_consumed_rewards.h"
 
 namespace play {
 namespace {
@@ -173,9 +175,38 @@ TEST_F(MonetisationPlayTest, AdvertRemovalHoldsAtOnceAndAfterARestart) {
   EXPECT_FALSE(ReturnToLobby());
 }
 
-TEST_F(MonetisationPlayTest, TheShopsRestoreButtonAsksTheStoreAndSaysHowItWent) {
+// A picture alone does not tell a ticket from a card: the popup names what the gift gave, under its amount.
+TEST_F(MonetisationPlayTest, TheDailyGiftSaysWhatItGave) {
   EnterLobby();
+  ShopFor("GiftButton");
+  Tap("GiftButton");
+  WaitUntil("the gift", [this] { return ShowsView("ShopRewards"); });
+  Game().Wait(1);
+  const auto tiles = FindNode("ShopRewards")->GetAllInChildren<UIConsumedReward>();
+  ASSERT_EQ(tiles.size(), 1);
+  const std::string name = engine::Localization::Translate(tiles[0]->RewardResult()->Name());
+  const std::vector<korvel::ScreenText> texts = Game().Screen().texts;
+  const auto amount = std::ranges::find_if(texts, [](const auto& text) { return text.text.starts_with("x"); });
+  ASSERT_NE(amount, texts.end());
+  EXPECT_TRUE(std::ranges::any_of(texts, [&](const korvel::ScreenText& text) {
+    return text.text == name && text.y > amount->y && text.y < amount->y + 150;
+  })) << name;
+  ExpectNoOverflow();
+}
+
+TEST_F(MonetisationPlayTest, OffApplesPlatformsTheShopHasNoRestoreButton) {
+  EnterLobby();
+  ShopFor("RestoreButton");
+  EXPECT_TRUE(ShowsText("Purchases go through a test store"));
+  EXPECT_FALSE(CanTap("RestoreButton") || ShowsText("Restore purchases"));
+  ExpectNoOverflow();
+}
+
+TEST_F(MonetisationPlayTest, TheShopsRestoreButtonAsksTheStoreAndSaysHowItWent) {
+  // Before the lobby is made, as on a device.
+  Game();
   *platform::runtimePlatform = platform::RuntimePlatform::Apple;
+  EnterLobby();
   platform::AppleExtensions& apple = platform::StoreController::Ins().extensions.apple;
   for (const bool success : {false, true}) {
     apple.onRestored = nullptr;

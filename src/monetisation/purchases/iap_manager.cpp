@@ -154,8 +154,10 @@ void IAPManager::OnPurchaseFailed(const Product& product, const platform::Purcha
 
 void IAPManager::OnPurchaseFailed(const Product&, PurchaseFailureReason) { LogError("Should not be called"); }
 
+bool IAPManager::CanRestore() { return *platform::runtimePlatform == RuntimePlatform::Apple; }
+
 void IAPManager::RestoreTransaction() {
-  if (*platform::runtimePlatform != RuntimePlatform::Apple) {
+  if (!CanRestore()) {
     return LogWarning("{} is not a supported platform for the restore button", EnumName(*platform::runtimePlatform));
   }
   if (!InitializationComplete()) return LogWarning("Nothing can be restored before the store has started");

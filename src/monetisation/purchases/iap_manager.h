@@ -38,6 +38,7 @@ class IAPManager : public SingletonComponent<IAPManager>, public platform::Store
 
   // Only Apple's stores restore; elsewhere this warns.
   void RestoreTransaction();
+  static bool CanRestore();
   bool PurchaseRestoring() const { return purchaseRestoring; }
   int RestoredTransactionCount() const { return restoredTransactionCount; }
 

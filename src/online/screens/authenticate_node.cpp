@@ -14,6 +14,25 @@ void SetShown(Button* button, bool shown) {
   if (button) button->GetNode().SetActive(shown);
 }
 
+// As the buttons spell them.
+std::string_view ProviderName(AuthType type) {
+  switch (type) {
+    case AuthType::Google:
+      return "Google";
+    case AuthType::PlayGames:
+      return "Play Games";
+    case AuthType::Facebook:
+      return "Facebook";
+    case AuthType::Apple:
+      return "Apple";
+    case AuthType::GameCenter:
+      return "Game Center";
+    case AuthType::Anonymous:
+      break;
+  }
+  return "";
+}
+
 }  // namespace
 
 void AuthenticateNode::OnFirstFrame() {
@@ -71,8 +90,13 @@ void AuthenticateNode::OnSuccess() {
   authSuccess();
 }
 
-void AuthenticateNode::OnFailed() {
+void AuthenticateNode::OnFailed(AuthError code) {
   if (autoLoginPlayGames && authType == AuthType::PlayGames) return Login(AuthType::Anonymous);
+  if (failureText) {
+    // A provider that this build cannot ask is no matter of the connection.
+    failureText->SetTerm(code == AuthError::ApiNotAvailable ? "TXT_SIGN_IN_NOT_HERE" : "TXT_SIGN_IN_UNAVAILABLE");
+    failureText->SetParameter("provider", std::string(ProviderName(authType)));
+  }
   signInMethodsNode->SetActive(true);
   authFailed();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/controls/button.h"
+#include "engine/draw/label.h"
 #include "online/auth/authenticate.h"
 
 namespace korvel {
@@ -24,7 +25,7 @@ class AuthenticateNode : public Component {
 
  private:
   void OnSuccess();
-  void OnFailed();
+  void OnFailed(AuthError code);
 
   bool autoLoginGameCenter = false;
   Ref<Button> gameCenterButton;
@@ -43,11 +44,13 @@ class AuthenticateNode : public Component {
   Ref<Node> signInMethodsNode;
   // Says why the player must sign in again, when the game's own back end has lost their account.
   Ref<Node> renewedNotice;
+  // Says why a sign-in failed.
+  Ref<Label> failureText;
   AuthType authType = AuthType::Anonymous;
 
   FIELDS(AuthenticateNode, (Component), autoLoginGameCenter, gameCenterButton, signInAppleButton, autoLoginPlayGames,
          playGamesButton, googleButton, facebookButton, signInByEmailButton, anonymousButton, anonymousOnDevice,
-         autoLoginAnonymous, signInMethodsNode, renewedNotice, doAuth, authFailed, authSuccess)
+         autoLoginAnonymous, signInMethodsNode, renewedNotice, failureText, doAuth, authFailed, authSuccess)
 };
 
 }  // namespace korvel

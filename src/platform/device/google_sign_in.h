@@ -32,6 +32,7 @@ struct GoogleSignInError : std::runtime_error {
 struct GoogleSignIn {
   static GoogleSignIn& Ins();
 
+  bool IsAvailable() const { return account.has_value(); }
   // Fails with a GoogleSignInError.
   engine::Task<GoogleUser> SignIn();
   void SignOut() { signedIn = false; }

@@ -16,6 +16,7 @@ struct SocialUser {
 struct SocialPlatform {
   static SocialPlatform& Ins();
 
+  bool IsAvailable() const { return account.has_value(); }
   void ActivatePlayGames(std::string webClientId) { playGamesClientId = std::move(webClientId); }
   // On success there is a `localUser`.
   engine::Task<bool> Authenticate();

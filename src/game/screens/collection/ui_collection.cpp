@@ -13,7 +13,7 @@ namespace {
 constexpr float kAuthoredWidth = 1080;
 constexpr float kNavBarClearance = 70;
 constexpr float kScrollSeconds = 0.5f;
-// Leaves room for the options of a card in the last row.
+// Below the last row while a card's options are open, so that those of a card in that row can be scrolled to.
 constexpr float kSpareRows = 2;
 
 void Bounce(const UITroopCard& card) {
@@ -31,9 +31,9 @@ void UICollection::OnAttached() {
   const float scale = viewRect->Size().x / kAuthoredWidth;
   collectionGrid->cellSize *= scale;
   collectionGrid->spacing *= scale;
-  collectionGrid->padding.bottom = kSpareRows * std::trunc(collectionGrid->cellSize.y);
   for (const auto& card : battleDeckUIList) card->SetScale(scale);
   for (const auto& card : collectionUIList) card->SetScale(scale);
+  HideOptions();
 }
 
 void UICollection::OnEnabled() {
@@ -95,6 +95,7 @@ Task<> UICollection::SelectCard(CollectionManager::CardSelectedEventArgs card) {
   const Node& cell = collectionUIList.at(number)->GetNode();
   optionContainer->SetSize(cell.Size());
   optionContainer->SetPosition(cell.Position());
+  collectionGrid->padding.bottom = kSpareRows * std::trunc(collectionGrid->cellSize.y);
   uiCardOptions->ResetLayoutRect();
   co_await uiCardOptions->Show();
   ScrollToOptionCard();
@@ -102,7 +103,13 @@ Task<> UICollection::SelectCard(CollectionManager::CardSelectedEventArgs card) {
 
 void UICollection::DeselectCard() {
   number = UITroopCard::kNoNumber;
+  HideOptions();
+}
+
+void UICollection::HideOptions() {
   uiCardOptions->Hide();
+  // The list ends at its last row again, clear of the raised tab of the navigation bar.
+  collectionGrid->padding.bottom = kNavBarClearance;
 }
 
 void UICollection::StartEquipTroopAction() {
@@ -114,7 +121,7 @@ void UICollection::StartEquipTroopAction() {
 
 void UICollection::EndEquipTroopAction() {
   equipPanel->SetActive(false);
-  uiCardOptions->Hide();
+  HideOptions();
 }
 
 void UICollection::SwapTroopAction(CollectionManager::SwapTroopCardsEventArgs swap) {

@@ -20,6 +20,7 @@ class UICollection : public BaseView {
   void ShowOwned(UITroopCard& card, TroopClass troopClass, bool isBattleDeck) const;
   Task<> SelectCard(CollectionManager::CardSelectedEventArgs card);
   void DeselectCard();
+  void HideOptions();
   void StartEquipTroopAction();
   void EndEquipTroopAction();
   void SwapTroopAction(CollectionManager::SwapTroopCardsEventArgs swap);

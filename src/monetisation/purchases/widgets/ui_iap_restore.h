@@ -5,14 +5,17 @@
 
 namespace korvel {
 
-// Makes the button on its node restore earlier purchases.
+// Makes the button restore earlier purchases. Where the store cannot restore, its node, with the button, is hidden.
 class UIIAPRestore : public Component {
  public:
   void OnAttached() override {
-    GetNode().Get<Button>()->onClick.Add(this, [] { IAPManager::Ins()->RestoreTransaction(); });
+    if (!IAPManager::CanRestore()) return GetNode().SetActive(false);
+    button->onClick.Add(this, [] { IAPManager::Ins()->RestoreTransaction(); });
   }
 
-  FIELDS(UIIAPRestore, (Component))
+  Ref<Button> button;
+
+  FIELDS(UIIAPRestore, (Component), button)
 };
 
 }  // namespace korvel

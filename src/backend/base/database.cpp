@@ -116,14 +116,19 @@ Database::Connection& Database::Current() {
   return activeOwner == this && activeConnection ? *activeConnection : *writer;
 }
 
-Database::Active::Active(const Database& database, Connection& connection) {
+Database::Active::Active(const Database& database, Connection& connection)
+    : outerOwner(activeOwner), outerConnection(activeConnection) {
   activeOwner = &database;
   activeConnection = &connection;
 }
 
 Database::Active::~Active() {
-  activeOwner = nullptr;
-  activeConnection = nullptr;
+  activeOwner = outerOwner;
+  activeConnection = outerConnection;
+}
+
+void Database::RefuseNesting() const {
+  if (activeOwner == this) throw std::logic_error("A transaction cannot begin inside another of the same database");
 }
 
 Database::Lease::Lease(Database& database) : database(database) {

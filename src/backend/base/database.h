@@ -60,9 +60,10 @@ class Rows {
   std::unique_ptr<sqlite3_stmt, Reset> statement;
 };
 
-// One SQLite file, shared by all threads. Statements run only inside Read or Write, which do not nest. Writes take
-// turns; reads run beside them and beside each other, each on a connection of its own, and see what was committed
-// before they began. Every failure throws DatabaseError.
+// One SQLite file, shared by all threads. Statements run only inside Read or Write, which do not nest: starting one
+// inside another of the same database throws std::logic_error. Writes take turns; reads run beside them and beside each
+// other, each on a connection of its own, and see what was committed before they began. Every failure throws
+// DatabaseError.
 class Database {
  public:
   // In place of a file name. Its reads take turns with the writes, on the one connection, as do those of a temporary
@@ -77,12 +78,14 @@ class Database {
   template <class Work>
   auto Read(Work work) {
     if (readers.capacity == 0) return Write(work);
+    RefuseNesting();
     const Lease lease(*this);
     return Transact(*lease.connection, "BEGIN", work);
   }
   // All or nothing: an exception undoes the work. It is on disk when this returns.
   template <class Work>
   auto Write(Work work) {
+    RefuseNesting();
     const std::scoped_lock lock(writing);
     return Transact(*writer, "BEGIN IMMEDIATE", work);
   }
@@ -156,12 +159,19 @@ class Database {
     }
   }
 
-  // Marks the connection of this thread's transaction.
+  // Marks the connection of this thread's transaction, and puts back the mark of the transaction around it, which
+  // is another database's.
   struct Active {
     Active(const Database& database, Connection& connection);
     Active(const Active&) = delete;
     ~Active();
+
+    const Database* outerOwner;
+    Connection* outerConnection;
   };
+
+  // Before any lock is taken: a write inside a write would wait for itself.
+  void RefuseNesting() const;
 
   sqlite3_stmt* Compiled(std::string_view sql);
   void RollBack();

@@ -66,13 +66,18 @@ Json ReadRecord(Database& database, std::int64_t arrival) {
 
 }  // namespace
 
+std::uint64_t OpponentSearch::Draw() {
+  const std::scoped_lock lock(drawing);
+  return random();
+}
+
 std::optional<Json> OpponentSearch::Find(const Json& request) {
   const std::int64_t target = TargetElo(request);
   const std::string excepted = ExceptedUsers(request);
   return database.Read([&]() -> std::optional<Json> {
     const std::vector<Candidate> candidates = Nearest(database, target, excepted);
     if (candidates.empty()) return std::nullopt;
-    return ReadRecord(database, candidates[random() % candidates.size()].arrival);
+    return ReadRecord(database, candidates[Draw() % candidates.size()].arrival);
   });
 }
 

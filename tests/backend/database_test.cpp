@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
@@ -13,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "backend/base/recovery.h"
 #include "support/world_test.h"
 
 namespace backend::test {
@@ -152,6 +154,38 @@ TEST_F(DatabaseTest, ATransactionOfAnotherDatabaseInsideOneLeavesItsConnection) 
   });
   EXPECT_EQ(Count(), 0);
   EXPECT_EQ(other.Read([&] { return other.Integer("SELECT count(*) FROM rows"); }), 1);
+}
+
+// Checking a file throws DatabaseError with SQLite's code; only the surroundings' trouble keeps the file in place.
+TEST(CheckedFile, EveryErrorInCheckingItIsDamageButTroubleAroundIt) {
+  struct Case {
+    int code;
+    bool damage;
+  };
+  const TemporaryFolder folder;
+  const fs::path file = folder.Path() / "checked.sqlite";
+  for (const auto [code, damage] :
+       {Case{SQLITE_CORRUPT, true}, Case{SQLITE_NOTADB, true}, Case{SQLITE_ERROR, true}, Case{SQLITE_TOOBIG, true},
+        Case{SQLITE_MISMATCH, true}, Case{SQLITE_RANGE, true}, Case{SQLITE_CONSTRAINT, true}, Case{SQLITE_FULL, false},
+        Case{SQLITE_PERM, false}, Case{SQLITE_IOERR, false}, Case{SQLITE_BUSY, false}, Case{SQLITE_LOCKED, false},
+        Case{SQLITE_CANTOPEN, false}, Case{SQLITE_NOMEM, false}}) {
+    SCOPED_TRACE(sqlite3_errstr(code));
+    fs::remove_all(folder.Path());
+    fs::create_directories(folder.Path());
+    {
+      Database database(file);
+      database.Write([&] { database.RunScript("CREATE TABLE rows (n INTEGER)"); });
+    }
+    const auto failing = [code](Database&) -> bool { throw DatabaseError(sqlite3_errstr(code), code); };
+    if (damage) {
+      EXPECT_EQ(SetAsideIfDamaged(file, {"CREATE TABLE rows (n INTEGER)"}, failing), file.string() + ".damaged-1");
+      EXPECT_FALSE(fs::exists(file));
+    } else {
+      EXPECT_THROW(SetAsideIfDamaged(file, {"CREATE TABLE rows (n INTEGER)"}, failing), DatabaseError);
+      EXPECT_TRUE(fs::exists(file));
+      EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+    }
+  }
 }
 
 }  // namespace

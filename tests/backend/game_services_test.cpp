@@ -1,4 +1,6 @@
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 #include "backend/fixture.h"
 #include "backend/rivals/roster.h"
@@ -132,6 +134,21 @@ TEST_F(Functions, AMistakeInTheRivalsNamesItsLineAndLeavesNothingHalfSeeded) {
               ThrowsMessage<std::runtime_error>(HasSubstr("rivals.yaml:4: 'DOUBLE' is not one of")));
   fresh.rivalsFile.clear();
   EXPECT_NO_THROW(Router{fresh});
+}
+
+// For ThreadSanitizer: searches read at once, and draw their numbers beside each other.
+TEST_F(Functions, SearchesOnManyThreadsAtOnceEachFindARival) {
+  SeedRivals();
+  std::atomic<int> found = 0;
+  {
+    std::vector<std::jthread> searches;
+    for (int thread = 0; thread < 8; ++thread) {
+      searches.emplace_back([&] {
+        for (int search = 0; search < 25; ++search) found += Opponent(10 * search).is_object();
+      });
+    }
+  }
+  EXPECT_EQ(found, 8 * 25);
 }
 
 class Leaderboard : public BackendTest {

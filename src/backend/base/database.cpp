@@ -25,6 +25,11 @@ void CreateOwnerOnly(const std::filesystem::path& file) {
   if (descriptor >= 0) close(descriptor);
 }
 
+// SQLite counts the memory that it takes under one lock that every connection shares. Nothing here reads the count,
+// and that lock would order whatever threads do inside their transactions, hiding their races from ThreadSanitizer.
+// Only possible before SQLite's first use; after it, the count stays.
+void LeaveMemoryUncounted() { [[maybe_unused]] static const int result = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); }
+
 }  // namespace
 
 void Rows::Reset::operator()(sqlite3_stmt* statement) const {
@@ -96,6 +101,7 @@ struct Database::Connection {
 };
 
 Database::Database(const std::filesystem::path& file, OnClose onClose) : file(file), onClose(onClose) {
+  LeaveMemoryUncounted();
   // Each connection to either would be a database of its own.
   const bool isPrivate = file == kInMemory || file.empty();
   if (!isPrivate) CreateOwnerOnly(file);

@@ -58,7 +58,9 @@ std::unique_ptr<Database> OpenDatabase(const Settings& settings) {
   auto database = settings.onDatabaseReplaced ? OpenUnattended(file, settings) : std::make_unique<Database>(file);
   EnsureSchema(*database, [&] {
     if (settings.rivalsFile.empty()) return;
-    SeedRivals(*database, ReadRoster(settings.rivalsFile), Calendar(settings.timeZone), settings.clock());
+    Roster roster = ReadRoster(settings.rivalsFile);
+    if (settings.rivalCount) roster = FewerRivals(std::move(roster), *settings.rivalCount);
+    SeedRivals(*database, roster, Calendar(settings.timeZone), settings.clock());
   });
   return database;
 }

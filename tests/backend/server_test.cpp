@@ -177,5 +177,22 @@ TEST(ServerProgram, SixtyFourClientsAtOnceLoseNothing) {
   EXPECT_EQ(client.Page("top", "")["maxRange"], kClients);
 }
 
+TEST(ServerProgram, AHostChoosesHowManyRivalsItHas) {
+  const TemporaryFolder folder;
+  const Json search = {{"elo", 500}, {"delta", 1}, {"winStreak", 0}};
+  {
+    const ServerProcess server(folder.Path() / "none", {"--rival-count", "0"});
+    const Client client = Client::OverSocket(server.Url());
+    EXPECT_EQ(client.Call(client.SignUp(), "zarovuvod-findopponent", search).Parsed()["result"], nullptr);
+  }
+  const ServerProcess server(folder.Path() / "all");
+  const Client client = Client::OverSocket(server.Url());
+  const User user = client.SignUp();
+  EXPECT_NE(client.Call(user, "zarovuvod-findopponent", search).Parsed()["result"], nullptr);
+  // While it serves.
+  EXPECT_EQ(support::RunServerProgram({"remove-rivals", "--data", folder.Path() / "all"}), 0);
+  EXPECT_EQ(client.Call(user, "zarovuvod-findopponent", search).Parsed()["result"], nullptr);
+}
+
 }  // namespace
 }  // namespace backend::test

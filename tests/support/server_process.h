@@ -4,13 +4,14 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace support {
 
 // The real brontel-server on a free loopback port, ready when the constructor returns.
 class ServerProcess {
  public:
-  explicit ServerProcess(const std::filesystem::path& dataFolder);
+  explicit ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& options = {});
   ServerProcess(const ServerProcess&) = delete;
   ~ServerProcess();
 
@@ -23,5 +24,8 @@ class ServerProcess {
   pid_t process = 0;
   std::string url;
 };
+
+// Runs brontel-server with these arguments to its end, with its output on this one's, and gives its wait status.
+int RunServerProgram(const std::vector<std::string>& arguments);
 
 }  // namespace support

@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <random>
 
+#include "backend/base/database.h"
 #include "backend/base/parse_integer.h"
+#include "backend/base/schema.h"
+#include "backend/rivals/seeding.h"
 #include "backend/router.h"
 #include "backend/socket_server.h"
 #include "engine/data/assets.h"
@@ -49,6 +52,22 @@ void Serve(backend::Settings settings, const Address& address, const std::string
   sigwait(&stopSignals, &signal);
 }
 
+// The host's commands beside serving. Each works on the database of a data folder, while a server runs on it or not.
+
+std::filesystem::path ExistingDatabase(const std::filesystem::path& dataFolder) {
+  const std::filesystem::path file = dataFolder / "backend.sqlite";
+  if (!std::filesystem::is_regular_file(file)) throw std::runtime_error(fmt::format("There is no {}", file.string()));
+  return file;
+}
+
+void RemoveRivals(const backend::Settings& settings) {
+  backend::Database database(ExistingDatabase(settings.dataFolder), backend::Database::OnClose::LeaveLog);
+  backend::EnsureSchema(database, [] {});
+  const int removed =
+      database.Write([&] { return backend::RemoveSeededRivals(database, backend::Calendar(settings.timeZone)); });
+  fmt::print("{} seeded rivals are removed\n", removed);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,7 +82,17 @@ int main(int argc, char** argv) {
   options.add_option("--public-url", publicUrl, "What the links in mails start with, if not the listening address");
   options.add_option("--rivals", settings.rivalsFile,
                      "What a new database starts with, if not assets/backend/rivals.yaml");
+
+  // The host's commands, which end without serving. They take the options above too, after their names.
+  std::size_t rivalCount = 0;
+  const CLI::Option* rivalCountOption =
+      options.add_option("--rival-count", rivalCount, "How many of the rivals a new database starts with, 0 for none");
+  CLI::App* removeRivals = options.add_subcommand(
+      "remove-rivals", "Takes the seeded rivals' profiles, matches and scores out of the database");
+  removeRivals->fallthrough();
+
   CLI11_PARSE(options, argc, argv);
+  if (*rivalCountOption) settings.rivalCount = rivalCount;
   // Not an option, because any user of the machine can read a command line.
   if (const char* key = std::getenv("BRONTEL_LEADERBOARD_KEY")) settings.leaderboardKey = key;
   // For tests of what a client meets hours later. Not an option, so that no host sets it by accident.
@@ -80,6 +109,10 @@ int main(int argc, char** argv) {
   }
 
   try {
+    if (removeRivals->parsed()) {
+      RemoveRivals(settings);
+      return EXIT_SUCCESS;
+    }
     if (settings.rivalsFile.empty()) settings.rivalsFile = engine::Assets::Root() / "backend/rivals.yaml";
     Serve(std::move(settings), ParseAddress(listen), publicUrl);
   } catch (const std::exception& error) {

@@ -60,6 +60,12 @@ std::filesystem::path ExistingDatabase(const std::filesystem::path& dataFolder) 
   return file;
 }
 
+void BackUp(const std::filesystem::path& dataFolder, const std::filesystem::path& copy) {
+  // As it is: a copy of an older version's database stays of that version.
+  backend::Database(ExistingDatabase(dataFolder), backend::Database::OnClose::LeaveLog).CopyTo(copy);
+  fmt::print("The database of {} is copied to {}\n", dataFolder.string(), copy.string());
+}
+
 void RemoveRivals(const backend::Settings& settings) {
   backend::Database database(ExistingDatabase(settings.dataFolder), backend::Database::OnClose::LeaveLog);
   backend::EnsureSchema(database, [] {});
@@ -87,6 +93,11 @@ int main(int argc, char** argv) {
   std::size_t rivalCount = 0;
   const CLI::Option* rivalCountOption =
       options.add_option("--rival-count", rivalCount, "How many of the rivals a new database starts with, 0 for none");
+  std::filesystem::path backupFile;
+  CLI::App* backup =
+      options.add_subcommand("backup", "Copies the database, consistent while it serves, to a new file of the owner's");
+  backup->add_option("FILE", backupFile, "Where the copy goes; must not be there yet")->required();
+  backup->fallthrough();
   CLI::App* removeRivals = options.add_subcommand(
       "remove-rivals", "Takes the seeded rivals' profiles, matches and scores out of the database");
   removeRivals->fallthrough();
@@ -109,6 +120,10 @@ int main(int argc, char** argv) {
   }
 
   try {
+    if (backup->parsed()) {
+      BackUp(settings.dataFolder, backupFile);
+      return EXIT_SUCCESS;
+    }
     if (removeRivals->parsed()) {
       RemoveRivals(settings);
       return EXIT_SUCCESS;

@@ -5,6 +5,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <system_error>
+
 namespace backend {
 namespace {
 
@@ -23,6 +26,14 @@ void Check(int result, sqlite3* connection) {
 void CreateOwnerOnly(const std::filesystem::path& file) {
   const int descriptor = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (descriptor >= 0) close(descriptor);
+}
+
+void SyncToDisk(const std::filesystem::path& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+  const int error = errno;
+  if (descriptor >= 0) close(descriptor);
+  if (!synced) throw std::system_error(error, std::generic_category(), "Cannot write " + path.string() + " to disk");
 }
 
 // SQLite counts the memory that it takes under one lock that every connection shares. Nothing here reads the count,
@@ -170,6 +181,34 @@ std::unique_ptr<Database::Connection> Database::OpenReader() const {
   auto reader = std::make_unique<Connection>(file, onClose, kReaderCacheKibibytes);
   reader->RunScript("PRAGMA query_only = 1");
   return reader;
+}
+
+void Database::CopyTo(const std::filesystem::path& copy) {
+  RefuseNesting();
+  // Made first, so that SQLite writes into a file of the owner's own.
+  const int descriptor = open(copy.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "Cannot make " + copy.string());
+  close(descriptor);
+  try {
+    // VACUUM cannot run inside a transaction. Alone, it reads in one of its own, as of when it began.
+    const auto vacuum = [&](Connection& connection) {
+      const Active active(*this, connection);
+      Run("VACUUM INTO ?", copy.string());
+    };
+    if (readers.capacity == 0) {
+      const std::scoped_lock lock(writing);
+      vacuum(*writer);
+    } else {
+      // Of its own, as the readers take no statement that writes, even to another file.
+      Connection reading(file, onClose, kReaderCacheKibibytes);
+      vacuum(reading);
+    }
+    // SQLite does not wait for the disk after VACUUM INTO.
+    for (const std::filesystem::path& written : {copy, copy.parent_path() / "."}) SyncToDisk(written);
+  } catch (...) {
+    std::filesystem::remove(copy);
+    throw;
+  }
 }
 
 void Database::RollBack() {

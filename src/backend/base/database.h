@@ -116,6 +116,10 @@ class Database {
   // Several statements without parameters.
   void RunScript(const char* sql);
 
+  // Writes what was committed when it began to a new file, which only its owner may read, beside the writes that go on
+  // meanwhile. Not inside a transaction. Throws std::system_error if the file cannot be made, or is there already.
+  void CopyTo(const std::filesystem::path& copy);
+
  private:
   struct Connection;
 

@@ -20,6 +20,15 @@ if(BRONTEL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(BRONTEL_THREAD_SANITIZE "Build with ThreadSanitizer" OFF)
+if(BRONTEL_THREAD_SANITIZE)
+  if(BRONTEL_SANITIZE)
+    message(FATAL_ERROR "ThreadSanitizer cannot share a build with AddressSanitizer")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # What ccache needs to work with a precompiled header.

@@ -59,7 +59,8 @@ std::unique_ptr<Database> OpenDatabase(const Settings& settings, Router::Opened&
   auto database = settings.onDatabaseReplaced ? OpenUnattended(file, settings) : std::make_unique<Database>(file);
   EnsureSchema(*database, [&] {
     if (settings.rivalsFile.empty()) return;
-    const Roster roster = ReadRoster(settings.rivalsFile);
+    Roster roster = ReadRoster(settings.rivalsFile);
+    if (settings.rivalCount) roster = FewerRivals(std::move(roster), *settings.rivalCount);
     SeedRivals(*database, roster, Calendar(settings.timeZone), settings.clock());
     opened.rivalsSeeded = roster.rivals.size();
   });

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ struct Settings {
   std::filesystem::path dataFolder;
   // The authored rivals that a new database starts with (assets/backend/rivals.yaml). Empty: none.
   std::filesystem::path rivalsFile;
+  // How many of them, spread evenly over their range. Empty: all.
+  std::optional<std::size_t> rivalCount;
   // Enciphers score reports; the game must hold the same one.
   std::string leaderboardKey{kDefaultLeaderboardKey};
   // What the links in mails start with.

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <atomic>
 #include <fstream>
 #include <future>
 #include <map>
@@ -9,15 +10,18 @@
 #include "backend/base/database.h"
 #include "backend/fixture.h"
 #include "backend/rivals/roster.h"
+#include "backend/rivals/seeding.h"
 #include "engine/data/assets.h"
 
 namespace backend::test {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::ThrowsMessage;
 using testing::UnorderedElementsAre;
 
@@ -139,6 +143,71 @@ TEST_F(Functions, AMistakeInTheRivalsNamesItsLineAndLeavesNothingHalfSeeded) {
               ThrowsMessage<std::runtime_error>(HasSubstr("rivals.yaml:4: 'DOUBLE' is not one of")));
   fresh.rivalsFile.clear();
   EXPECT_NO_THROW(Router{fresh});
+}
+
+// For ThreadSanitizer: searches read at once, and draw their numbers beside each other.
+TEST_F(Functions, SearchesOnManyThreadsAtOnceEachFindARival) {
+  SeedRivals();
+  std::atomic<int> found = 0;
+  {
+    std::vector<std::jthread> searches;
+    for (int thread = 0; thread < 8; ++thread) {
+      searches.emplace_back([&] {
+        for (int search = 0; search < 25; ++search) found += Opponent(10 * search).is_object();
+      });
+    }
+  }
+  EXPECT_EQ(found, 8 * 25);
+}
+
+TEST_F(Functions, AHostSeedsAsManyRivalsAsAskedAndCanTakeThemAwayLater) {
+  const Roster roster = ReadRoster(engine::Assets::Root() / "backend/rivals.yaml");
+  const auto boardSize = [&] { return client.Page("top", "id=" + roster.leaderboard)["maxRange"].get<int>(); };
+  settings.rivalCount = 0;
+  SeedRivals();
+  EXPECT_EQ(Opponent(500), nullptr);
+  EXPECT_EQ(boardSize(), 0);
+
+  settings.rivalCount = 3;
+  SeedRivals();
+  EXPECT_EQ(boardSize(), 3);
+  EXPECT_EQ(Opponent(roster.rivals.front().elo)["Elo"], roster.rivals.front().elo);
+  EXPECT_EQ(Opponent(roster.rivals.back().elo)["Elo"], roster.rivals.back().elo);
+
+  // All of them, beside a player whose match, profile and score stay.
+  settings.rivalCount.reset();
+  SeedRivals();
+  Record(ann.id, 500);
+  client.Commit(ann, {Set("User-Profiles/" + ann.id, {{"Elo", Integer(500)}})});
+  client.Report(ann.id, 500);
+  // A rival's profile that a player has written to goes too.
+  client.Commit(ann, {Set("User-Profiles/rival-001", {{"Elo", Integer(1)}})});
+  router.reset();
+  {
+    Database database(folder.Path() / "backend.sqlite");
+    EXPECT_EQ(database.Write([&] { return RemoveSeededRivals(database, Calendar(settings.timeZone)); }),
+              roster.rivals.size());
+    EXPECT_EQ(database.Write([&] { return RemoveSeededRivals(database, Calendar(settings.timeZone)); }), 0);
+  }
+  Restart();
+  for (const int elo : {0, 500, roster.rivals.back().elo}) EXPECT_EQ(Opponent(elo)["UserId"], ann.id);
+  EXPECT_EQ(boardSize(), 0);
+  EXPECT_EQ(client.Page("top", "")["maxRange"], 1);
+  EXPECT_EQ(client.Get(kDocuments + "/User-Profiles/" + ann.id, ann).status, 200);
+  EXPECT_EQ(client.Get(kDocuments + "/User-Profiles/rival-001", ann).status, 404);
+}
+
+TEST_F(Functions, APlayersMatchGoesBeforeSeededRivalsOfTheSameStanding) {
+  SeedRivals();
+  const User bob = client.SignUp();
+  Record(bob.id, 505);
+  std::set<std::string> met;
+  for (int i = 0; i < 20; ++i) met.insert(Opponent(500, {ann.id})["UserId"]);
+  EXPECT_THAT(met, UnorderedElementsAre(bob.id));
+  // Farther than the nearest rivals by more than the slack, it is not of the same standing.
+  met.clear();
+  for (int i = 0; i < 20; ++i) met.insert(Opponent(300, {ann.id})["UserId"]);
+  EXPECT_THAT(met, Not(Contains(bob.id)));
 }
 
 class Leaderboard : public BackendTest {

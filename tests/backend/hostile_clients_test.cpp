@@ -290,7 +290,7 @@ std::optional<std::int64_t> PeakMemoryOf(pid_t process) {
 
 TEST(HostileBurst, SignUpsAtOnceKeepTheServerSmall) {
 #if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
   GTEST_SKIP() << "The sanitizer's own memory would be measured";
 #endif
 #endif

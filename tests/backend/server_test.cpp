@@ -244,6 +244,68 @@ TEST(ServerProgram, SixtyFourClientsAtOnceLoseNothing) {
   EXPECT_EQ(client.Page("top", "")["maxRange"], kClients);
 }
 
+TEST(ServerProgram, ABackupTakenWhileItServesIsPrivateAndAnotherServerRunsOnIt) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  const fs::path data = folder.Path() / "data";
+  const fs::path copy = folder.Path() / "copy.sqlite";
+  ServerProcess server(data);
+  const Client client = Client::OverSocket(server.Url());
+  const User user = client.SignUp();
+  const std::string path = kDocuments + "/Users/" + user.id;
+  ASSERT_EQ(client.Commit(user, {Set("Users/" + user.id, {{"n", Integer(0)}})}).status, 200);
+  std::atomic<int> acknowledged = 0;
+  std::jthread writer([&](const std::stop_token& stop) {
+    while (!stop.stop_requested() &&
+           client.Commit(user, {Set("Users/" + user.id, {{"n", Integer(acknowledged + 1)}})}).status == 200)
+      ++acknowledged;
+  });
+  while (acknowledged < 10) std::this_thread::sleep_for(1ms);
+  const int before = acknowledged;
+  const int status = support::RunServerProgram({"backup", "--data", data, copy});
+  const int after = acknowledged;
+  writer.request_stop();
+  writer.join();
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(fs::status(copy).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  // There already, the file is left as it is.
+  const auto bytes = engine::ReadFile(copy);
+  EXPECT_NE(support::RunServerProgram({"backup", "--data", data, copy}), 0);
+  EXPECT_EQ(engine::ReadFile(copy), bytes);
+  EXPECT_NE(support::RunServerProgram({"backup", "--data", folder.Path() / "none", folder.Path() / "other"}), 0);
+  EXPECT_FALSE(fs::exists(folder.Path() / "none"));
+
+  const fs::path restored = folder.Path() / "restored";
+  fs::create_directories(restored);
+  fs::copy_file(copy, restored / "backend.sqlite");
+  ServerProcess second(restored);
+  const Client other = Client::OverSocket(second.Url());
+  // The token signed by the first server holds on the second, which has its secret and its account.
+  const Json n = other.Get(path, user).Parsed()["fields"]["n"];
+  EXPECT_GE(std::stoi(n["integerValue"].get<std::string>()), before);
+  EXPECT_LE(std::stoi(n["integerValue"].get<std::string>()), after + 1);
+  EXPECT_EQ(other.Commit(user, {Set("Users/" + user.id, {{"n", Integer(-1)}})}).status, 200);
+  EXPECT_EQ(second.Stop(SIGTERM), 0);
+  EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
+
+TEST(ServerProgram, AHostChoosesHowManyRivalsItHas) {
+  const TemporaryFolder folder;
+  const Json search = {{"elo", 500}, {"delta", 1}, {"winStreak", 0}};
+  {
+    const ServerProcess server(folder.Path() / "none", {"--rival-count", "0"});
+    const Client client = Client::OverSocket(server.Url());
+    EXPECT_EQ(client.Call(client.SignUp(), "zarovuvod-findopponent", search).Parsed()["result"], nullptr);
+  }
+  const ServerProcess server(folder.Path() / "all");
+  const Client client = Client::OverSocket(server.Url());
+  const User user = client.SignUp();
+  EXPECT_NE(client.Call(user, "zarovuvod-findopponent", search).Parsed()["result"], nullptr);
+  // While it serves.
+  EXPECT_EQ(support::RunServerProgram({"remove-rivals", "--data", folder.Path() / "all"}), 0);
+  EXPECT_EQ(client.Call(user, "zarovuvod-findopponent", search).Parsed()["result"], nullptr);
+}
+
 }  // namespace
 }  // namespace backend::test
 

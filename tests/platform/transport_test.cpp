@@ -26,6 +26,13 @@ class TransportTest : public support::DeviceTest {
 
   void TearDown() override { ending.count_down(); }
 
+  // Written on the server's threads. An answer that came over the socket orders it for the kernel, but not for
+  // ThreadSanitizer, which sees only the lock.
+  std::vector<std::string> Heard() {
+    const std::scoped_lock lock(mutex);
+    return heard;
+  }
+
   static Task<HttpResult> Send(HttpRequest request) { return Transport::Ins().Send(std::move(request)); }
 
   void LaunchInRealTime() {
@@ -112,7 +119,7 @@ TEST_F(TransportTest, AServiceHearsRequestsInOrderAndASilentOneHoldsUpNothing) {
     last.WhenDone([&answered, target = sent.back()] { answered.push_back(target); });
   }
   AwaitInRealTime(last);
-  EXPECT_EQ(heard, sent);
+  EXPECT_EQ(Heard(), sent);
   EXPECT_EQ(answered, sent);
   EXPECT_FALSE(silent.IsDone());
 }
@@ -123,13 +130,13 @@ TEST_F(TransportTest, QuittingDeliversTheLastRequestsButWaitsForNoSilentServer) 
   const auto start = std::chrono::steady_clock::now();
   Restart();
   EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
-  EXPECT_THAT(heard, ElementsAre("/goodbye"));
+  EXPECT_THAT(Heard(), ElementsAre("/goodbye"));
 }
 
 TEST_F(TransportTest, TheSettingsMoveTheBackEnd) {
   Settings::Ins().backendUrl = server.Url() + "/";
   Await(Send({.url = probe + "?a=1"}));
-  EXPECT_THAT(heard, ElementsAre("/probe?a=1"));
+  EXPECT_THAT(Heard(), ElementsAre("/probe?a=1"));
 }
 
 TEST_F(TransportTest, ABackEndThatCannotStartIsAnOutage) {

@@ -1,3 +1,5 @@
+#include "engine/base/files.h"
+#include "engine/data/assets.h"
 #include "fuzz/mutation.h"
 #include "fuzz/target.h"
 #include "soak/damage.h"
@@ -60,6 +62,21 @@ TEST_P(FuzzTest, MutatedExamplesDoNoHarm) {
     const std::string input = fuzz::Mutate(target->examples[i % target->examples.size()], random);
     ASSERT_NO_THROW(target->Run(input)) << input;
   }
+}
+
+// The corpus in the tree holds each target's examples as they were made when it began, and every input that a fuzzer
+// found fault with, kept after the fault was mended.
+TEST_P(FuzzTest, TheCorpusInTheTreeDoesNoHarm) {
+  const support::TemporaryFolder folder;
+  const auto target = GetParam().make(folder.Path() / "files");
+  int inputs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(engine::Assets::Root().parent_path() /
+                                                               "tools/fuzz/corpus" / GetParam().name)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    ASSERT_NO_THROW(target->Run(engine::ReadFile(entry.path()).value()));
+    ++inputs;
+  }
+  EXPECT_GT(inputs, 0);
 }
 
 }  // namespace

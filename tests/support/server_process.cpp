@@ -8,6 +8,7 @@
 #include <csignal>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace support {
 namespace {
@@ -18,18 +19,47 @@ std::string ReadLine(int descriptor) {
   return line;
 }
 
+// The server's command line, made before a fork, after which the child may not allocate.
+class ServerCommand {
+ public:
+  explicit ServerCommand(std::vector<std::string> arguments) : words(std::move(arguments)) {
+    // Test programs are built one folder below the tools.
+    words.insert(words.begin(), std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../brontel-server");
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+  }
+
+  [[noreturn]] void Run() {
+    execv(argv[0], argv.data());
+    _exit(EXIT_FAILURE);
+  }
+
+ private:
+  std::vector<std::string> words;
+  std::vector<char*> argv;
+};
+
 }  // namespace
 
-ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& arguments,
+int RunServerProgram(const std::vector<std::string>& arguments) {
+  ServerCommand command(arguments);
+  const pid_t process = fork();
+  if (process < 0) throw std::runtime_error("Cannot start a process");
+  if (process == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    command.Run();
+  }
+  int status = 0;
+  waitpid(process, &status, 0);
+  return status;
+}
+
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& options,
                              const std::filesystem::path& errors) {
-  // Test programs are built one folder below the tools.
-  const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../brontel-server";
-  std::vector<std::string> words = {program, "--data", dataFolder, "--listen", "127.0.0.1:0"};
-  words.insert(words.end(), arguments.begin(), arguments.end());
-  if (errors.empty()) words.emplace_back("--quiet");
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
+  std::vector<std::string> arguments{"--data", dataFolder, "--listen", "127.0.0.1:0"};
+  arguments.insert(arguments.end(), options.begin(), options.end());
+  if (errors.empty()) arguments.emplace_back("--quiet");
+  ServerCommand command(std::move(arguments));
   int output[2];
   if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe");
   const int errorFile = errors.empty() ? -1 : open(errors.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
@@ -44,8 +74,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std:
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no server behind.
     dup2(output[1], STDOUT_FILENO);
     if (errorFile >= 0) dup2(errorFile, STDERR_FILENO);
-    execv(program.c_str(), argv.data());
-    _exit(EXIT_FAILURE);
+    command.Run();
   }
   if (errorFile >= 0) close(errorFile);
   close(output[1]);

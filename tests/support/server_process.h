@@ -28,4 +28,7 @@ class ServerProcess {
   std::string url;
 };
 
+// Runs brontel-server with these arguments to its end, with its output on this one's, and gives its wait status.
+int RunServerProgram(const std::vector<std::string>& arguments);
+
 }  // namespace support

@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <random>
 
+#include "backend/base/database.h"
 #include "backend/base/parse_integer.h"
+#include "backend/base/schema.h"
 #include "backend/reception.h"
 #include "backend/request_log.h"
+#include "backend/rivals/seeding.h"
 #include "backend/router.h"
 #include "backend/socket_server.h"
 #include "engine/data/assets.h"
@@ -77,6 +80,28 @@ void Serve(backend::Settings settings, const Address& address, const std::string
   sigwait(&stopSignals, &signal);
 }
 
+// The host's commands beside serving. Each works on the database of a data folder, while a server runs on it or not.
+
+std::filesystem::path ExistingDatabase(const std::filesystem::path& dataFolder) {
+  const std::filesystem::path file = dataFolder / "backend.sqlite";
+  if (!std::filesystem::is_regular_file(file)) throw std::runtime_error(fmt::format("There is no {}", file.string()));
+  return file;
+}
+
+void BackUp(const std::filesystem::path& dataFolder, const std::filesystem::path& copy) {
+  // As it is: a copy of an older version's database stays of that version.
+  backend::Database(ExistingDatabase(dataFolder), backend::Database::OnClose::LeaveLog).CopyTo(copy);
+  fmt::print("The database of {} is copied to {}\n", dataFolder.string(), copy.string());
+}
+
+void RemoveRivals(const backend::Settings& settings) {
+  backend::Database database(ExistingDatabase(settings.dataFolder), backend::Database::OnClose::LeaveLog);
+  backend::EnsureSchema(database, [] {});
+  const int removed =
+      database.Write([&] { return backend::RemoveSeededRivals(database, backend::Calendar(settings.timeZone)); });
+  fmt::print("{} seeded rivals are removed\n", removed);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,10 +135,24 @@ int main(int argc, char** argv) {
   options.add_flag("--events-one-by-one", eventsOneByOne,
                    "Flush each tracking event to disk before answering it, rather than in groups every 50 ms");
 
+  // The host's commands, which end without serving. They take the options above too, after their names.
+  std::size_t rivalCount = 0;
+  const CLI::Option* rivalCountOption =
+      options.add_option("--rival-count", rivalCount, "How many of the rivals a new database starts with, 0 for none");
+  std::filesystem::path backupFile;
+  CLI::App* backup =
+      options.add_subcommand("backup", "Copies the database, consistent while it serves, to a new file of the owner's");
+  backup->add_option("FILE", backupFile, "Where the copy goes; must not be there yet")->required();
+  backup->fallthrough();
+  CLI::App* removeRivals = options.add_subcommand(
+      "remove-rivals", "Takes the seeded rivals' profiles, matches and scores out of the database");
+  removeRivals->fallthrough();
+
   CLI11_PARSE(options, argc, argv);
   settings.groupTrackingEvents = !eventsOneByOne;
   // The tests and the load tool close standard output once the server is listening.
   std::signal(SIGPIPE, SIG_IGN);
+  if (*rivalCountOption) settings.rivalCount = rivalCount;
   // Not an option, because any user of the machine can read a command line.
   if (const char* key = std::getenv("BRONTEL_LEADERBOARD_KEY")) settings.leaderboardKey = key;
   // For tests of what a client meets hours later. Not an option, so that no host sets it by accident.
@@ -130,6 +169,14 @@ int main(int argc, char** argv) {
   }
 
   try {
+    if (backup->parsed()) {
+      BackUp(settings.dataFolder, backupFile);
+      return EXIT_SUCCESS;
+    }
+    if (removeRivals->parsed()) {
+      RemoveRivals(settings);
+      return EXIT_SUCCESS;
+    }
     if (settings.rivalsFile.empty()) settings.rivalsFile = engine::Assets::Root() / "backend/rivals.yaml";
     Serve(std::move(settings), ParseAddress(listen), publicUrl, front);
   } catch (const std::exception& error) {

@@ -5,6 +5,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <system_error>
+
 namespace backend {
 namespace {
 
@@ -24,6 +27,19 @@ void CreateOwnerOnly(const std::filesystem::path& file) {
   const int descriptor = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (descriptor >= 0) close(descriptor);
 }
+
+void SyncToDisk(const std::filesystem::path& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+  const int error = errno;
+  if (descriptor >= 0) close(descriptor);
+  if (!synced) throw std::system_error(error, std::generic_category(), "Cannot write " + path.string() + " to disk");
+}
+
+// SQLite counts the memory that it takes under one lock that every connection shares. Nothing here reads the count,
+// and that lock would order whatever threads do inside their transactions, hiding their races from ThreadSanitizer.
+// Only possible before SQLite's first use; after it, the count stays.
+void LeaveMemoryUncounted() { [[maybe_unused]] static const int result = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); }
 
 }  // namespace
 
@@ -98,6 +114,7 @@ struct Database::Connection {
 };
 
 Database::Database(const std::filesystem::path& file, OnClose onClose) : file(file), onClose(onClose) {
+  LeaveMemoryUncounted();
   // Each connection to either would be a database of its own.
   const bool isPrivate = file == kInMemory || file.empty();
   if (!isPrivate) CreateOwnerOnly(file);
@@ -118,14 +135,19 @@ Database::Connection& Database::Current() {
   return activeOwner == this && activeConnection ? *activeConnection : *writer;
 }
 
-Database::Active::Active(const Database& database, Connection& connection) {
+Database::Active::Active(const Database& database, Connection& connection)
+    : outerOwner(activeOwner), outerConnection(activeConnection) {
   activeOwner = &database;
   activeConnection = &connection;
 }
 
 Database::Active::~Active() {
-  activeOwner = nullptr;
-  activeConnection = nullptr;
+  activeOwner = outerOwner;
+  activeConnection = outerConnection;
+}
+
+void Database::RefuseNesting() const {
+  if (activeOwner == this) throw std::logic_error("A transaction cannot begin inside another of the same database");
 }
 
 Database::Lease::Lease(Database& database) : database(database) {
@@ -190,6 +212,34 @@ std::int64_t Database::PageCount() { return Integer("PRAGMA page_count").value_o
 
 void Database::RefuseGrowth(std::optional<std::int64_t> pagesBefore) {
   if (pagesBefore && PageCount() > *pagesBefore) throw DatabaseFull();
+}
+
+void Database::CopyTo(const std::filesystem::path& copy) {
+  RefuseNesting();
+  // Made first, so that SQLite writes into a file of the owner's own.
+  const int descriptor = open(copy.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "Cannot make " + copy.string());
+  close(descriptor);
+  try {
+    // VACUUM cannot run inside a transaction. Alone, it reads in one of its own, as of when it began.
+    const auto vacuum = [&](Connection& connection) {
+      const Active active(*this, connection);
+      Run("VACUUM INTO ?", copy.string());
+    };
+    if (readers.capacity == 0) {
+      const Turns::Held held(writing, Turns::Order::Last);
+      vacuum(*writer);
+    } else {
+      // Of its own, as the readers take no statement that writes, even to another file.
+      Connection reading(file, onClose, kReaderCacheKibibytes);
+      vacuum(reading);
+    }
+    // SQLite does not wait for the disk after VACUUM INTO.
+    for (const std::filesystem::path& written : {copy, copy.parent_path() / "."}) SyncToDisk(written);
+  } catch (...) {
+    std::filesystem::remove(copy);
+    throw;
+  }
 }
 
 void Database::RollBack() {

@@ -67,9 +67,10 @@ class Rows {
   std::unique_ptr<sqlite3_stmt, Reset> statement;
 };
 
-// One SQLite file, shared by all threads. Statements run only inside Read or Write, which do not nest. Writes take
-// turns; reads run beside them and beside each other, each on a connection of its own, and see what was committed
-// before they began. Every failure throws DatabaseError.
+// One SQLite file, shared by all threads. Statements run only inside Read or Write, which do not nest: starting one
+// inside another of the same database throws std::logic_error. Writes take turns; reads run beside them and beside each
+// other, each on a connection of its own, and see what was committed before they began. Every failure throws
+// DatabaseError.
 class Database {
  public:
   // In place of a file name. Its reads take turns with the writes, on the one connection, as do those of a temporary
@@ -84,6 +85,7 @@ class Database {
   template <class Work>
   auto Read(Work work) {
     if (readers.capacity == 0) return Write(work);
+    RefuseNesting();
     const Lease lease(*this);
     return Transact(*lease.connection, "BEGIN", work);
   }
@@ -131,6 +133,10 @@ class Database {
 
   // Several statements without parameters.
   void RunScript(const char* sql);
+
+  // Writes what was committed when it began to a new file, which only its owner may read, beside the writes that go on
+  // meanwhile. Not inside a transaction. Throws std::system_error if the file cannot be made, or is there already.
+  void CopyTo(const std::filesystem::path& copy);
 
  private:
   struct Connection;
@@ -200,6 +206,8 @@ class Database {
 
   template <class Work>
   auto WriteInTurn(Turns::Order order, Work& work) {
+    // Before the turn, since a write inside a write would wait for itself.
+    RefuseNesting();
     const Turns::Held held(writing, order);
     const auto bounded = [&] { return WithinRoom(work); };
     return Transact(*writer, "BEGIN IMMEDIATE", bounded);
@@ -222,12 +230,19 @@ class Database {
   // Throws DatabaseFull if the database has more pages than it had.
   void RefuseGrowth(std::optional<std::int64_t> pagesBefore);
 
-  // Marks the connection of this thread's transaction.
+  // Marks the connection of this thread's transaction, and puts back the mark of the transaction around it, which
+  // is another database's.
   struct Active {
     Active(const Database& database, Connection& connection);
     Active(const Active&) = delete;
     ~Active();
+
+    const Database* outerOwner;
+    Connection* outerConnection;
   };
+
+  // Before any lock is taken: a write inside a write would wait for itself.
+  void RefuseNesting() const;
 
   sqlite3_stmt* Compiled(std::string_view sql);
   void RollBack();

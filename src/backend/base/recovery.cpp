@@ -94,10 +94,24 @@ std::string ColumnsOf(const std::string& schema) {
   return Columns(model);
 }
 
+// Whatever a check of the file meets is the file's fault, but for trouble of its surroundings: then nothing may be set
+// aside, as the file may well be whole.
 bool MeansDamage(const DatabaseError& error, const fs::path& file) {
-  // A file's header can claim that it is of a format that may only be read.
-  if (error.code == SQLITE_READONLY) return access(file.c_str(), W_OK) == 0;
-  return error.code == SQLITE_CORRUPT || error.code == SQLITE_NOTADB || error.code == SQLITE_ERROR;
+  switch (error.code) {
+    case SQLITE_FULL:
+    case SQLITE_PERM:
+    case SQLITE_IOERR:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOMEM:
+      return false;
+    case SQLITE_READONLY:
+      // A file's header can claim that it is of a format that may only be read.
+      return access(file.c_str(), W_OK) == 0;
+    default:
+      return true;
+  }
 }
 
 // The header names the versions of the format that a reader and a writer need. Ours are 1 or 2; with a higher writer's

@@ -1,5 +1,7 @@
 #include "backend/functions/opponent_search.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -36,22 +38,34 @@ std::string ExceptedUsers(const Json& request) {
   return ToText(users);
 }
 
-// Walks the index away from the target in both directions. Downwards it meets the newest records of an Elo first.
-std::vector<Candidate> Nearest(Database& database, std::int64_t target, const std::string& excepted) {
-  constexpr std::string_view kDownwards =
-      "SELECT arrival, ?1 - match_bucket FROM documents WHERE match_bucket <= ?1 "
-      "AND match_user NOT IN (SELECT value FROM json_each(?2)) ORDER BY match_bucket DESC, arrival DESC LIMIT ?3";
-  constexpr std::string_view kUpwards =
-      "SELECT arrival, match_bucket - ?1 FROM documents WHERE match_bucket > ?1 "
-      "AND match_user NOT IN (SELECT value FROM json_each(?2)) ORDER BY match_bucket, arrival LIMIT ?3";
+// Beside a bound of the walk: farther than any two Elos lie apart.
+constexpr std::int64_t kUnbounded = std::int64_t{1} << 40;
+
+// Downwards the walk meets the newest records of an Elo first.
+constexpr std::string_view kDownwards =
+    "SELECT arrival, ?1 - match_bucket FROM documents WHERE match_bucket <= ?1 AND match_bucket >= ?1 - ?4 "
+    "AND match_user NOT IN (SELECT value FROM json_each(?2))";
+constexpr std::string_view kUpwards =
+    "SELECT arrival, match_bucket - ?1 FROM documents WHERE match_bucket > ?1 AND match_bucket <= ?1 + ?4 "
+    "AND match_user NOT IN (SELECT value FROM json_each(?2))";
+// Of a player with an account, rather than of a seeded rival.
+constexpr std::string_view kPlayers = " AND match_user IN (SELECT id FROM accounts)";
+constexpr std::string_view kDownwardsOrder = " ORDER BY match_bucket DESC, arrival DESC LIMIT ?3";
+constexpr std::string_view kUpwardsOrder = " ORDER BY match_bucket, arrival LIMIT ?3";
+
+const std::string kEveryone[] = {fmt::format("{}{}", kDownwards, kDownwardsOrder),
+                                 fmt::format("{}{}", kUpwards, kUpwardsOrder)};
+const std::string kPlayersOnly[] = {fmt::format("{}{}{}", kDownwards, kPlayers, kDownwardsOrder),
+                                    fmt::format("{}{}{}", kUpwards, kPlayers, kUpwardsOrder)};
+
+// Walks the index away from the target in both directions, no farther than `reach`.
+std::vector<Candidate> Nearest(Database& database, std::int64_t target, const std::string& excepted, std::int64_t reach,
+                               const std::string (&sides)[2]) {
   std::vector<Candidate> candidates;
-  for (const std::string_view sql : {kDownwards, kUpwards}) {
-    Rows rows = database.Query(sql, target, excepted, kCandidatesPerSide);
+  for (const std::string& sql : sides) {
+    Rows rows = database.Query(sql, target, excepted, kCandidatesPerSide, reach);
     while (rows.Next()) candidates.push_back({rows.Integer(0), rows.Integer(1)});
   }
-  if (candidates.empty()) return candidates;
-  const std::int64_t reach = std::ranges::min(candidates, {}, &Candidate::distance).distance + kEloSlack;
-  std::erase_if(candidates, [&](const Candidate& candidate) { return candidate.distance > reach; });
   return candidates;
 }
 
@@ -66,13 +80,23 @@ Json ReadRecord(Database& database, std::int64_t arrival) {
 
 }  // namespace
 
+std::uint64_t OpponentSearch::Draw() {
+  const std::scoped_lock lock(drawing);
+  return random();
+}
+
 std::optional<Json> OpponentSearch::Find(const Json& request) {
   const std::int64_t target = TargetElo(request);
   const std::string excepted = ExceptedUsers(request);
   return database.Read([&]() -> std::optional<Json> {
-    const std::vector<Candidate> candidates = Nearest(database, target, excepted);
+    std::vector<Candidate> candidates = Nearest(database, target, excepted, kUnbounded, kEveryone);
     if (candidates.empty()) return std::nullopt;
-    return ReadRecord(database, candidates[random() % candidates.size()].arrival);
+    const std::int64_t reach = std::ranges::min(candidates, {}, &Candidate::distance).distance + kEloSlack;
+    std::erase_if(candidates, [&](const Candidate& candidate) { return candidate.distance > reach; });
+    // Where players share a server, they meet each other's matches before the rivals that it was seeded with.
+    const std::vector<Candidate> players = Nearest(database, target, excepted, reach, kPlayersOnly);
+    const std::vector<Candidate>& pool = players.empty() ? candidates : players;
+    return ReadRecord(database, pool[Draw() % pool.size()].arrival);
   });
 }
 

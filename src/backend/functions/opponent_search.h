@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <random>
 
@@ -19,8 +20,11 @@ class OpponentSearch {
   std::optional<Json> Find(const Json& request);
 
  private:
+  // Searches read at once, on several threads.
+  std::uint64_t Draw();
+
   Database& database;
-  // Used only inside transactions, which take turns.
+  std::mutex drawing;
   std::mt19937_64 random;
 };
 

@@ -40,6 +40,20 @@ void ScoreTable::Describe(std::string_view board, std::string_view user, std::st
       board, user, name, metadata);
 }
 
+void ScoreTable::Remove(std::string_view user) {
+  // By ranking, so that each goes by the index of (ranking, user).
+  std::vector<std::int64_t> rankings;
+  for (Rows rows = database.Query("SELECT id FROM rankings"); rows.Next();) rankings.push_back(rows.Integer(0));
+  for (const std::int64_t ranking : rankings) {
+    const auto value =
+        database.Integer("DELETE FROM scores WHERE ranking = ? AND user = ? RETURNING value", ranking, user);
+    if (!value) continue;
+    bands.Remove(ranking, *value);
+    database.Run("UPDATE rankings SET size = size - 1 WHERE id = ?", ranking);
+  }
+  database.Run("DELETE FROM board_players WHERE user = ?", user);
+}
+
 Ranking ScoreTable::Find(std::string_view board, TimeSpan span, TimeForm form, Timestamp now) {
   const bool previous = form == TimeForm::Last && span != TimeSpan::AllTime;
   Rows rows = database.Query("SELECT id, size FROM rankings WHERE board = ? AND span = ? AND period = ?", board,

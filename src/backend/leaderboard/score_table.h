@@ -42,6 +42,8 @@ class ScoreTable {
   void Report(std::string_view board, std::string_view user, std::uint64_t value, bool overrides, Timestamp now);
   // An empty text keeps what is stored: the game reports every score with empty metadata.
   void Describe(std::string_view board, std::string_view user, std::string_view name, std::string_view metadata);
+  // Takes the user off every board, in every period, with their name and icon.
+  void Remove(std::string_view user);
 
   Ranking Find(std::string_view board, TimeSpan span, TimeForm form, Timestamp now);
   std::vector<ScoreRow> Page(const Ranking& ranking, std::int64_t fromRow, int count);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/base/database.h"
 #include "backend/documents/document_table.h"
 #include "backend/leaderboard/score_table.h"
 
@@ -66,6 +67,13 @@ Json RecordedMatch(const Rival& rival, std::string_view id) {
   return fields;
 }
 
+// The ids that SeedRivals gives, which no account has.
+constexpr std::string_view kRivalIds =
+    "SELECT id AS user FROM documents WHERE collection = ?1 AND id GLOB 'rival-[0-9]*' "
+    "UNION SELECT match_user FROM documents WHERE match_user GLOB 'rival-[0-9]*' "
+    "UNION SELECT user FROM scores WHERE user GLOB 'rival-[0-9]*' "
+    "UNION SELECT user FROM board_players WHERE user GLOB 'rival-[0-9]*'";
+
 }  // namespace
 
 void SeedRivals(Database& database, const Roster& roster, const Calendar& calendar, Timestamp now) {
@@ -80,6 +88,33 @@ void SeedRivals(Database& database, const Roster& roster, const Calendar& calend
     scores.Report(roster.leaderboard, id, rival.elo, /*overrides=*/true, now);
     scores.Describe(roster.leaderboard, id, rival.name, fmt::format(R"({{"IconId":{}}})", rival.icon));
   }
+}
+
+Roster FewerRivals(Roster roster, std::size_t count) {
+  const std::size_t all = roster.rivals.size();
+  if (count >= all) return roster;
+  std::vector<Rival> kept;
+  for (std::size_t index = 0; index < count; ++index)
+    kept.push_back(std::move(roster.rivals[count == 1 ? 0 : index * (all - 1) / (count - 1)]));
+  roster.rivals = std::move(kept);
+  return roster;
+}
+
+int RemoveSeededRivals(Database& database, const Calendar& calendar) {
+  Json rivals = Json::array();
+  Rows ids = database.Query(fmt::format("SELECT user FROM ({}) WHERE user NOT IN (SELECT id FROM accounts)", kRivalIds),
+                            kProfilesCollection);
+  while (ids.Next()) rivals.push_back(ids.Text(0));
+  std::vector<std::string> paths;
+  Rows documents = database.Query(
+      "SELECT collection || '/' || id FROM documents "
+      "WHERE coalesce(match_user, iif(collection = ?1, id, NULL)) IN (SELECT value FROM json_each(?2))",
+      kProfilesCollection, ToText(rivals));
+  while (documents.Next()) paths.push_back(documents.Text(0));
+  for (const std::string& path : paths) DeleteDocument(database, Path::Parse(path));
+  ScoreTable scores(database, calendar);
+  for (const Json& rival : rivals) scores.Remove(rival.get<std::string>());
+  return static_cast<int>(rivals.size());
 }
 
 }  // namespace backend

@@ -1,0 +1,192 @@
+#include "backend/base/database.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "backend/base/recovery.h"
+#include "support/world_test.h"
+
+namespace backend::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using support::TemporaryFolder;
+
+// Threads that meet: each arrives and waits for the others, but not for ever.
+class Meeting {
+ public:
+  explicit Meeting(int expected) : expected(expected) {}
+
+  // Whether all the others came within the time.
+  bool ArriveAndWait(std::chrono::milliseconds patience = 10s) {
+    std::unique_lock lock(mutex);
+    ++arrived;
+    all.notify_all();
+    return all.wait_for(lock, patience, [&] { return arrived >= expected; });
+  }
+
+ private:
+  std::mutex mutex;
+  std::condition_variable all;
+  int arrived = 0;
+  int expected;
+};
+
+class DatabaseTest : public testing::Test {
+ protected:
+  DatabaseTest() {
+    database.Write([&] { database.RunScript("CREATE TABLE rows (n INTEGER)"); });
+  }
+
+  std::int64_t Count() {
+    return database.Read([&] { return database.Integer("SELECT count(*) FROM rows").value(); });
+  }
+
+  TemporaryFolder folder;
+  Database database{folder.Path() / "test.sqlite"};
+};
+
+TEST_F(DatabaseTest, WritesTakeTurnsAndAFailedOneLeavesNothing) {
+  std::atomic<int> inside = 0;
+  std::atomic<int> most = 0;
+  std::vector<std::jthread> writers;
+  for (int thread = 0; thread < 4; ++thread) {
+    writers.emplace_back([&] {
+      for (int write = 0; write < 10; ++write) {
+        database.Write([&] {
+          most = std::max(most.load(), ++inside);
+          database.Run("INSERT INTO rows VALUES (?)", std::int64_t{write});
+          std::this_thread::sleep_for(1ms);
+          --inside;
+        });
+      }
+    });
+  }
+  writers.clear();
+  EXPECT_EQ(most, 1);
+  EXPECT_EQ(Count(), 40);
+
+  EXPECT_THROW(database.Write([&] {
+    database.Run("INSERT INTO rows VALUES (1)");
+    throw std::runtime_error("refused");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(Count(), 40);
+}
+
+TEST_F(DatabaseTest, ReadsBesideAnOpenWriteSeeOnlyWhatWasCommitted) {
+  database.Write([&] { database.Run("INSERT INTO rows VALUES (1)"); });
+  std::promise<void> written;
+  std::promise<void> read;
+  std::jthread writer([&] {
+    database.Write([&] {
+      database.Run("INSERT INTO rows VALUES (2)");
+      EXPECT_EQ(database.Integer("SELECT count(*) FROM rows"), 2);
+      written.set_value();
+      read.get_future().wait();
+    });
+  });
+  written.get_future().wait();
+  EXPECT_EQ(Count(), 1);
+  // The write is still open, so a read that began before it ends keeps seeing the rows of its beginning.
+  database.Read([&] {
+    EXPECT_EQ(database.Integer("SELECT count(*) FROM rows"), 1);
+    read.set_value();
+    writer.join();
+    EXPECT_EQ(database.Integer("SELECT count(*) FROM rows"), 1);
+  });
+  EXPECT_EQ(Count(), 2);
+}
+
+TEST_F(DatabaseTest, ReadsRunAtOnceEachOnAConnectionOfItsOwn) {
+  constexpr int kReaders = 4;
+  Meeting meeting(kReaders);
+  std::atomic<int> met = 0;
+  {
+    std::vector<std::jthread> readers;
+    for (int thread = 0; thread < kReaders; ++thread) {
+      readers.emplace_back([&] {
+        database.Read([&] {
+          if (meeting.ArriveAndWait()) ++met;
+          // A reading connection takes no writes, so this did not run on the writer's.
+          EXPECT_THROW(database.Run("INSERT INTO rows VALUES (1)"), DatabaseError);
+        });
+      });
+    }
+  }
+  EXPECT_EQ(met, kReaders);
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(DatabaseTest, ATransactionInsideAnotherOfTheSameDatabaseIsRefused) {
+  const auto nothing = [] {};
+  EXPECT_THROW(database.Read([&] { database.Read(nothing); }), std::logic_error);
+  EXPECT_THROW(database.Write([&] { database.Read(nothing); }), std::logic_error);
+  // Caught inside, the refusal leaves the outer read on its own connection.
+  database.Read([&] {
+    EXPECT_THROW(database.Write(nothing), std::logic_error);
+    EXPECT_THROW(database.Run("INSERT INTO rows VALUES (1)"), DatabaseError);
+  });
+  // Last, as it would wait for itself for ever if it were let in.
+  EXPECT_THROW(database.Write([&] { database.Write(nothing); }), std::logic_error);
+  database.Write([&] { database.Run("INSERT INTO rows VALUES (1)"); });
+  EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(DatabaseTest, ATransactionOfAnotherDatabaseInsideOneLeavesItsConnection) {
+  Database other(folder.Path() / "other.sqlite");
+  other.Write([&] { other.RunScript("CREATE TABLE rows (n INTEGER)"); });
+  database.Read([&] {
+    other.Write([&] { other.Run("INSERT INTO rows VALUES (1)"); });
+    EXPECT_THROW(database.Run("INSERT INTO rows VALUES (1)"), DatabaseError);
+  });
+  EXPECT_EQ(Count(), 0);
+  EXPECT_EQ(other.Read([&] { return other.Integer("SELECT count(*) FROM rows"); }), 1);
+}
+
+// Checking a file throws DatabaseError with SQLite's code; only the surroundings' trouble keeps the file in place.
+TEST(CheckedFile, EveryErrorInCheckingItIsDamageButTroubleAroundIt) {
+  struct Case {
+    int code;
+    bool damage;
+  };
+  const TemporaryFolder folder;
+  const fs::path file = folder.Path() / "checked.sqlite";
+  for (const auto [code, damage] :
+       {Case{SQLITE_CORRUPT, true}, Case{SQLITE_NOTADB, true}, Case{SQLITE_ERROR, true}, Case{SQLITE_TOOBIG, true},
+        Case{SQLITE_MISMATCH, true}, Case{SQLITE_RANGE, true}, Case{SQLITE_CONSTRAINT, true}, Case{SQLITE_FULL, false},
+        Case{SQLITE_PERM, false}, Case{SQLITE_IOERR, false}, Case{SQLITE_BUSY, false}, Case{SQLITE_LOCKED, false},
+        Case{SQLITE_CANTOPEN, false}, Case{SQLITE_NOMEM, false}}) {
+    SCOPED_TRACE(sqlite3_errstr(code));
+    fs::remove_all(folder.Path());
+    fs::create_directories(folder.Path());
+    {
+      Database database(file);
+      database.Write([&] { database.RunScript("CREATE TABLE rows (n INTEGER)"); });
+    }
+    const auto failing = [code](Database&) -> bool { throw DatabaseError(sqlite3_errstr(code), code); };
+    if (damage) {
+      EXPECT_EQ(SetAsideIfDamaged(file, {"CREATE TABLE rows (n INTEGER)"}, failing), file.string() + ".damaged-1");
+      EXPECT_FALSE(fs::exists(file));
+    } else {
+      EXPECT_THROW(SetAsideIfDamaged(file, {"CREATE TABLE rows (n INTEGER)"}, failing), DatabaseError);
+      EXPECT_TRUE(fs::exists(file));
+      EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace backend::test

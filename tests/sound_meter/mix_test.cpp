@@ -155,6 +155,40 @@ sounds:
   EXPECT_THAT(breaches, Contains(HasSubstr("the tier popups names UI/Gone, which is missing")));
 }
 
+// The same chime as a troop's hit and as two taps, 1.6 and 2.5 dB over it: the taps may stand 2 LU over the hits.
+TEST_F(MixTest, TapsStayNearTheBattlesImpacts) {
+  engine::Assets::Override("sounds/UI.yaml", R"(
+group: sfx
+sounds:
+  Near: {peak: 0.12, layers: [{pitch: 1300, length: 0.3, decay: 0.3, ring: 1}]}
+  Loud: {peak: 0.133, layers: [{pitch: 1300, length: 0.3, decay: 0.3, ring: 1}]}
+)");
+  engine::Assets::Override("sounds/Faulty.yaml", R"(
+group: ingame-sfx
+sounds:
+  Hit: {peak: 0.1, layers: [{pitch: 1300, length: 0.3, decay: 0.3, ring: 1}]}
+)");
+  std::vector<SoundFigures> sounds{Measured("Faulty", "Hit")};
+  for (const char* name : {"Near", "Loud"}) sounds.push_back(Measured("UI", name));
+  const std::vector<Tier> tiers{
+      {.name = "taps", .level = sounds[2].Middle().full.loudest100ms, .sounds = {"UI/Near", "UI/Loud"}}};
+  const std::vector<std::string> breaches = BreachesOfMix(sounds, tiers);
+  EXPECT_THAT(breaches,
+              Contains(HasSubstr("UI/Loud at +0 semitones (-22.7, -22.7 on a small speaker) is more than 2 LU "
+                                 "over the battle's impacts (-25.2, -25.2)")));
+  EXPECT_THAT(breaches, Not(Contains(HasSubstr("UI/Near at"))));
+}
+
+// What waits for a match may still be heard over the lobby's music; the cards and the troops are heard in the battle.
+TEST(SoundMeterTest, EachSoundIsMeasuredOverTheMusicItPlaysWith) {
+  const std::vector<std::string> battle{"Music/Battle"}, lobby{"Music/Lobby"}, either{"Music/Battle", "Music/Lobby"};
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
+      {"KNIGHT/Hit", battle},       {"Match/CardDraw", battle}, {"Match/TroopAppear", battle},
+      {"Match/MatchFound", either}, {"Match/MatchWin", either}, {"UI/Touch", lobby},
+      {"Music/Lobby", {}},          {"Match/Card", either}};
+  for (const auto& [sound, music] : cases) EXPECT_EQ(MusicUnder(sound), music) << sound;
+}
+
 TEST(SoundMeterTest, TheLoudnessOfAToneIsWhatTheStandardSays) {
   const Loudness tone = MeasureLoudness(Tone(997, 1, 1));
   EXPECT_NEAR(tone.integrated, -3.01, 0.05);

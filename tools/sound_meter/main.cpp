@@ -154,7 +154,7 @@ void RenderScene(const std::string& music, const std::string& path) {
   if (!loop) throw std::runtime_error("there is no music " + music);
   std::vector<std::shared_ptr<engine::Channel>> effects;
   for (const engine::AudioClip& clip : engine::AudioClip::All()) {
-    const auto under = MusicUnder(clip.Name().substr(0, clip.Name().find('/')));
+    const auto under = MusicUnder(clip.Name());
     if (std::ranges::find(under, loop.Name()) != under.end()) effects.push_back(ChannelOf(clip));
   }
   const auto spacing = static_cast<size_t>(kSceneSpacing * engine::kSampleRate);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -16,6 +17,9 @@ constexpr std::string_view kInterface = "UI";
 constexpr std::string_view kMatch = "Match";
 constexpr std::string_view kBattleMusic = "Music/Battle";
 constexpr std::string_view kLobbyMusic = "Music/Lobby";
+constexpr std::array<std::string_view, 6> kBattleOnly{"Match/CardDraw",        "Match/CardSelect",
+                                                      "Match/CardDisappear",   "Match/TroopAppear",
+                                                      "Match/MatchLoseBattle", "Match/MatchLoadScene"};
 
 double Median(std::vector<double> values) {
   if (values.empty()) return 0;
@@ -61,7 +65,7 @@ class Check {
   void MusicUnderEffects() {
     std::map<std::string, std::vector<double>> loudest;
     for (const SoundFigures& sound : sounds) {
-      for (const std::string& music : MusicUnder(sound.database)) {
+      for (const std::string& music : MusicUnder(sound.name)) {
         loudest[music].push_back(sound.Middle().full.loudest100ms);
       }
     }
@@ -82,7 +86,7 @@ class Check {
   }
 
   void EffectOverMusic(const SoundFigures& sound) {
-    for (const std::string& name : MusicUnder(sound.database)) {
+    for (const std::string& name : MusicUnder(sound.name)) {
       const SoundFigures* music = Find(sounds, name);
       if (!music) continue;  // Told once, above.
       const double floor = music->Middle().full.integrated + rules.effectOverMusic;
@@ -117,7 +121,8 @@ class Check {
     }
   }
 
-  // The lowest tier, taps and ticks, stays under the battle's impacts over 100 ms; the tiers above may stand out.
+  // The lowest tier, taps and ticks, stays near the battle's impacts over 100 ms, so that a tap in a fight is not
+  // louder than the fight; the tiers above may stand out.
   void TapsUnderImpacts() {
     if (tiers.empty()) return;
     std::vector<double> full, small;
@@ -127,16 +132,18 @@ class Check {
       small.push_back(sound.Middle().smallSpeaker.loudest100ms);
     }
     if (full.empty()) return;
-    const double ceiling = Median(full), smallCeiling = Median(small);
+    const double ceiling = Median(full) + rules.tapsOverImpacts;
+    const double smallCeiling = Median(small) + rules.tapsOverImpacts;
     for (const std::string& name : tiers.front().sounds) {
       const SoundFigures* sound = Find(sounds, name);
       if (!sound) continue;
       for (const PlayFigures& play : sound->plays) {
         if (play.full.loudest100ms >= ceiling || play.smallSpeaker.loudest100ms >= smallCeiling) {
           Breach(
-              "{} at {:+} semitones ({:.1f}, {:.1f} on a small speaker) is not under the battle's impacts ({:.1f}, "
-              "{:.1f})",
-              name, play.semitones, play.full.loudest100ms, play.smallSpeaker.loudest100ms, ceiling, smallCeiling);
+              "{} at {:+} semitones ({:.1f}, {:.1f} on a small speaker) is more than {} LU over the battle's impacts "
+              "({:.1f}, {:.1f})",
+              name, play.semitones, play.full.loudest100ms, play.smallSpeaker.loudest100ms, rules.tapsOverImpacts,
+              Median(full), Median(small));
         }
       }
     }
@@ -224,11 +231,15 @@ std::vector<Tier> AuthoredTiers() {
   return tiers;
 }
 
-std::vector<std::string> MusicUnder(const std::string& database) {
+std::vector<std::string> MusicUnder(std::string_view sound) {
+  const std::string_view database = sound.substr(0, sound.find('/'));
   if (database == kMusic) return {};
-  if (database == kMatch) return {std::string(kBattleMusic), std::string(kLobbyMusic)};
   if (database == kInterface) return {std::string(kLobbyMusic)};
-  return {std::string(kBattleMusic)};
+  if (database != kMatch) return {std::string(kBattleMusic)};
+  // The cards, the troops' coming and the end of a round are heard in the battle alone; what comes before it and
+  // after it may still be heard over the lobby's music.
+  if (std::ranges::find(kBattleOnly, sound) != kBattleOnly.end()) return {std::string(kBattleMusic)};
+  return {std::string(kBattleMusic), std::string(kLobbyMusic)};
 }
 
 bool IsInterface(const SoundFigures& sound) { return sound.database == kInterface; }

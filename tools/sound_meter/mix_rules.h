@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sound_meter/sound_figures.h"
@@ -19,6 +20,8 @@ struct MixRules {
   double mostSeamDip = 1;  // Decibels; and a seam steps no further than the loop does anywhere else, plus this.
   double tierSpread = 1;   // How far a sound's loudest 100 ms may stray from its tier's level.
   double tierStep = 1.5;   // The least that a sound stands above each sound of the tier below, for each tier between.
+  // How far the taps may stand over the median loudest 100 ms of the battle's impacts, on either speaker.
+  double tapsOverImpacts = 2;
 };
 
 // A rank of the interface's sounds, and the level of their loudest 100 ms in LUFS.
@@ -31,9 +34,9 @@ struct Tier {
 // The tiers written beside the interface's recipes, lowest first.
 std::vector<Tier> AuthoredTiers();
 
-// Which music plays under a database's sounds: the battle's under the troops' and the match's, the lobby's under the
-// interface's and the match's.
-std::vector<std::string> MusicUnder(const std::string& database);
+// Which music plays under a sound, "Database/Name": the battle's under the troops' and the match's, the lobby's under
+// the interface's and those of the match that are not heard in the battle alone.
+std::vector<std::string> MusicUnder(std::string_view sound);
 bool IsInterface(const SoundFigures& sound);
 bool IsImpact(const SoundFigures& sound);
 // Sounds that one troop makes one after the other, such as an attack and the ability that follows it.

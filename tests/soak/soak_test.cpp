@@ -30,10 +30,10 @@ TEST_F(SoakTest, AKillLosesNothingOlderThanTwoSeconds) {
   EXPECT_EQ(findings.counts["kills"], 3);
 }
 
-// One life for each plan, and each dies inside a batch of saves that its plan leads to: of the seeds up to 12, those
-// that pass over no more batches than the lives come to.
+// One life for each plan, and each dies inside a batch of saves that its plan leads to, whatever the seed: the wheel
+// and the boxes first need the matches that open them.
 TEST_F(SoakTest, AKillInsideABatchOfSavesLeavesAllOfItOrNone) {
-  KillInsideSaves(folder, 5, 4, findings);
+  KillInsideSaves(folder, 1, 4, findings);
   EXPECT_EQ(findings.counts["kills"], 4);
   for (const char* plan : {"a match", "the wheel", "the shop", "a box"}) {
     EXPECT_EQ(findings.counts[fmt::format("kills inside the batches of saves of {}", plan)], 1) << plan;

@@ -36,9 +36,10 @@ constexpr int kLongestDelayMicroseconds = 3000;
 constexpr float kBootSeconds = 5, kRewardSeconds = 20, kLongestMatchSeconds = 600, kPurchaseSeconds = 3;
 // Long enough for the last turn of a series of spins, and for the way to it from the launch.
 constexpr float kWheelSeconds = 30, kLongestSpinSeconds = 60;
-// A kill inside a batch of saves passes over so many batches at most, and waits so long for the one that it aims at.
+// A kill inside a batch of saves passes over so many batches at most, and waits so long for the one that it aims at:
+// its plan goes once for each batch, and the way to the draws may first play up to three matches.
 constexpr int kMostBatchesPassed = 3;
-constexpr float kLongestAimSeconds = kLongestMatchSeconds + kRewardSeconds;
+constexpr float kLongestAimSeconds = (kMostBatchesPassed + 4) * (kLongestMatchSeconds + kRewardSeconds);
 
 // Where a life goes first, before a monkey takes over.
 enum class Plan {
@@ -139,6 +140,18 @@ class AimInsideSaves {
   std::size_t aim = 0;
 };
 
+// Where the plan of a life leads, from the lobby or, once more, from where it led before.
+void FollowPlan(Session& game, Plan plan, bool again) {
+  if (plan == Plan::Match) {
+    if (again) game.FinishMatch();
+    game.ReachLobby();
+    game.StartMatch();
+  }
+  if (plan == Plan::Wheel) game.SpinTheWheel();
+  if (plan == Plan::Shop) game.BuyInShop();
+  if (plan == Plan::Box) game.OpenABox();
+}
+
 [[noreturn]] void PlayAndTell(const fs::path& folder, const Life& life, int pipe) {
   try {
     if (life.batchesPassed) platform::SaveStore::onBatchWrite = AimInsideSaves(life, pipe);
@@ -148,13 +161,8 @@ class AimInsideSaves {
           DataTree::MakeList({SecondsPlayed(), UtcNow(), HasPendingRewards(), OwesWheelPrizes(), ReadProgress()});
       dprintf(pipe, "%s\n", ToJson(moment).c_str());
     });
-    if (life.plan == Plan::Match) {
-      game.ReachLobby();
-      game.StartMatch();
-    }
-    if (life.plan == Plan::Wheel) game.SpinTheWheel();
-    if (life.plan == Plan::Shop) game.BuyInShop();
-    if (life.plan == Plan::Box) game.OpenABox();
+    // Once for each batch to pass over, and once for the batch to die in.
+    for (int round = 0; round <= life.batchesPassed.value_or(0); ++round) FollowPlan(game, life.plan, round > 0);
     for (Monkey monkey(life.seed);;) monkey.Act(game);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "content/definitions/feature_config.h"
 #include "economy/gatcha/user_gatcha.h"
 #include "engine/flow/showable.h"
 #include "engine/input/gestures.h"
 #include "engine/input/pointer.h"
+#include "playerdata/profile/user_data.h"
 
 namespace soak {
 namespace {
@@ -25,6 +27,8 @@ constexpr int kDaysBetweenEvents = 4;
 constexpr double kScrollSeconds = 0.3;
 // One move in so many tries any control, as a tutorial may insist on one.
 constexpr int kMovesPerGuess = 8;
+// The draws open after two matches; a third covers one that a network gone down has cut short.
+constexpr int kMostMatchesBeforeTheDraws = 3;
 
 bool LeadsOn(std::string_view name) {
   constexpr std::array kParts = {"Close", "Claim", "Skip", "ContinueButton", "TabBattle", "GuestButton", "Card0"};
@@ -32,6 +36,11 @@ bool LeadsOn(std::string_view name) {
 }
 
 bool Shows(const std::string& view) { return std::ranges::count(Showable::ShowingNames(), view) > 0; }
+
+bool TheDrawsAreOpen() {
+  const korvel::Feature* feature = korvel::UserData::Ins().FindFeature(korvel::FeatureConfig::Gatcha()->id);
+  return feature && feature->Unlocked();
+}
 
 std::string Describe(const korvel::ScreenReport& screen) {
   std::string text = fmt::format("views {}, controls", screen.views);
@@ -92,6 +101,10 @@ void Session::StayAwayUntil(const std::function<bool()>& isOn) {
 
 bool Session::OpenTheDraws(const std::function<bool()>& isOn) {
   ReachLobby();
+  for (int match = 0; match < kMostMatchesBeforeTheDraws && !TheDrawsAreOpen(); ++match) {
+    StartMatch();
+    FinishMatch();
+  }
   StayAwayUntil(isOn);
   for (const char* control : {"TabShield", "DrawButton"}) {
     if (!CanTap(control)) return false;

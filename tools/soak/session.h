@@ -28,12 +28,14 @@ class Session : public korvel::Driver {
   // From any moment of a match to the lobby, with the rewards counted in.
   void FinishMatch();
   // From the lobby to a spin of the wheel, of a series if the wallet holds enough, days later if the boxes' event runs
-  // now. False if the wheel is shut or cannot be paid.
+  // now, and after the matches that open the draws if a young save has not played them. False if the wheel is shut or
+  // cannot be paid.
   bool SpinTheWheel();
   // From the lobby to a purchase in the shop, of goods or of a pack through the store's checkout. False if nothing
   // there can be bought.
   bool BuyInShop();
-  // From the lobby to a lucky box, days later if the wheel's event runs now. False if no box can be opened.
+  // From the lobby to a lucky box, days later if the wheel's event runs now, after the matches that open the draws if
+  // need be. False if no box can be opened.
   bool OpenABox();
 
   bool CanTap(const std::string& controlName) const;
@@ -45,7 +47,8 @@ class Session : public korvel::Driver {
   void MoveTowardsLobby();
   // Days away, if the event of the wheel or the boxes is not the one asked for.
   void StayAwayUntil(const std::function<bool()>& isOn);
-  // Opens the page of the wheel and the boxes, once days away have brought the event that isOn waits for.
+  // Opens the page of the wheel and the boxes, once matches have opened it and days away have brought the event that
+  // isOn waits for.
   bool OpenTheDraws(const std::function<bool()>& isOn);
   // Taps one of the controls on screen whose name isWanted, drawn at random.
   bool TapOneOf(const std::function<bool(const std::string&)>& isWanted);

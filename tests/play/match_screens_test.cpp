@@ -95,8 +95,12 @@ TEST_F(MatchScreensTest, TheRollNeedsNoRecentProfilesAndStopsOnTheOpponent) {
 
 TEST_F(MatchScreensTest, ASearchWithoutAConnectionEndsInTheLobbyWithTheNoticeAndNothingSpent) {
   const std::string before = SearchWithoutAConnection();
-  Game().Wait(15);
+  Game().Wait(10);
+  // Time away from the game is no time spent searching.
+  Game().Away(60);
+  Game().Wait(5);
   EXPECT_TRUE(ShowsView("Matchmaking"));
+  EXPECT_FALSE(ShowsView("NoInternet"));
   WaitForView("NoInternet", 10);
   EXPECT_TRUE(ShowsView("Main"));
   WaitUntil("the search to leave", [this] { return !ShowsView("Matchmaking"); }, 1);

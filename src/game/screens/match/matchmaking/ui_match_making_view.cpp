@@ -32,7 +32,7 @@ void UIMatchMakingView::OnShow() {
   uiPlayerContainer->SetPlayerProfile(game.UserIcon(), game.UserName());
 
   loadingStartTime = ScaledTime();
-  searchStartTime = RealTime();
+  searchedSeconds = 0;
   movementSpeed = originalMovementSpeed;
   isRolling = true;
   SetOffset(0);
@@ -62,9 +62,8 @@ Routine UIMatchMakingView::Search() {
 
 Routine UIMatchMakingView::EndSlideShowDelay() {
   co_await RealSeconds(slideShowDuration);
-  co_await Until([this] {
-    return GameManager::Ins()->GetOpponentProfile() != nullptr || RealTime() - searchStartTime >= searchLimitSeconds;
-  });
+  co_await Until(
+      [this] { return GameManager::Ins()->GetOpponentProfile() != nullptr || searchedSeconds >= searchLimitSeconds; });
 }
 
 void UIMatchMakingView::GiveUp() const {
@@ -90,6 +89,7 @@ Routine UIMatchMakingView::StopAtOpponent() {
 
 void UIMatchMakingView::OnFrame() {
   if (!isRolling) return;
+  searchedSeconds += RealDeltaTime();
   UpdateLoadingLabel();
   UpdateOpponents();
 }

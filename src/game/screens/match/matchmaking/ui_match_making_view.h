@@ -51,7 +51,7 @@ class UIMatchMakingView : public BaseView {
   float originalMovementSpeed = 1500;
   float slowdownMovementSpeed = 600;
   float slideShowDuration = 3;
-  // Real seconds from the start of the search.
+  // Real seconds of the search's frames, so that time away from the game, paused, does not count.
   float searchLimitSeconds = 20;
   // Sent when the search gives up, as the cancel control sends it; then the notice.
   std::string cancelEvent;
@@ -59,7 +59,7 @@ class UIMatchMakingView : public BaseView {
 
   Routine searching;
   double loadingStartTime = 0;
-  double searchStartTime = 0;
+  double searchedSeconds = 0;
   float movementSpeed = 0;
   float offset = 0;
   bool isShowing = false;

@@ -71,6 +71,13 @@ TEST_F(Http, EachKindOfCallEndsAsItShould) {
   }
 }
 
+TEST_F(Http, AFailureNamesTheAddressThatTheSettingsSentItTo) {
+  Configure([](platform::Settings& settings) { settings.backendUrl = "http://127.0.0.5:1/"; });
+  AnswerWith("/probe", HttpResult::Unanswered("refused"));
+  EXPECT_THAT([this] { Await(RestAPI::GET(kUrl, {})); },
+              ThrowsMessage<HttpError>(EndsWith(" http://127.0.0.5:1/probe")));
+}
+
 TEST_F(Http, TheCountryComesFromTheGameServiceOrIsLogged) {
   EXPECT_EQ(Await(ApplicationHelper::GetGeoCountry())->country, "ZZ");
   EXPECT_EQ(RequestsTo("/get/geo?").size(), 1);

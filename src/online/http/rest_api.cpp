@@ -15,8 +15,9 @@ std::string BodyOf(HttpResult result, std::string_view method, std::string_view 
   const bool fails =
       throwOn == ThrowOn::AnyFailure ? !result.Succeeded() : result.outcome == HttpOutcome::ProtocolError;
   if (fails)
-    throw HttpError(fmt::format("HTTP ERROR {} {}", result.error, requestUrl),
-                    result.outcome == HttpOutcome::ConnectionError);
+    throw HttpError(
+        fmt::format("HTTP ERROR {} {}", result.error, platform::Transport::Ins().AddressOf(std::string(requestUrl))),
+        result.outcome == HttpOutcome::ConnectionError);
   LogResponse(method, requestUrl, result.body);
   return std::move(result.body);
 }

@@ -33,6 +33,9 @@ class Transport : public engine::Object {
   // Never fails, and ends in a later frame; in a deterministic world, always in the next one.
   engine::Task<HttpResult> Send(HttpRequest request);
 
+  // Where the settings send a request to that address: the back end's own, for one to kHomeUrl.
+  std::string AddressOf(const std::string& url) const;
+
   // While the network is down every request ends in a connection error, those to the embedded back end too.
   bool IsNetworkUp() const { return networkUp; }
   void SetNetworkUp(bool up) { networkUp = up; }
@@ -55,8 +58,6 @@ class Transport : public engine::Object {
     engine::TaskSource<HttpResult> caller;
   };
 
-  // Where the settings send a request to that address.
-  std::string AddressOf(const std::string& url) const;
   std::future<HttpResult> Start(HttpRequest request);
   std::future<HttpResult> StartEmbedded(HttpRequest request);
   void DeliverAnswers();

@@ -193,6 +193,28 @@ TEST_F(SaveStoreTest, ABatchIsWholeOrAbsentAfterAKillAtAnyOfItsWrites) {
   }
 }
 
+// The file itself refuses the third write, after two others went in: none of the three may stay.
+TEST_F(SaveStoreTest, ABatchThatFailsBetweenTwoOfItsWritesLeavesNoneOfThem) {
+  {
+    SaveStore store(folder, "password");
+    store.Save("paid", "no");
+    store.Save("gone", "here");
+    ChangeFile(
+        "CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.identifier = 'refused' "
+        "BEGIN SELECT RAISE(ABORT, 'refused by the file'); END");
+    SaveStore::Batch batch(store, "a payment");
+    store.Save("paid", "yes");
+    store.Delete("gone");
+    store.Save("refused", "given");
+    EXPECT_THAT([&] { batch.Commit(); }, ThrowsMessage<SaveError>(HasSubstr("refused by the file")));
+    EXPECT_EQ(store.Load("paid"), "no");
+    EXPECT_TRUE(store.Exists("gone"));
+  }
+  const SaveStore store(folder, "password");
+  EXPECT_THAT(store.Identifiers(), ElementsAre("paid", "gone"));
+  EXPECT_EQ(store.Load("paid"), "no");
+}
+
 TEST_F(SaveStoreTest, ABatchIsReadAsWrittenAndDroppedUnlessItsOuterOneCommits) {
   SaveStore store(folder, "password");
   int failures = 0;

@@ -32,6 +32,8 @@ constexpr const char* kKilled = "killed by the test";
 constexpr const char* kDropped = "dropped by the test";
 constexpr const char* kDiskFull = "the disk is full";
 const std::vector<std::string> kPaths = {"User-Profiles/A", "User-Profiles/B", "User-Profiles/C"};
+// The game's own records, which its batches save beside the cloud writes, some of them more than once.
+const std::vector<std::string> kRecords = {"record:A", "record:B", "record:C"};
 
 // The plain model: the writes that the game was told are saved, and the documents that they make in that order.
 struct Model {
@@ -49,14 +51,22 @@ struct Model {
     if (!write.field.empty()) document.Set(write.field, write.serial);
   }
 
+  // A record saved again becomes the latest changed.
+  void Keep(const std::string& record) {
+    std::erase(records, record);
+    records.push_back(record);
+  }
+
   std::vector<int> saved;
   std::map<std::string, DataTree> documents;
+  // As the store must list them: in the order of their last saving.
+  std::vector<std::string> records;
 };
 
 // Restarts, kills, outages and lost answers, at random, between single cloud writes and batches of them, some of which
 // are dropped. A kill falls before any write to the disk, which it leaves as it was; the back end lives on. Every write
 // that was saved must reach the server, in the order of saving, a write sent again must change nothing, and the
-// server must never get a write whose batch was dropped.
+// server must never get a write whose batch was dropped. The store lists what it holds in the order of saving.
 class WriteQueueModelTest : public support::DeviceTest {
  protected:
   ~WriteQueueModelTest() override {
@@ -115,6 +125,9 @@ class WriteQueueModelTest : public support::DeviceTest {
     const std::string prefix = CloudIdentifier("write:");
     for (const std::string& identifier : SaveStore::Ins().Identifiers(prefix))
       numbers.push_back(std::stoll(identifier.substr(prefix.size())));
+    // The queue numbers its writes in the order of saving.
+    EXPECT_TRUE(std::ranges::is_sorted(numbers)) << testing::PrintToString(numbers);
+    EXPECT_EQ(SaveStore::Ins().Identifiers("record:"), model.records);
     const auto straddles = [&](std::int64_t last) {
       return std::ranges::count(numbers, last) > 0 && std::ranges::count(numbers, last + 1) > 0;
     };
@@ -150,9 +163,15 @@ class WriteQueueModelTest : public support::DeviceTest {
   void WriteBatch(int count) {
     const int ending = random->Int(0, 10);
     std::vector<Model::Write> writes;
+    std::vector<std::string> records;
     try {
       SaveStore::Batch batch(SaveStore::Ins(), kBatchName);
-      for (int i = 0; i < count; ++i) writes.push_back(MakeWrite());
+      for (int i = 0; i < count; ++i) {
+        writes.push_back(MakeWrite());
+        if (random->Int(0, 2) == 0) continue;
+        records.push_back(kRecords[random->Int(0, int(kRecords.size()))]);
+        SaveStore::Ins().Save(records.back(), std::to_string(serial));
+      }
       if (ending == 0) throw std::runtime_error(kDropped);
       failCommit = ending == 1;
       batch.Commit();
@@ -165,6 +184,8 @@ class WriteQueueModelTest : public support::DeviceTest {
       return;
     }
     Save(writes);
+    for (const std::string& record : records) model.Keep(record);
+    EXPECT_EQ(SaveStore::Ins().Identifiers("record:"), model.records);
   }
 
   void Play(double seconds) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include "backend/fixture.h"
@@ -283,14 +284,17 @@ TEST(SilentConnections, PastTheServersOpenFilesTheOldestMakeRoom) {
              std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
 }
 
-// The most memory that the process has held at once, in KiB, if it can be read.
-std::optional<std::int64_t> PeakMemoryOf(pid_t process) {
+// A line of the process's status, in KiB, if it can be read: "VmRSS:" for what it holds now, "VmHWM:" for the most
+// that it has held at once.
+std::optional<std::int64_t> MemoryOf(pid_t process, std::string_view field) {
   std::ifstream status("/proc/" + std::to_string(process) + "/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6));
+    if (line.starts_with(field)) return std::stoll(line.substr(field.size()));
   }
   return std::nullopt;
 }
+
+std::optional<std::int64_t> PeakMemoryOf(pid_t process) { return MemoryOf(process, "VmHWM:"); }
 
 TEST(HostileBurst, SignUpsAtOnceKeepTheServerSmall) {
 #if defined(__has_feature)
@@ -300,6 +304,9 @@ TEST(HostileBurst, SignUpsAtOnceKeepTheServerSmall) {
 #endif
   const TemporaryFolder folder;
   support::ServerProcess server(folder.Path(), {"--sign-ups-per-minute", "0"});
+  const std::optional<std::int64_t> atStart = MemoryOf(server.Pid(), "VmRSS:");
+  ASSERT_TRUE(atStart) << "The server's memory could not be read";
+  ASSERT_GT(*atStart, 1'000) << "A server that holds less than 1 MB was not read right";
   const Client client = Client::OverSocket(server.Url());
   std::vector<std::thread> players;
   std::atomic<int> signedUp = 0;
@@ -313,6 +320,8 @@ TEST(HostileBurst, SignUpsAtOnceKeepTheServerSmall) {
   EXPECT_EQ(signedUp, 64);
   const std::optional<std::int64_t> peak = PeakMemoryOf(server.Pid());
   ASSERT_TRUE(peak) << "The server's peak memory could not be read";
+  // The peak of a process can be no less than what it held at any moment.
+  EXPECT_GE(*peak, *atStart);
   RecordProperty("PeakKiB", std::to_string(*peak));
   EXPECT_LT(*peak, 125'000);  // 128 MB
 }

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "backend/fixture.h"
 
@@ -77,6 +80,30 @@ TEST_F(Limits, AnAddressMakesAFewAccountsAMinuteWhileOthersSignUpAtOnce) {
   int made = 0;
   for (int attempt = 0; attempt < 8; ++attempt) made += SignUpFrom("203.0.113.7").status == 200;
   EXPECT_EQ(made, 5);
+}
+
+// Under ThreadSanitizer too, which sees the count of an address taken by two sign-ups at once.
+TEST_F(Limits, SignUpsAtOnceFromTheSameAddressesMakeOnlyTheirShare) {
+  settings.signUpsPerMinute = 5;
+  Restart();
+  const std::vector<std::string> addresses = {"203.0.113.7", "2001:db8:0:1::1", "198.51.100.9"};
+  std::vector<std::atomic<int>> made(addresses.size()), refused(addresses.size());
+  {
+    std::vector<std::jthread> players;
+    for (size_t player = 0; player < 12; ++player) {
+      players.emplace_back([&, player] {
+        for (size_t attempt = 0; attempt < addresses.size(); ++attempt) {
+          const size_t from = (player + attempt) % addresses.size();
+          const int status = SignUpFrom(addresses[from]).status;
+          ++(status == 200 ? made : refused)[from];
+        }
+      });
+    }
+  }
+  for (size_t from = 0; from < addresses.size(); ++from) {
+    EXPECT_EQ(made[from], 5) << addresses[from];
+    EXPECT_EQ(refused[from], 7) << addresses[from];
+  }
 }
 
 TEST_F(Limits, PastTheDataCeilingOnlyWritesThatGrowTheDatabaseAreRefused) {

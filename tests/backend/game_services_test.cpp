@@ -327,14 +327,22 @@ TEST(WriteTurns, AWriteThatTakesTheNextTurnGoesBeforeThoseThatWaitForTheirs) {
     const std::scoped_lock lock(mutex);
     order.emplace_back(what);
   };
-  // Each pause gives the threads started before it time to wait.
+  std::promise<void> holding;
+  const auto waitFor = [&](int writes) {
+    while (database.WaitingWrites() < writes) std::this_thread::yield();
+  };
   std::vector<std::jthread> writers;
-  writers.emplace_back([&] { database.Write([&] { released.wait(); }); });
-  std::this_thread::sleep_for(300ms);
+  writers.emplace_back([&] {
+    database.Write([&] {
+      holding.set_value();
+      released.wait();
+    });
+  });
+  holding.get_future().wait();
   for (int n = 0; n < 4; ++n) writers.emplace_back([&] { database.Write([&] { note("in turn"); }); });
-  std::this_thread::sleep_for(300ms);
+  waitFor(4);
   writers.emplace_back([&] { database.WriteNext([&] { note("next"); }); });
-  std::this_thread::sleep_for(300ms);
+  waitFor(5);
   release.set_value();
   writers.clear();
   EXPECT_THAT(order, ElementsAre("next", "in turn", "in turn", "in turn", "in turn"));

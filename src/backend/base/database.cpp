@@ -192,9 +192,16 @@ void Database::Turns::Take(Order order) {
     forNext.wait(lock, [&] { return !taken; });
     --nextWaiting;
   } else {
+    ++lastWaiting;
     forLast.wait(lock, [&] { return !taken && nextWaiting == 0; });
+    --lastWaiting;
   }
   taken = true;
+}
+
+int Database::Turns::Waiting() {
+  const std::scoped_lock lock(mutex);
+  return nextWaiting + lastWaiting;
 }
 
 void Database::Turns::Give() {

@@ -100,6 +100,8 @@ class Database {
   auto WriteNext(Work work) {
     return WriteInTurn(Turns::Order::Next, work);
   }
+  // How many writes wait for their turn now.
+  int WaitingWrites() { return writing.Waiting(); }
 
   // From then on, a write that begins while this says there is no room, and that would make the database larger,
   // is undone and throws DatabaseFull. Writes that reuse the space of deleted rows go on. Set before any write; it is
@@ -193,6 +195,8 @@ class Database {
       Turns& turns;
     };
 
+    int Waiting();
+
    private:
     void Take(Order order);
     void Give();
@@ -202,6 +206,7 @@ class Database {
     std::condition_variable forLast;
     bool taken = false;
     int nextWaiting = 0;
+    int lastWaiting = 0;
   };
 
   template <class Work>

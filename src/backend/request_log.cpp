@@ -1,7 +1,9 @@
 #include "backend/request_log.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <ctime>
 
 namespace backend {
@@ -35,6 +37,46 @@ std::string RequestLogLine(const ServedRequest& request, std::chrono::system_clo
                   Printable(request.path), request.status, duration<double, std::milli>(request.duration).count());
   if (!request.cause.empty()) line += ' ' + Printable(request.cause);
   return line;
+}
+
+bool LogWriter::WriteWhole(std::string_view text) noexcept {
+  while (!text.empty()) {
+    const ssize_t written = ::write(descriptor, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    text.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+void LogWriter::Write(std::string_view line) noexcept {
+  try {
+    const std::scoped_lock lock(mutex);
+    if (unsaid > 0) {
+      const std::string lost = fmt::format("{} line{} of the log could not be written and {} lost\n", unsaid,
+                                           unsaid == 1 ? "" : "s", unsaid == 1 ? "is" : "are");
+      if (!WriteWhole(lost)) {
+        ++dropped;
+        ++unsaid;
+        return;
+      }
+      unsaid = 0;
+    }
+    std::string whole;
+    whole.reserve(line.size() + 1);
+    whole.append(line).push_back('\n');
+    if (!WriteWhole(whole)) {
+      ++dropped;
+      ++unsaid;
+    }
+  } catch (...) {
+    // Out of memory for the line, or a lock that could not be had: the line is lost, and cannot even be counted.
+  }
+}
+
+std::uint64_t LogWriter::Dropped() const noexcept {
+  const std::scoped_lock lock(mutex);
+  return dropped;
 }
 
 }  // namespace backend

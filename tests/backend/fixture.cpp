@@ -1,6 +1,8 @@
 #include "backend/fixture.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
 
 #include "backend/cipher.h"
 
@@ -15,11 +17,19 @@ HttpFields HeadersOf(const User& user) {
 
 }  // namespace
 
-Client Client::OverSocket(const std::string& url) {
-  return Client([url](const HttpRequest& request) -> HttpResponse {
+Client Client::OverSocket(const std::string& url, const std::string& from) {
+  return Client([url, from](const HttpRequest& request) -> HttpResponse {
     httplib::Client connection(url);
     connection.set_url_encode(false);
     connection.set_read_timeout(60s);
+    if (!from.empty()) {
+      connection.set_socket_options([from](socket_t socket) {
+        sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+        inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+        // NOLINTNEXTLINE(bugprone-unused-return-value): a failure shows as a failed request.
+        bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+      });
+    }
     httplib::Request sent;
     sent.method = request.method;
     sent.path = request.target;

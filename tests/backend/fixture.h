@@ -38,7 +38,8 @@ struct User {
 class Client {
  public:
   explicit Client(std::function<HttpResponse(const HttpRequest&)> send) : send(std::move(send)) {}
-  static Client OverSocket(const std::string& url);
+  // From an address of the loopback network, such as "127.0.0.3", if one is given.
+  static Client OverSocket(const std::string& url, const std::string& from = "");
 
   Reply Send(const HttpRequest& request) const;
   Reply Get(const std::string& target, const User& user = {}) const;

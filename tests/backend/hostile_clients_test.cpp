@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -282,6 +286,32 @@ TEST(SilentConnections, PastTheServersOpenFilesTheOldestMakeRoom) {
   EXPECT_GE(bystander.Served(), 10);
   fmt::print("{} of 300 held; {} reads and sign-ups beside them, the slowest {} ms\n", held, bystander.Served(),
              std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
+}
+
+// A log shipper that restarts leaves standard error a pipe without a reader: each line then fails with EPIPE.
+TEST(ClosedLog, TheServerServesOnWhenTheReaderOfItsLogGoes) {
+  const TemporaryFolder folder;
+  const std::filesystem::path pipe = folder.Path() / "log";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  // As a service manager starts it; this process ignores the signal, and the server would inherit that.
+  const auto ignored = std::signal(SIGPIPE, SIG_DFL);
+  support::ServerProcess server(folder.Path() / "data", {}, pipe);
+  std::signal(SIGPIPE, ignored);
+  Bystander bystander(server.Url());
+  close(reader);
+
+  const Client client = Client::OverSocket(server.Url(), "127.0.0.5");
+  const User user = client.SignUp();
+  int answered = 0;
+  for (int request = 0; request < 200; ++request)
+    answered += client.Get(kDocuments + "/Users/" + user.id, user).status == 404;
+  EXPECT_EQ(answered, 200);
+  const Clock::duration slowest = bystander.Stop();
+  EXPECT_LT(slowest, 1s);
+  EXPECT_GE(bystander.Served(), 1);
+  EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 
 // A line of the process's status, in KiB, if it can be read: "VmRSS:" for what it holds now, "VmHWM:" for the most

@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <fmt/ranges.h>
 #include <httplib.h>
+#include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <fstream>
@@ -9,6 +12,7 @@
 #include "backend/base/database.h"
 #include "backend/fixture.h"
 #include "backend/raw_connection.h"
+#include "backend/request_log.h"
 #include "backend/socket_server.h"
 #include "engine/base/files.h"
 #include "support/server_process.h"
@@ -317,6 +321,28 @@ std::vector<std::string> LinesOf(const std::filesystem::path& file) {
   std::ifstream stream(file);
   for (std::string line; std::getline(stream, line);) lines.push_back(line);
   return lines;
+}
+
+TEST(LogWriter, ALineThatCannotBeWrittenIsDroppedCountedAndToldOfOnceThereIsRoom) {
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_NONBLOCK | O_CLOEXEC), 0);
+  LogWriter log(ends[1]);
+  // Shorter than the line that tells of lost ones, which finds no room either once this does not.
+  const std::string line = "0123456789";
+  // Until the pipe is full, as a reader that has stopped reading leaves it.
+  while (log.Dropped() == 0) log.Write(line);
+  log.Write(line);
+  EXPECT_EQ(log.Dropped(), 2);
+  std::string read;
+  std::array<char, 4096> buffer{};
+  for (ssize_t got = 0; (got = ::read(ends[0], buffer.data(), buffer.size())) > 0;) read.append(buffer.data(), got);
+  log.Write("after");
+  close(ends[1]);
+  std::string after;
+  for (ssize_t got = 0; (got = ::read(ends[0], buffer.data(), buffer.size())) > 0;) after.append(buffer.data(), got);
+  close(ends[0]);
+  EXPECT_EQ(read.size() % (line.size() + 1), 0) << "only whole lines";
+  EXPECT_EQ(after, "2 lines of the log could not be written and are lost\nafter\n");
 }
 
 TEST(ServerProgram, LogsEachRequestInALineUnlessQuiet) {

@@ -1,5 +1,6 @@
 // The back end behind a socket, so that players meet each other's matches. See docs/hosting.md.
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -48,11 +49,17 @@ struct Front {
   bool quiet = false;
 };
 
+// Standard error may be a pipe to a log shipper that comes and goes: what cannot be written then is dropped.
+backend::LogWriter& ErrorLog() {
+  static backend::LogWriter log(STDERR_FILENO);
+  return log;
+}
+
 backend::SocketOptions OptionsOf(const Front& front) {
   backend::SocketOptions options{.trustedProxies = front.trustedProxies};
   if (!front.quiet) {
     options.onServed = [](const backend::ServedRequest& request) {
-      fmt::print(stderr, "{}\n", backend::RequestLogLine(request, std::chrono::system_clock::now()));
+      ErrorLog().Write(backend::RequestLogLine(request, std::chrono::system_clock::now()));
     };
   }
   return options;
@@ -70,6 +77,7 @@ void Serve(backend::Settings settings, const Address& address, const std::string
   // Thousands of connections may wait at once for their requests, each on a descriptor.
   backend::RaiseOpenFileLimit();
   const std::filesystem::path dataFolder = settings.dataFolder;
+  settings.logError = [](std::string_view line) { ErrorLog().Write(line); };
   backend::Router router(std::move(settings));
   TellOpening(dataFolder, router);
   const backend::SocketServer server(router, address.host, address.port, OptionsOf(front));
@@ -150,7 +158,8 @@ int main(int argc, char** argv) {
 
   CLI11_PARSE(options, argc, argv);
   settings.groupTrackingEvents = !eventsOneByOne;
-  // The tests and the load tool close standard output once the server is listening.
+  // The tests and the load tool close standard output once the server is listening, and a log shipper reading
+  // standard error may go away: a write to either then fails, rather than ending the server.
   std::signal(SIGPIPE, SIG_IGN);
   if (*rivalCountOption) settings.rivalCount = rivalCount;
   // Not an option, because any user of the machine can read a command line.

@@ -69,6 +69,16 @@ TEST_F(Documents, EveryKindOfValueComesBackAsItWentIn) {
   EXPECT_EQ(answers[1]["missing"], kNames + "User-Profiles/nobody");
 }
 
+TEST_F(Documents, AReplacedDocumentKeepsTheTimeItWasMade) {
+  ASSERT_EQ(client.Commit(ann, {Set(own, {{"Gold", Integer(1)}})}).status, 200);
+  now += std::chrono::minutes(30);
+  ASSERT_EQ(client.Commit(ann, {Set(own, {{"Gold", Integer(2)}})}).status, 200);
+  const Json document = client.Get(kDocuments + "/" + own, ann).Parsed();
+  EXPECT_EQ(document["createTime"], "2026-01-31T12:00:00.000000Z");
+  EXPECT_EQ(document["updateTime"], "2026-01-31T12:30:00.000000Z");
+  EXPECT_EQ(document["fields"]["Gold"], Integer(2));
+}
+
 TEST_F(Documents, AMaskChangesOnlyItsPathsAndMakesMapsOfNullParents) {
   client.Commit(
       ann,

@@ -146,5 +146,41 @@ TEST_F(Limits, PastTheDataCeilingOnlyWritesThatGrowTheDatabaseAreRefused) {
   EXPECT_EQ(Store(player, save, 100'000, home).status, 200);
 }
 
+// SQLite may write a row anew before it frees the old one, so a replacement at the ceiling needs pages that are not
+// there until the old ones are freed. Documents larger than a page, whose text goes on pages of its own, show it.
+TEST_F(Limits, AtTheDataCeilingADocumentCanBeReplacedByOneOfTheSameSizeOrSmaller) {
+  settings.signUpsPerMinute = 0;
+  settings.dataCeilingBytes = FolderSize() + (12 << 20);
+  Restart();
+  const std::string home = "198.51.100.1";
+  const User player = Made(SignUpFrom(home));
+  const std::string save = "Users/" + player.id;
+  const std::string small = save + "/parts/small";
+  ASSERT_EQ(Store(player, save, 1'000'000, home).status, 200);
+  ASSERT_EQ(Store(player, small, 20'000, home).status, 200);
+  Reply refused;
+  for (int flooder = 0; refused.status == 0; ++flooder) {
+    const User other = Made(SignUpFrom(fmt::format("10.0.0.{}", flooder)));
+    for (int document = 0; document < 4 && refused.status == 0; ++document) {
+      const Reply stored = Store(other, fmt::format("Users/{}/fill/{}", other.id, document), 900'000, home);
+      if (stored.status != 200) refused = stored;
+    }
+  }
+  ExpectExhausted(refused, "the flood");
+  ExpectExhausted(Store(player, save + "/parts/new", 20'000, home), "a new document");
+
+  const std::pair<std::string, size_t> replacements[] = {
+      {save, 1'000'000}, {save, 1'000'000}, {save, 999'999}, {small, 20'000}, {small, 19'990}, {small, 19'990},
+  };
+  char filler = 'a';
+  for (const auto& [path, bytes] : replacements) {
+    const Json write = Set(path, {{"a", Text(std::string(bytes, ++filler))}});
+    EXPECT_EQ(From(home, kDocuments + ":commit", Json{{"writes", {write}}}.dump(), player).status, 200)
+        << path << " to " << bytes << " bytes";
+  }
+  ExpectExhausted(Store(player, small, 40'000, home), "a larger document");
+  EXPECT_LT(FolderSize(), settings.dataCeilingBytes + (6 << 20));
+}
+
 }  // namespace
 }  // namespace backend::test

@@ -106,6 +106,22 @@ std::optional<Charge> ChargeOf(Database& database, const Path& path) {
   return Charge{rows.Text(0), PoolOf(path), rows.Integer(1)};
 }
 
+// What a replacement keeps of the row that it replaces.
+struct Replaced {
+  std::optional<std::int64_t> arrival;
+  std::optional<Timestamp> created;
+};
+
+// The replaced row goes before its successor comes, so that SQLite frees its pages before it takes any for the new
+// one: a replacement then needs no more room than the row had, which at the data ceiling is all there is.
+Replaced TakeOut(Database& database, const Path& path) {
+  Rows rows = database.Query("DELETE FROM documents WHERE collection = ? AND id = ? RETURNING arrival, created",
+                             path.Parent().Text(), path.Id());
+  Replaced replaced;
+  while (rows.Next()) replaced = {rows.Integer(0), rows.Time(1)};
+  return replaced;
+}
+
 }  // namespace
 
 std::int64_t Checksum(std::string_view fields) {
@@ -127,14 +143,13 @@ void SaveDocument(Database& database, const Path& path, const Json& fields, Time
   if (text.size() > limit) throw Refusal(fmt::format("The document would be larger than {} bytes", limit));
   MoveCharge(database, ChargeOf(database, path), ChargeFor(path, writer, text));
   const std::optional<int> bucket = path.Steps().front() == kMatchesCollection ? path.MatchBucket() : std::nullopt;
+  const Replaced replaced = TakeOut(database, path);
   database.Run(
-      "INSERT INTO documents VALUES (NULL, ?1, ?2, ?3, ?3, ?4, ?5, ?6, ?7, ?8, ?9, nullif(?10, '')) ON CONFLICT "
-      "(collection, id) DO UPDATE SET "
-      "updated = ?3, elo = ?4, last_elo_update = ?5, match_user = ?7, fields = ?8, checksum = ?9, "
-      "charged_to = nullif(?10, '')",
+      "INSERT INTO documents VALUES (?11, ?1, ?2, coalesce(?12, ?3), ?3, ?4, ?5, ?6, ?7, ?8, ?9, nullif(?10, ''))",
       path.Parent().Text(), path.Id(), now, ParseInteger<std::int64_t>(FieldText(fields, "Elo", "integerValue")),
       ParseTimestamp(FieldText(fields, "LastEloUpdate", "timestampValue")), bucket,
-      bucket ? std::optional(FieldText(fields, "UserId", "stringValue")) : std::nullopt, text, Checksum(text), writer);
+      bucket ? std::optional(FieldText(fields, "UserId", "stringValue")) : std::nullopt, text, Checksum(text), writer,
+      replaced.arrival, replaced.created);
 }
 
 void DeleteDocument(Database& database, const Path& path) {

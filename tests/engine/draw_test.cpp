@@ -1,3 +1,4 @@
+#include <deque>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -264,6 +265,7 @@ TEST_F(DrawTest, AnAtlasWithPatienceLeavesDrawingsToAnotherThreadWhenTheyWouldHo
         return Rasterise(scale);
       };
     }
+    bool CanRasteriseLater() const override { return true; }
     std::vector<float> Scales() const {
       const std::scoped_lock lock(mutex);
       return scales;
@@ -303,6 +305,28 @@ TEST_F(DrawTest, AnAtlasWithPatienceLeavesDrawingsToAnotherThreadWhenTheyWouldHo
   EXPECT_FALSE(hurried.Find(second, 1).texture) << "nothing until it is ready";
   EXPECT_TRUE(awaited(hurried, second, nullptr).texture);
   EXPECT_THAT(second.Scales(), ElementsAre(2.f)) << "oversampled, once";
+
+  // However many wait for the other thread, what cannot go there is drawn at once.
+  std::deque<Held> waiting;
+  Atlas busy(device, std::chrono::milliseconds(0));
+  EXPECT_TRUE(busy.Find(*SpriteSource::FromPicture(Picture(4, 4, kRed)), 1).texture);
+  for (int i = 0; i < 8; ++i) EXPECT_FALSE(busy.Find(waiting.emplace_back(50), 1).texture);
+  EXPECT_TRUE(busy.Find(*SpriteSource::FromPicture(Picture(4, 4, kGreen)), 1).texture);
+  for (Held& held : waiting) held.opening.set_value();
+}
+
+TEST_F(DrawTest, ATrailIsDrawnWhileTheAtlasWaitsForAnotherThread) {
+  for (const char* sprite : {"test/rig", "test/rig#body", "test/rig#head", "test/rig@red", "test/rig#body@red",
+                             "test/rig#head@red", "test/frame", "test/frame@red"})
+    OnCanvas(fmt::format("{{size: [100, 100], position: [0, 700], Image: {{sprite: {}}}}}", sprite));
+  Node& trail = OnCanvas("TrailRenderer: {seconds: 10, width: 100, color: red}");
+  Step();
+  trail.SetLocalPosition({400, 0});
+  Step();
+  PictureDevice device;
+  device.Resize(108, 192);
+  WorldView(device, std::chrono::milliseconds(0)).Draw(108, 192);
+  EXPECT_GT(ColorAt(device.Result(), {200, 0}).r, 250);
 }
 
 TEST_F(DrawTest, LabelsWrapThenShrinkThenOverflow) {

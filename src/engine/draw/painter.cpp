@@ -155,6 +155,7 @@ void Painter::FillRect(const Rect& target, Color color) {
 
 void Painter::DrawRibbon(std::span<const RibbonPoint> points) {
   const AtlasRegion band = atlas.Find(SoftBand(), 1);
+  if (!band.texture) return;
   std::array<Corner, 4> quad;
   for (std::size_t i = 0; i < points.size(); ++i) {
     const Vec2 along = points[std::min(i + 1, points.size() - 1)].position - points[i == 0 ? 0 : i - 1].position;
@@ -218,7 +219,7 @@ void Painter::AddPolygon(const AtlasRegion& region, std::span<const Corner> corn
     vertices[i] = {pixel.x, pixel.y, corners[i].color, corners[i].uv.x, corners[i].uv.y};
   }
   const glm::ivec2 corner(pixelClip.min), size(pixelClip.Size());
-  if (count >= 3) list.AddConvex({vertices.data(), count}, *region.texture, {corner.x, corner.y, size.x, size.y});
+  if (count >= 3) list.AddConvex({vertices.data(), count}, region.texture, {corner.x, corner.y, size.x, size.y});
 }
 
 }  // namespace engine

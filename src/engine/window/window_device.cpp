@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -80,6 +81,7 @@ class DriverDevice : public WindowDevice, Device {
   void Draw(std::span<const Batch> batches) override {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
     for (const Batch& batch : batches) {
+      assert(batch.texture && "a batch has a texture");
       const SDL_Rect clip = ToSdl(batch.clip);
       SDL_RenderSetClipRect(renderer.get(), &clip);
       SDL_RenderGeometry(renderer.get(), static_cast<const DriverTexture*>(batch.texture)->handle.get(),

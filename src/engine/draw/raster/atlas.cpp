@@ -128,7 +128,8 @@ const Atlas::Entry* Atlas::FromAnotherThread(const RasterSource& source, float s
       // It was asked for at about this scale; a scale that has moved on since asks again next time.
       return &made.back();
     }
-  } else if (!large && spentThisFrame <= *patience) {
+  } else if (!source.CanRasteriseLater() || (!large && spentThisFrame <= *patience)) {
+    // What cannot wait for another thread is made at once, even while others wait for room there.
     return nullptr;
   } else if (pending.size() < kMostPending) {
     std::function<Raster()> work = source.RasteriseLater(scale);

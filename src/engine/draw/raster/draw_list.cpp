@@ -1,14 +1,16 @@
 #include "engine/draw/raster/draw_list.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace engine {
 
-void DrawList::AddConvex(std::span<const Vertex> corners, const Texture& texture, const PixelBox& clip) {
-  if (used == 0 || batches[used - 1].texture != &texture || batches[used - 1].clip != clip) {
+void DrawList::AddConvex(std::span<const Vertex> corners, const Texture* texture, const PixelBox& clip) {
+  if (!texture) throw std::logic_error("triangles without a texture");
+  if (used == 0 || batches[used - 1].texture != texture || batches[used - 1].clip != clip) {
     Batch& fresh = used < batches.size() ? batches[used] : batches.emplace_back();
     ++used;
-    fresh.texture = &texture;
+    fresh.texture = texture;
     fresh.clip = clip;
     fresh.vertices.clear();
     fresh.indices.clear();

@@ -11,7 +11,8 @@ namespace engine {
 // frame is complete, so that no texture is written to while the device is drawing from it.
 class DrawList {
  public:
-  void AddConvex(std::span<const Vertex> corners, const Texture& texture, const PixelBox& clip);
+  // Throws without a texture: the device would have nothing to read.
+  void AddConvex(std::span<const Vertex> corners, const Texture* texture, const PixelBox& clip);
   // Draws everything and forgets it.
   void Flush(Device& device);
 

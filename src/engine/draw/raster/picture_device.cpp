@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <cmath>
 #include <thread>
 
@@ -175,6 +176,7 @@ void PictureDevice::Remember(std::span<const Batch> batches) {
 
 // A few threads take bands of rows in turn. No pixel is in two bands, so the result does not depend on them.
 void PictureDevice::Draw(std::span<const Batch> batches) {
+  assert(std::ranges::none_of(batches, [](const Batch& batch) { return !batch.texture; }) && "a batch has a texture");
   if (keeping == Keeping::UnchangedRows) {
     changed = FindChangedRows(batches);
     for (const auto& [box, color] : fills) {

@@ -30,6 +30,8 @@ class RasterSource {
   virtual bool Scalable() const { return true; }
   // The same work as Rasterise, packed to run on another thread even after the source is gone; or none.
   virtual std::function<Raster()> RasteriseLater(float /*pixelsPerUnit*/) const { return nullptr; }
+  // Whether RasteriseLater gives work, known without packing any.
+  virtual bool CanRasteriseLater() const { return false; }
 
  private:
   std::uint64_t id;

@@ -38,6 +38,7 @@ class SvgSource : public SpriteSource {
   }
 
   Raster Rasterise(float pixelsPerUnit) const override { return RasteriseLater(pixelsPerUnit)(); }
+  bool CanRasteriseLater() const override { return true; }
 
   std::function<Raster()> RasteriseLater(float pixelsPerUnit) const override {
     const Vec2 size = glm::ceil(Extent() * pixelsPerUnit);

@@ -22,6 +22,16 @@ Paint PaintOf(const DrawItem& item) {
   return paint;
 }
 
+// Like Guarded, but its error names what was drawn.
+void DrawGuarded(const Drawable& drawable, Painter& painter) {
+  try {
+    drawable.Draw(painter);
+  } catch (...) {
+    LogError("Drawing the {} of {}: {}", drawable.ClassName(), drawable.GetNode().Path(),
+             ErrorText(std::current_exception()));
+  }
+}
+
 }  // namespace
 
 WorldView::WorldView(Device& device, std::optional<std::chrono::milliseconds> patience)
@@ -41,7 +51,7 @@ void WorldView::Draw(int width, int height) {
     const Paint paint = PaintOf(item);
     if (paint.tint.a <= 0) continue;
     painter.Begin(item.drawable->GetNode().WorldTransform(), item.overlay ? Affine() : view, item.clip, paint);
-    Guarded("Drawing", [&] { item.drawable->Draw(painter); });
+    DrawGuarded(*item.drawable, painter);
   }
 
   if (viewport != PixelBox{0, 0, width, height}) device.Fill({0, 0, width, height}, kBarColor);

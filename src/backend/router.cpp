@@ -57,7 +57,7 @@ std::unique_ptr<Database> OpenDatabase(const Settings& settings, Router::Opened&
   const fs::path file = settings.dataFolder / "backend.sqlite";
   if (!settings.onDatabaseReplaced) KeepLogOf(file, settings);
   auto database = settings.onDatabaseReplaced ? OpenUnattended(file, settings) : std::make_unique<Database>(file);
-  EnsureSchema(*database, [&] {
+  opened.foundVersion = EnsureSchema(*database, [&] {
     if (settings.rivalsFile.empty()) return;
     Roster roster = ReadRoster(settings.rivalsFile);
     if (settings.rivalCount) roster = FewerRivals(std::move(roster), *settings.rivalCount);

@@ -21,8 +21,10 @@ class Router {
   // for tracking events when Settings::groupTrackingEvents is set.
   HttpResponse Handle(const HttpRequest& request);
 
-  // What opening the database found: the version of its tables, and how many rivals it was given if it was new.
+  // What opening the database found: the version of its tables before and after, 0 before for a new one, and how many
+  // rivals it was given if it was new.
   struct Opened {
+    std::int64_t foundVersion = 0;
     std::int64_t databaseVersion = 0;
     size_t rivalsSeeded = 0;
   };

@@ -382,5 +382,35 @@ TEST(ServerProgram, LogsEachRequestInALineUnlessQuiet) {
   }
 }
 
+TEST(ServerProgram, SaysWhichVersionItUpgradedTheDatabaseFrom) {
+  const TemporaryFolder folder;
+  const std::filesystem::path data = folder.Path() / "data";
+  const std::filesystem::path log = folder.Path() / "log";
+  {
+    ServerProcess made(data);
+  }
+  // Back to the tables of version 2.
+  Database(data / "backend.sqlite")
+      .RunScript(
+          "DROP TABLE storage_use; DROP INDEX documents_by_elo_alone; ALTER TABLE documents DROP COLUMN charged_to; "
+          "PRAGMA user_version = 2");
+  ServerProcess upgraded(data, {"--quiet"}, log);
+  ASSERT_EQ(upgraded.Stop(SIGTERM), 0);
+  EXPECT_THAT(LinesOf(log), testing::Contains(testing::ContainsRegex(
+                                R"(data folder .*, database version [0-9]+, upgraded from version 2$)")));
+  ServerProcess again(data, {"--quiet"}, log);
+  ASSERT_EQ(again.Stop(SIGTERM), 0);
+  // Once up to date, it says nothing of the past.
+  EXPECT_THAT(LinesOf(log).back(), testing::Not(testing::HasSubstr("upgraded")));
+}
+
+TEST(ServerProgram, AnAddressInUseLeavesNoDataFolderBehind) {
+  const TemporaryFolder folder;
+  const ServerProcess first(folder.Path() / "first");
+  const std::string address = first.Url().substr(std::string_view("http://").size());
+  EXPECT_NE(support::RunServerProgram({"--data", folder.Path() / "second", "--listen", address}), 0);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "second"));
+}
+
 }  // namespace
 }  // namespace backend::test

@@ -8,6 +8,7 @@
 #include "online/screens/authenticate_node.h"
 #include "online/screens/change_password_popup.h"
 #include "platform/device/desktop.h"
+#include "platform/device/google_sign_in.h"
 #include "platform/http/transport.h"
 #include "platform/save/save_store.h"
 #include "support/canvas.h"
@@ -118,14 +119,19 @@ TEST_F(SignInScreen, AProviderThatThisBuildLacksSaysSoRatherThanBlameTheConnecti
       return label->GetNode().IsActiveInScene() && label->Text() == text;
     });
   };
-  for (const auto& [button, provider] : {std::pair{"GoogleButton", "Google"}, {"PlayGamesButton", "Play Games"}}) {
-    Press(button);
-    EXPECT_TRUE(shows(std::string(provider) + " sign-in is not available in this version of the game.")) << provider;
-  }
+  const std::string connection = "That did not work. Check your connection, or try another way.";
+  Press("GoogleButton");
+  EXPECT_TRUE(shows("Google sign-in is not available in this version of the game."));
+  Press("PlayGamesButton");
+  EXPECT_TRUE(shows("Play Games sign-in is not available in this version of the game."));
+  // A device that has Google's sign-in fails with the same code, for a credential that this back end cannot check.
+  platform::GoogleSignIn::Ins().account = {kEmail, "token"};
+  Press("GoogleButton");
+  EXPECT_TRUE(shows(connection));
   SetNetworkUp(false);
   Press("GuestButton");
-  EXPECT_TRUE(shows(Localization::Translate("TXT_SIGN_IN_UNAVAILABLE")));
-  EXPECT_EQ(failures, 3);
+  EXPECT_TRUE(shows(connection));
+  EXPECT_EQ(failures, 4);
 }
 
 TEST_F(SignInScreen, PlayGamesFallsBackToAGuest) {

@@ -32,10 +32,13 @@ class SigningIn : public OnlineTest {
 
 TEST_F(SigningIn, EveryProviderEndsInExactlyOneEvent) {
   using enum AuthType;
-  // This build has none of them, which is no failure of the connection.
-  for (const AuthType absent : {Google, PlayGames, Apple, GameCenter, Facebook}) {
-    EXPECT_THAT(EventsOf(Authenticate::Login(absent)), ElementsAre("failed 25")) << EnumName(absent);
+  // This device has none of them: each gives no credential. Only Facebook has no way to be asked at all.
+  for (const AuthType absent : {Google, PlayGames, Apple, GameCenter}) {
+    EXPECT_THAT(EventsOf(Authenticate::Login(absent)), ElementsAre("failed 0")) << EnumName(absent);
   }
+  EXPECT_THAT(warnings, testing::Contains("GetGoogleCredential - ApiNotConnected - Google Sign-In is not available on "
+                                          "this device"));
+  EXPECT_THAT(EventsOf(Authenticate::Login(Facebook)), ElementsAre("failed 25"));
   EXPECT_THAT(TakeErrors(), ElementsAre("Credential of Facebook is not avaiable"));
 
   // The device gives a credential, which this back end cannot check.

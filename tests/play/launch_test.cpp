@@ -3,6 +3,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "app/boot/boot_loader.h"
 #include "play/play_test.h"
 
@@ -73,6 +75,15 @@ TEST_F(UnreachableServerTest, TheBootNamesTheHostAndTheReasonAndLogsEachTryOnce)
     EXPECT_THAT(line, testing::HasSubstr("Couldn't connect to server"));
     EXPECT_THAT(line, testing::Not(testing::HasSubstr("?"))) << "a query may carry a key";
   }
+  // The host finds each in the log beside the saves, with its time.
+  std::ifstream log(options.dataFolder / "brontel.log");
+  std::vector<std::string> logged;
+  for (std::string line; std::getline(log, line);) logged.push_back(line);
+  EXPECT_THAT(
+      logged,
+      testing::Contains(testing::ContainsRegex(
+          R"(^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3}Z \[warning\] .*no answer from http://)" +
+          port.host)));
   // A try follows the connection watcher's checks, two seconds apart, or the loader's pause.
   constexpr double kWatcherSeconds = 2;
   EXPECT_GE(lines.size(), kWaited / korvel::BootLoader::kRetrySeconds / 2);

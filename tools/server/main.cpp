@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
+#include <future>
+#include <optional>
 #include <random>
 
 #include "backend/base/database.h"
@@ -67,21 +69,39 @@ backend::SocketOptions OptionsOf(const Front& front) {
 
 void TellOpening(const std::filesystem::path& dataFolder, const backend::Router& router) {
   const backend::Router::Opened opened = router.Opening();
+  std::string news;
+  if (opened.rivalsSeeded > 0) news = fmt::format(", new, seeded with {} rivals", opened.rivalsSeeded);
+  if (opened.foundVersion > 0 && opened.foundVersion != opened.databaseVersion)
+    news = fmt::format(", upgraded from version {}", opened.foundVersion);
   fmt::print(stderr, "brontel-server: data folder {}, database version {}{}\n", dataFolder.string(),
-             opened.databaseVersion,
-             opened.rivalsSeeded > 0 ? fmt::format(", new, seeded with {} rivals", opened.rivalsSeeded) : "");
+             opened.databaseVersion, news);
 }
 
+// The address is taken before the data folder is touched, so that a server that cannot have it leaves no folder made
+// or seeded behind. A request that comes before the database is open waits for it.
 void Serve(backend::Settings settings, const Address& address, const std::string& publicUrl, const Front& front) {
   const sigset_t stopSignals = BlockStopSignals();
   // Thousands of connections may wait at once for their requests, each on a descriptor.
   backend::RaiseOpenFileLimit();
   const std::filesystem::path dataFolder = settings.dataFolder;
   settings.logError = [](std::string_view line) { ErrorLog().Write(line); };
-  backend::Router router(std::move(settings));
-  TellOpening(dataFolder, router);
-  const backend::SocketServer server(router, address.host, address.port, OptionsOf(front));
-  if (!publicUrl.empty()) router.SetPublicUrl(publicUrl);
+  std::optional<backend::Router> router;
+  std::promise<void> opened;
+  const backend::SocketServer server(
+      [&router, open = opened.get_future().share()](const backend::HttpRequest& request) {
+        open.get();
+        return router->Handle(request);
+      },
+      address.host, address.port, OptionsOf(front));
+  try {
+    router.emplace(std::move(settings));
+  } catch (...) {
+    opened.set_exception(std::current_exception());
+    throw;
+  }
+  router->SetPublicUrl(publicUrl.empty() ? server.Url() : publicUrl);
+  opened.set_value();
+  TellOpening(dataFolder, *router);
   fmt::print("listening on {}\n", server.Url());
   std::fflush(stdout);
   int signal = 0;

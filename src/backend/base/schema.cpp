@@ -159,15 +159,16 @@ bool IsSchemaKnown(Database& database) {
   return database.Integer("PRAGMA user_version").value_or(0) <= std::ssize(Upgrades());
 }
 
-void EnsureSchema(Database& database, const std::function<void()>& fill) {
-  database.Write([&] {
+std::int64_t EnsureSchema(Database& database, const std::function<void()>& fill) {
+  return database.Write([&] {
     if (!IsSchemaKnown(database)) throw std::runtime_error("The database was made by a newer version of Brontel");
     const std::vector<std::string> upgrades = Upgrades();
     const std::int64_t version = database.Integer("PRAGMA user_version").value_or(0);
-    if (version == std::ssize(upgrades)) return;
+    if (version == std::ssize(upgrades)) return version;
     for (std::int64_t next = version; next < std::ssize(upgrades); ++next) database.RunScript(upgrades[next].c_str());
     if (version == 0) fill();
     database.RunScript(fmt::format("PRAGMA user_version = {}", upgrades.size()).c_str());
+    return version;
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,8 +10,8 @@ namespace backend {
 class Database;
 
 // Gives a new database its tables and then calls `fill`, all in one transaction. Brings one made by an earlier version
-// up to date, and leaves a current one alone.
-void EnsureSchema(Database& database, const std::function<void()>& fill);
+// up to date, and leaves a current one alone. Gives the version that it found, 0 for a new database.
+std::int64_t EnsureSchema(Database& database, const std::function<void()>& fill);
 
 // Whether this version of the back end knows the database's schema, or can make it.
 bool IsSchemaKnown(Database& database);

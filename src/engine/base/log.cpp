@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 
@@ -10,9 +11,22 @@ namespace {
 
 constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{256} * 1024;
 
+// The system's time in UTC, to the millisecond, as the server's log writes it. Not the world's clock: that may be
+// virtual, and lines come from any thread. It changes nothing that the game does.
+std::string Now() {
+  using namespace std::chrono;
+  const auto now = floor<milliseconds>(system_clock::now());
+  const auto day = floor<days>(now);
+  const year_month_day date(day);
+  const hh_mm_ss time(now - day);
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", static_cast<int>(date.year()),
+                     static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.hours().count(),
+                     time.minutes().count(), time.seconds().count(), time.subseconds().count());
+}
+
 std::string Line(LogLevel level, std::string_view text) {
   const char* label = level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "info";
-  return fmt::format("[{}] {}\n", label, text);
+  return fmt::format("{} [{}] {}\n", Now(), label, text);
 }
 
 }  // namespace

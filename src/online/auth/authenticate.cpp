@@ -38,34 +38,9 @@ Task<MaybeCredential> CreateCredential(AuthType type) {
   }
 }
 
-// Whether this build has a way to ask the provider at all.
-bool IsOnThisBuild(AuthType type) {
-  switch (type) {
-    case AuthType::Google:
-      return GoogleSignIn::Ins().IsAvailable();
-    case AuthType::PlayGames:
-    case AuthType::GameCenter:
-      return SocialPlatform::Ins().IsAvailable();
-    case AuthType::Apple:
-      return platform::AppleSignIn::Ins().supported;
-    default:
-      return false;
-  }
-}
-
-// A provider that this build lacks still answers in a later frame, as the others do, and then says so.
-Task<MaybeCredential> AskProvider(AuthType type) {
-  if (IsOnThisBuild(type)) co_return co_await CreateCredential(type);
-  try {
-    co_await CreateCredential(type);
-  } catch (const std::exception&) {
-  }
-  throw AuthException(AuthError::ApiNotAvailable, fmt::format("{} is not available on this build", EnumName(type)));
-}
-
 Task<platform::Credential> RequireCredential(AuthType type, AuthError whenNone) {
   state->credential.reset();
-  const MaybeCredential credential = co_await AskProvider(type);
+  const MaybeCredential credential = co_await CreateCredential(type);
   state->credential = credential;
   if (!credential) throw AuthException(whenNone, "The provider gave no credential");
   co_return *credential;

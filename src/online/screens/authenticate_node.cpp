@@ -2,6 +2,9 @@
 
 #include "engine/data/preferences.h"
 #include "online/screens/sign_in_by_email_popup.h"
+#include "platform/device/apple_sign_in.h"
+#include "platform/device/google_sign_in.h"
+#include "platform/device/social_platform.h"
 #include "platform/http/transport.h"
 
 namespace korvel {
@@ -31,6 +34,24 @@ std::string_view ProviderName(AuthType type) {
       break;
   }
   return "";
+}
+
+// Whether the device has a way to ask the provider at all. Facebook never has: the game has no way to ask it.
+bool IsOnThisBuild(AuthType type) {
+  switch (type) {
+    case AuthType::Google:
+      return platform::GoogleSignIn::Ins().IsAvailable();
+    case AuthType::PlayGames:
+    case AuthType::GameCenter:
+      return platform::SocialPlatform::Ins().IsAvailable();
+    case AuthType::Apple:
+      return platform::AppleSignIn::Ins().supported;
+    case AuthType::Anonymous:
+      return true;
+    case AuthType::Facebook:
+      break;
+  }
+  return false;
 }
 
 }  // namespace
@@ -90,11 +111,12 @@ void AuthenticateNode::OnSuccess() {
   authSuccess();
 }
 
-void AuthenticateNode::OnFailed(AuthError code) {
+void AuthenticateNode::OnFailed(AuthError) {
   if (autoLoginPlayGames && authType == AuthType::PlayGames) return Login(AuthType::Anonymous);
   if (failureText) {
-    // A provider that this build cannot ask is no matter of the connection.
-    failureText->SetTerm(code == AuthError::ApiNotAvailable ? "TXT_SIGN_IN_NOT_HERE" : "TXT_SIGN_IN_UNAVAILABLE");
+    // The code does not tell: a provider that this build lacks fails as a cancelled sign-in does. Either way it is no
+    // matter of the connection.
+    failureText->SetTerm(IsOnThisBuild(authType) ? "TXT_SIGN_IN_UNAVAILABLE" : "TXT_SIGN_IN_NOT_HERE");
     failureText->SetParameter("provider", std::string(ProviderName(authType)));
   }
   signInMethodsNode->SetActive(true);

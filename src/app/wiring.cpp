@@ -7,6 +7,7 @@
 #include "facades/internet_connection_watcher.h"
 #include "game/model/lobby/game_manager.h"
 #include "monetisation/ads/ads.h"
+#include "online/leaderboard/kept_score_reports.h"
 #include "online/leaderboard/leaderboard_rest_api.h"
 #include "platform/save/save_store.h"
 #include "platform/store/store_controller.h"
@@ -64,9 +65,29 @@ void WireInterface() {
       [](const platform::AppUpdateRequest& request) { UIGameUpdateProgressor::OnUpdateProgress()(request); });
 }
 
+const WorldLocal<bool> resendingReports;
+
+// The watcher says that the connection is back as soon as the device's network is, and while the server is away
+// that comes every few seconds between failed probes; once the server answers again, it says nothing more. So the
+// kept reports are tried again every few seconds for as long as some are kept and the device is online.
+Task<> ResendKeptReports() {
+  constexpr double kSecondsBetweenTries = 3;
+  if (std::exchange(*resendingReports, true)) co_return;
+  co_await LeaderboardRestAPI::SendKeptReports();
+  const auto online = [] {
+    const Ref<InternetConnectionWatcher> watcher = InternetConnectionWatcher::Ins();
+    return watcher && watcher->HaveInternet();
+  };
+  while (!KeptScoreReports::Ins().Entries().empty() && online()) {
+    co_await RealSeconds(kSecondsBetweenTries);
+    co_await LeaderboardRestAPI::SendKeptReports();
+  }
+  *resendingReports = false;
+}
+
 // A score report that found no connection waits in the saves for it.
 void WireScoreReports() {
-  InternetConnectionWatcher::OnHaveConnection->Add([] { LeaderboardRestAPI::SendKeptReports(); });
+  InternetConnectionWatcher::OnHaveConnection->Add([] { ResendKeptReports(); });
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <csignal>
+#include <optional>
+
 #include "engine/text/localization.h"
 #include "game/battle/match/card_manager.h"
 #include "game/battle/match/gameplay_manager.h"
@@ -25,6 +28,20 @@ class MatchTest : public PlayTest {
 
   static const ProgressConfig::TrophyMilestone& FirstMilestone() {
     return GameConfig::Ins()->progressConfig.TrophyMilestones.front();
+  }
+
+  // The player's score on the server's board of trophies, 0 without one.
+  std::uint64_t BoardScore() {
+    const std::string board = GameConfig::Ins()->gameEventNameConfig.LeaderBoardName;
+    Leaderboard::RemoveAllCached(board);
+    const Task<ScorePtr> row = Leaderboard::LoadMyScore(board, LeaderboardTimespan::AllTime);
+    WaitUntil("the board", [&] { return row.IsDone(); });
+    return row.Result() ? row.Result()->Value() : 0;
+  }
+
+  static void ReportTrophies(int trophies) {
+    UserProperty::SetElo(trophies);
+    GameManager::Ins()->SaveElo();
   }
 };
 
@@ -162,22 +179,35 @@ TEST_F(MatchTest, EveryCardFitsItsViewInEveryLanguage) {
 
 TEST_F(MatchTest, AScoreReportWithoutAConnectionReachesTheBoardWhenTheConnectionReturns) {
   WaitForView("Main");
-  const std::string board = GameConfig::Ins()->gameEventNameConfig.LeaderBoardName;
-  const auto boardScore = [&]() -> std::uint64_t {
-    Leaderboard::RemoveAllCached(board);
-    const Task<ScorePtr> row = Leaderboard::LoadMyScore(board, LeaderboardTimespan::AllTime);
-    WaitUntil("the board", [&] { return row.IsDone(); });
-    return row.Result() ? row.Result()->Value() : 0;
-  };
   constexpr int kTrophies = 160;
   Game().SetNetwork(false);
-  UserProperty::SetElo(kTrophies);
-  GameManager::Ins()->SaveElo();
+  ReportTrophies(kTrophies);
   Game().Wait(10);
   Game().SetNetwork(true);
   Game().Wait(10);
-  EXPECT_EQ(boardScore(), kTrophies);
+  EXPECT_EQ(BoardScore(), kTrophies);
   for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr(platform::kNetworkDownError));
+}
+
+// The device's network stays up: only the probe of the server tells that it is away.
+TEST_F(MatchTest, AScoreReportThatTheServerMissedReachesItWithinSecondsOfItsReturn) {
+  const support::TemporaryFolder serverFolder;
+  std::optional<support::ServerProcess> server(std::in_place, serverFolder.Path());
+  const std::string address = server->Url().substr(std::string_view("http://").size());
+  options.backend = server->Url();
+  WaitForView("Main");
+  ReportTrophies(30);
+  Game().Wait(2);
+  ASSERT_EQ(BoardScore(), 30);
+
+  server->Stop(SIGKILL);
+  ReportTrophies(60);
+  // Long enough for the watcher to go off and on again several times.
+  Game().Wait(20);
+  server.emplace(serverFolder.Path(), std::vector<std::string>{"--listen", address});
+  Game().Wait(6);
+  EXPECT_EQ(BoardScore(), 60);
+  for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("Couldn't connect to server"));
 }
 
 TEST_F(MatchTest, TwoPlayersOfOneServerMeetEachOthersMatchesAndRanks) {

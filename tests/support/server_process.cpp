@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <stdexcept>
 #include <utility>
@@ -56,7 +57,9 @@ int RunServerProgram(const std::vector<std::string>& arguments) {
 
 ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& options,
                              const std::filesystem::path& errors) {
-  std::vector<std::string> arguments{"--data", dataFolder, "--listen", "127.0.0.1:0"};
+  std::vector<std::string> arguments{"--data", dataFolder};
+  if (std::ranges::find(options, "--listen") == options.end())
+    arguments.insert(arguments.end(), {"--listen", "127.0.0.1:0"});
   arguments.insert(arguments.end(), options.begin(), options.end());
   if (errors.empty()) arguments.emplace_back("--quiet");
   ServerCommand command(std::move(arguments));

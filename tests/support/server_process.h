@@ -12,7 +12,7 @@ namespace support {
 class ServerProcess {
  public:
   // Its request log goes to `errors` if that is given, and is off otherwise; its other messages go to the test's
-  // standard error if not to `errors`.
+  // standard error if not to `errors`. It listens on a free port unless the arguments have a --listen.
   explicit ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& arguments = {},
                          const std::filesystem::path& errors = {});
   ServerProcess(const ServerProcess&) = delete;

@@ -179,14 +179,20 @@ sounds:
   EXPECT_THAT(breaches, Not(Contains(HasSubstr("UI/Near at"))));
 }
 
-// What waits for a match may still be heard over the lobby's music; the cards and the troops are heard in the battle.
+// Where each sound of a match plays: the cards on the card-selection popup, the troops as the formation shows them, the
+// round-end screen and the lost round's sting are heard in the battle alone; the matchmaking, the match's start, a
+// battle round's start and the match's end may still be heard over the lobby's music. The troops' own sounds play in
+// the battle, the interface's over the lobby, and music over none.
 TEST(SoundMeterTest, EachSoundIsMeasuredOverTheMusicItPlaysWith) {
-  const std::vector<std::string> battle{"Music/Battle"}, lobby{"Music/Lobby"}, either{"Music/Battle", "Music/Lobby"};
-  const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
-      {"KNIGHT/Hit", battle},       {"Match/CardDraw", battle}, {"Match/TroopAppear", battle},
-      {"Match/MatchFound", either}, {"Match/MatchWin", either}, {"UI/Touch", lobby},
-      {"Music/Lobby", {}},          {"Match/Card", either}};
-  for (const auto& [sound, music] : cases) EXPECT_EQ(MusicUnder(sound), music) << sound;
+  const std::vector<std::string> battle{"Music/Battle"}, either{"Music/Battle", "Music/Lobby"};
+  for (const char* sound : {"Match/CardDraw", "Match/CardSelect", "Match/CardDisappear", "Match/TroopAppear",
+                            "Match/MatchLoadScene", "Match/MatchLoseBattle", "KNIGHT/Hit"})
+    EXPECT_EQ(MusicUnder(sound), battle) << sound;
+  for (const char* sound : {"Match/MatchMakingRoll", "Match/MatchFound", "Match/MatchStart", "Match/BattleStart",
+                            "Match/MatchWin", "Match/MatchLose", "Match/Card"})
+    EXPECT_EQ(MusicUnder(sound), either) << sound;
+  EXPECT_EQ(MusicUnder("UI/Touch"), std::vector<std::string>{"Music/Lobby"});
+  EXPECT_EQ(MusicUnder("Music/Lobby"), std::vector<std::string>{});
 }
 
 TEST(SoundMeterTest, TheLoudnessOfAToneIsWhatTheStandardSays) {

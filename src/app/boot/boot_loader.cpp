@@ -10,6 +10,7 @@
 #include "facades/internet_connection_watcher.h"
 #include "facades/tracking/tracking_manager.h"
 #include "platform/http/transport.h"
+#include "platform/http/url.h"
 #include "ui/progress/quest_progress_drawer.h"
 
 namespace korvel {
@@ -18,15 +19,6 @@ namespace {
 const WorldLocal<Ref<BootLoader>> instance;
 
 using platform::HttpFailure;
-
-// "host:8890" of "http://user@host:8890/path?key=a".
-std::string_view HostOf(std::string_view url) {
-  const size_t scheme = url.find("://");
-  if (scheme != std::string_view::npos) url.remove_prefix(scheme + std::string_view("://").size());
-  url = url.substr(0, url.find_first_of("/?#"));
-  if (const size_t user = url.rfind('@'); user != std::string_view::npos) url.remove_prefix(user + 1);
-  return url;
-}
 
 // A query may carry a key.
 std::string_view WithoutQuery(std::string_view url) { return url.substr(0, url.find_first_of("?#")); }
@@ -172,7 +164,7 @@ void BootLoader::ReportFailedTry() {
   if (unanswered.failure == HttpFailure::None) return LogWarning("Boot - Step [{}] did not finish", step);
   LogWarning("Boot - Step [{}] failed: no answer from {}: {}", step, WithoutQuery(unansweredAddress), unanswered.error);
   if (unanswered.failure == HttpFailure::NetworkDown) return;
-  failureStatus = StringExt::Format(StringExt::ToLocalized("TXT_BOOT_UNREACHABLE"), HostOf(unansweredAddress),
+  failureStatus = StringExt::Format(StringExt::ToLocalized("TXT_BOOT_UNREACHABLE"), platform::HostOf(unansweredAddress),
                                     StringExt::ToLocalized(ReasonTerm(unanswered.failure)));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/world_local.h"
 #include "platform/cloud/cloud_error.h"
 #include "platform/http/transport.h"
+#include "platform/http/url.h"
 #include "platform/save/save_store.h"
 #include "platform/settings.h"
 
@@ -54,13 +55,6 @@ std::optional<Session> LoadSession(std::string_view entry) {
   return session;
 }
 
-// "example.org" of "https://example.org:8890/path". A server may change its port.
-std::string_view HostOf(std::string_view url) {
-  url.remove_prefix(url.find("//") + 2);
-  url = url.substr(0, url.find('/'));
-  return url.ends_with(']') ? url : url.substr(0, url.rfind(':'));
-}
-
 std::string WithKey(const std::string& url) { return url + "?key=" + backend::PercentEncode(Settings::Ins().apiKey); }
 
 }  // namespace
@@ -69,7 +63,8 @@ std::string CloudIdentifier(std::string_view name) {
   const Settings& settings = Settings::Ins();
   const std::string& issuer = settings.accountsUrl.starts_with(kHomeUrl) ? settings.backendUrl : settings.accountsUrl;
   if (issuer.empty()) return fmt::format("cloud:embedded:{}", name);
-  return fmt::format("cloud:@{}:{}", HostOf(issuer), name);
+  // By host name alone, since a server may change its port; the saves rely on it.
+  return fmt::format("cloud:@{}:{}", HostOf(issuer, Port::Dropped), name);
 }
 
 Session Session::Of(const DataTree& answer) {

@@ -35,7 +35,7 @@ void RegisterBattlePassClasses() {
 }
 
 void RegisterGatchaClasses() {
-  RegisterClass<UIGatchaButton>("UIGatchaButton");
+  RegisterClass<UIGatchaButton>("UIGatchaButton").Operation("Open", &UIGatchaButton::Open);
   RegisterClass<UILuckyBox>("UILuckyBox");
   RegisterClass<UILuckyBoxesController>("UILuckyBoxesController");
   RegisterClass<UISpin>("UISpin");

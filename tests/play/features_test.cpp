@@ -155,6 +155,28 @@ TEST_F(FeaturesTest, ARowThatIsGivenAnotherQuestLeadsToIt) {
   WaitForView("Collection");
 }
 
+TEST_F(FeaturesTest, EveryDailyQuestLeadsWhereItIsDoneAndTheLockedDrawSaysWhatOpensIt) {
+  Visit({"TabShield"});
+  const Node& rows = NodeAt("Daily/List/Content");
+  Ref<UIQuest> tickets;
+  for (int place = 0; place < rows.ChildCount(); ++place) {
+    const Ref<UIQuest> row = rows.Child(place).Get<UIQuest>();
+    const std::string name = row->nameText->Text();
+    if (!row->GetQuest()->CanClaim()) EXPECT_TRUE(row->navigationButton->GetNode().IsActiveInScene()) << name;
+    if (name.find("ticket") != std::string::npos) tickets = row;
+  }
+  ASSERT_TRUE(tickets);
+  support::Tap(tickets->navigationButton->GetNode());
+  Game().Wait(0.3);
+  EXPECT_TRUE(ShowsView("DrawLocked") && ShowsText("Play 2 matches"));
+  EXPECT_FALSE(ShowsView("Wheel"));
+
+  Raise("MatchCounter", 2);
+  Game().Wait(3);
+  support::Tap(tickets->navigationButton->GetNode());
+  WaitForView("Wheel");
+}
+
 TEST_F(FeaturesTest, TheTabsBadgeShowsWhileSomethingWaits) {
   Visit({"TabShield"});
   EXPECT_TRUE(TabHasBadge());

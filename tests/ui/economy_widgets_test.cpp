@@ -347,14 +347,20 @@ TEST_F(EconomyWidgets, QuestsThatProgressTogetherTakeTurnsInTheDrawer) {
   BaseDrawer::Open("QuestProgress");
   EXPECT_FALSE(drawer.IsActive() || badge.IsActive());
 
+  // The count tells the progress from the first frame of the drawer, while its bar runs from the old one.
   std::vector<std::string> shown;
-  drawer.Get<Drawer>()->onHideStarted.Add(
-      [&] { shown.push_back(Text(drawer, "Description") + " " + Text(drawer, "Bar/Caption")); });
+  const auto note = [&](std::string_view when) {
+    shown.push_back(fmt::format("{} {} {}, {:.1f}", when, Text(drawer, "Description"), Text(drawer, "Bar/Caption"),
+                                drawer.FindDescendant("Bar")->Get<Progressor>()->Value()));
+  };
+  drawer.Get<Drawer>()->onShowStarted.Add([&] { note("comes"); });
+  drawer.Get<Drawer>()->onHideStarted.Add([&] { note("goes"); });
   Diamonds().AddValue(4);
   Run(6);
   Diamonds().AddValue(1);
   Run(6);
-  EXPECT_THAT(shown, ElementsAre("Earn 4 / 10", "Hoard 4 / 4", "Earn 5 / 10"));
+  EXPECT_THAT(shown, ElementsAre("comes Earn 4 / 10, 0.0", "goes Earn 4 / 10, 4.0", "comes Hoard 4 / 4, 0.0",
+                                 "goes Hoard 4 / 4, 4.0", "comes Earn 5 / 10, 4.0", "goes Earn 5 / 10, 5.0"));
   EXPECT_TRUE(badge.IsActive());
 }
 

@@ -1,6 +1,7 @@
 #include "features/gatcha/ui_gatcha_button.h"
 
 #include "economy/gatcha/user_gatcha.h"
+#include "ui/screens/base_toast.h"
 
 namespace korvel {
 
@@ -16,5 +17,10 @@ void UIGatchaButton::OnNotify(IObservable&, const Scopes&) {
 }
 
 void UIGatchaButton::HandleClick() { UserGatcha::Ins().Spin() ? onSpinClick() : onLuckyBoxClick(); }
+
+void UIGatchaButton::Open() {
+  if (GetNode().IsActiveInScene()) return HandleClick();
+  if (!lockedToast.empty()) BaseToast::Show(lockedToast);
+}
 
 }  // namespace korvel

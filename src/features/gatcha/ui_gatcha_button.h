@@ -10,6 +10,9 @@ namespace korvel {
 class UIGatchaButton : public Component, public IObserver {
  public:
   void HandleClick();
+  // The way in from elsewhere, such as a quest's "Go": as a click, once the draw is unlocked and this shows; until
+  // then the toast says what unlocks it.
+  void Open();
 
   void OnAttached() override { button->onClick.Add(this, &UIGatchaButton::HandleClick); }
   // The record does not announce a new event, so each showing looks again.
@@ -23,8 +26,10 @@ class UIGatchaButton : public Component, public IObserver {
   Ref<Node> luckyBoxesNode;
   SceneEvent<> onSpinClick;
   SceneEvent<> onLuckyBoxClick;
+  std::string lockedToast;
 
-  FIELDS(UIGatchaButton, (Component), button, countDownTime, spinNode, luckyBoxesNode, onSpinClick, onLuckyBoxClick)
+  FIELDS(UIGatchaButton, (Component), button, countDownTime, spinNode, luckyBoxesNode, onSpinClick, onLuckyBoxClick,
+         lockedToast)
 };
 
 }  // namespace korvel

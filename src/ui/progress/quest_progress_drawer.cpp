@@ -62,6 +62,9 @@ void QuestProgressDrawer::UpdateUI(std::shared_ptr<Quest> quest) {
   progressor->SetMin(0);
   progressor->SetMax(static_cast<float>(currentQuest->RequireValue()));
   progressor->InstantSetValue(static_cast<float>(currentQuest->Progress().lastValue));
+  if (countText)
+    countText->SetText(fmt::format("{} / {}", std::min(currentQuest->Progress().value, currentQuest->RequireValue()),
+                                   currentQuest->RequireValue()));
 }
 
 void QuestProgressDrawer::OnOpenFinished() {

@@ -28,11 +28,13 @@ class QuestProgressDrawer : public BaseDrawer {
   Ref<Label> titleText;
   Ref<Label> descriptionText;
   Ref<Progressor> progressor;
+  // "1 / 3": the count that the progress has reached, from the moment the drawer comes, while the bar runs up to it.
+  Ref<Label> countText;
 
  private:
   std::shared_ptr<Quest> currentQuest;
 
-  FIELDS(QuestProgressDrawer, (BaseDrawer), titleText, descriptionText, progressor)
+  FIELDS(QuestProgressDrawer, (BaseDrawer), titleText, descriptionText, progressor, countText)
 };
 
 }  // namespace korvel

@@ -1,5 +1,6 @@
 // What a request costs as the number of players grows. At the larger sizes the counter "x1000" gives the time of a
-// request over its time with 1,000 players, measured earlier in the same run.
+// request over its time with 1,000 players, measured earlier in the same run. The players are copies of the seeded
+// rivals, but for a few with an account; the opponent search is measured again where each copy is a player's.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -72,6 +73,16 @@ class FieldsTemplate {
   std::vector<size_t> order;
 };
 
+// Whose the copies of the authored rivals are. Either way the authored ones stay seeded rivals without an account.
+enum class Owners {
+  // Seeded rivals as well, but for a few players with an account.
+  Rivals,
+  // Each a player's with an account.
+  Players,
+};
+
+constexpr std::int64_t kFewPlayers = 5;
+
 struct Player {
   std::string id;
   int elo = 0;
@@ -81,12 +92,12 @@ struct Player {
 // Each player has a profile, a full recorded match and a score. The first is the last on the board.
 class Population {
  public:
-  static Population& Of(std::int64_t players) {
-    static std::map<std::int64_t, Population> made;
-    return made.try_emplace(players, players).first->second;
+  static Population& Of(std::int64_t players, Owners owners = Owners::Rivals) {
+    static std::map<std::pair<std::int64_t, Owners>, Population> made;
+    return made.try_emplace({players, owners}, players, owners).first->second;
   }
 
-  explicit Population(std::int64_t players) : players(players) {
+  Population(std::int64_t players, Owners owners) : players(players), owners(owners) {
     fs::create_directories(folder.path);
     {
       Database database(folder.path / "backend.sqlite");
@@ -121,6 +132,7 @@ class Population {
   }
 
   std::int64_t players;
+  Owners owners;
   std::string user;
 
  private:
@@ -147,6 +159,8 @@ class Population {
     }
     for (std::int64_t number = authored; number < players; ++number) {
       const Player player = PlayerNumber(number);
+      if (owners == Owners::Players || number < authored + kFewPlayers)
+        database.Run("INSERT INTO accounts VALUES (?, NULL, '', 0, '', '', 0)", player.id);
       const Rival& rival = roster.rivals[number % authored];
       Insert(
           database, std::string(kProfilesCollection), player, std::nullopt,
@@ -200,9 +214,9 @@ class Population {
 // Runs one request an iteration, and compares its time with that at the smallest size. Each benchmark's request is a
 // lambda of its own type, so each has its own `smallest`.
 template <class Request>
-void Measure(benchmark::State& state, Request request) {
+void Measure(benchmark::State& state, Request request, Owners owners = Owners::Rivals) {
   static std::optional<double> smallest;
-  Population& population = Population::Of(state.range());
+  Population& population = Population::Of(state.range(), owners);
   const Clock::time_point start = Clock::now();
   std::int64_t done = 0;
   for (auto _ : state) request(population, done++);
@@ -214,14 +228,22 @@ void Measure(benchmark::State& state, Request request) {
   }
 }
 
-void BackendOpponentSearch(benchmark::State& state) {
-  Measure(state, [&](Population& population, std::int64_t done) {
-    population.Ask(
-        state, "/brontel/us-central1/zarovuvod-findopponent",
-        fmt::format(R"({{"data":{{"elo":{},"delta":1.0,"winStreak":2,"excepts":["rival-001","rival-002"]}}}})",
-                    done * 997 % kEloRange));
-  });
+template <Owners owners>
+void SearchOpponents(benchmark::State& state) {
+  Measure(
+      state,
+      [&](Population& population, std::int64_t done) {
+        population.Ask(
+            state, "/brontel/us-central1/zarovuvod-findopponent",
+            fmt::format(R"({{"data":{{"elo":{},"delta":1.0,"winStreak":2,"excepts":["rival-001","rival-002"]}}}})",
+                        done * 997 % kEloRange));
+      },
+      owners);
 }
+
+void BackendOpponentSearch(benchmark::State& state) { SearchOpponents<Owners::Rivals>(state); }
+
+void BackendOpponentSearchAmongPlayers(benchmark::State& state) { SearchOpponents<Owners::Players>(state); }
 
 void BackendTopPage(benchmark::State& state) {
   Measure(state, [&](Population& population, std::int64_t) {
@@ -304,6 +326,7 @@ void AtEverySize(benchmark::internal::Benchmark* run) {
 }
 
 BENCHMARK(BackendOpponentSearch)->Apply(AtEverySize);
+BENCHMARK(BackendOpponentSearchAmongPlayers)->Apply(AtEverySize);
 BENCHMARK(BackendTopPage)->Apply(AtEverySize);
 BENCHMARK(BackendCentrePageOfLastPlayer)->Apply(AtEverySize);
 BENCHMARK(BackendRecentProfiles)->Apply(AtEverySize);

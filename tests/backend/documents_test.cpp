@@ -215,10 +215,7 @@ TEST_F(StorageBudget, AnOlderDatabaseKeepsItsDocumentsAndLearnsWhoPaidForThem) {
   const std::string profile = "User-Profiles/" + ann.id;
   ASSERT_EQ(WriteLarge(ann, profile, 100).status, 200);
   router.reset();
-  Database(folder.Path() / "backend.sqlite")
-      .RunScript(
-          "DROP TABLE storage_use; DROP INDEX documents_by_elo_alone; ALTER TABLE documents DROP COLUMN charged_to; "
-          "PRAGMA user_version = 2");
+  Database(folder.Path() / "backend.sqlite").RunScript(kBackToVersion2.c_str());
 
   bool replaced = false;
   settings.onDatabaseReplaced = [&](const auto&) { replaced = true; };

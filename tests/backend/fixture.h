@@ -20,6 +20,15 @@ using support::TemporaryFolder;
 inline const std::string kDocuments = "/v1/projects/brontel/databases/(default)/documents";
 inline const std::string kNames = "projects/brontel/databases/(default)/documents/";
 
+// Take a current database back to the tables that an earlier version made.
+inline const std::string kBackFromVersion4 =
+    "DROP INDEX players_matches_by_bucket; DROP INDEX matches_by_user; ALTER TABLE documents DROP COLUMN of_player; ";
+inline const std::string kBackToVersion3 = kBackFromVersion4 + "PRAGMA user_version = 3";
+inline const std::string kBackToVersion2 =
+    kBackFromVersion4 +
+    "DROP TABLE storage_use; DROP INDEX documents_by_elo_alone; ALTER TABLE documents DROP COLUMN charged_to; "
+    "PRAGMA user_version = 2";
+
 struct Reply {
   int status = 0;
   std::string body;

@@ -7,6 +7,7 @@
 #include <numeric>
 #include <thread>
 
+#include "backend/accounts/account_table.h"
 #include "backend/base/database.h"
 #include "backend/fixture.h"
 #include "backend/rivals/roster.h"
@@ -208,6 +209,35 @@ TEST_F(Functions, APlayersMatchGoesBeforeSeededRivalsOfTheSameStanding) {
   met.clear();
   for (int i = 0; i < 20; ++i) met.insert(Opponent(300, {ann.id})["UserId"]);
   EXPECT_THAT(met, Not(Contains(bob.id)));
+}
+
+// The mark of a player's match is kept in the database: it must be right in one made by an earlier version, and when an
+// account is made after a match was recorded under its id.
+TEST_F(Functions, APlayersMatchGoesFirstInAnEarlierDatabaseAndOnceItsAccountIsMade) {
+  SeedRivals();
+  const User bob = client.SignUp();
+  Record(bob.id, 505);
+  Record("carol", 1005);
+  router.reset();
+  Database(folder.Path() / "backend.sqlite").RunScript(kBackToVersion3.c_str());
+  Restart();
+  std::set<std::string> met;
+  for (int i = 0; i < 20; ++i) met.insert(Opponent(500, {ann.id})["UserId"]);
+  EXPECT_THAT(met, UnorderedElementsAre(bob.id));
+  met.clear();
+  for (int i = 0; i < 20; ++i) met.insert(Opponent(1000, {ann.id})["UserId"]);
+  // Without an account, she is one among the rivals near her.
+  EXPECT_THAT(met, Contains(Not("carol")));
+
+  router.reset();
+  {
+    Database database(folder.Path() / "backend.sqlite");
+    database.Write([&] { SaveAccount(database, {.id = "carol", .passwordHash = "-"}); });
+  }
+  Restart();
+  met.clear();
+  for (int i = 0; i < 20; ++i) met.insert(Opponent(1000, {ann.id})["UserId"]);
+  EXPECT_THAT(met, UnorderedElementsAre("carol"));
 }
 
 class Leaderboard : public BackendTest {

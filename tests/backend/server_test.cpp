@@ -390,10 +390,7 @@ TEST(ServerProgram, SaysWhichVersionItUpgradedTheDatabaseFrom) {
     ServerProcess made(data);
   }
   // Back to the tables of version 2.
-  Database(data / "backend.sqlite")
-      .RunScript(
-          "DROP TABLE storage_use; DROP INDEX documents_by_elo_alone; ALTER TABLE documents DROP COLUMN charged_to; "
-          "PRAGMA user_version = 2");
+  Database(data / "backend.sqlite").RunScript(kBackToVersion2.c_str());
   ServerProcess upgraded(data, {"--quiet"}, log);
   ASSERT_EQ(upgraded.Stop(SIGTERM), 0);
   EXPECT_THAT(LinesOf(log), testing::Contains(testing::ContainsRegex(

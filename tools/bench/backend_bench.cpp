@@ -198,7 +198,8 @@ class Population {
               std::optional<std::int64_t> bucket, const std::string& fields) const {
     database.Run(
         "INSERT INTO documents (collection, id, created, updated, elo, last_elo_update, match_bucket, match_user, "
-        "fields, checksum) VALUES (?1, ?2, ?3, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+        "fields, checksum, of_player) "
+        "VALUES (?1, ?2, ?3, ?3, ?4, ?5, ?6, ?7, ?8, ?9, iif(?6 IS NULL, NULL, ?7 IN (SELECT id FROM accounts)))",
         collection, player.id, started, std::int64_t{player.elo},
         bucket ? std::nullopt : std::optional(player.lastMatch), bucket,
         bucket ? std::optional(player.id) : std::nullopt, fields, Checksum(fields));

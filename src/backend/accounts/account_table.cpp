@@ -32,6 +32,8 @@ void SaveAccount(Database& database, const Account& account) {
       "email = ?2, password_hash = ?3, verified = ?4, display_name = ?5, photo_url = ?6, generation = ?7",
       account.id, account.email, account.passwordHash, account.verified, account.displayName, account.photoUrl,
       account.generation);
+  // Any match recorded under the id before the account was made is a player's from now on.
+  database.Run("UPDATE documents SET of_player = 1 WHERE match_user = ? AND of_player = 0", account.id);
 }
 
 }  // namespace backend

@@ -143,8 +143,20 @@ INSERT INTO storage_use
 CREATE INDEX documents_by_elo_alone ON documents (collection, elo DESC) WHERE elo IS NOT NULL;
 )sql";
 
+// Whether a recorded match is of a player with an account, whose matches the opponent search prefers to seeded
+// rivals', and the index of those alone, so that the search finds them without reading the rivals' in between. The
+// index by player keeps the mark right when an account is made.
+constexpr const char* kPlayersMatches = R"sql(
+ALTER TABLE documents ADD COLUMN of_player INTEGER;
+UPDATE documents SET of_player = match_user IN (SELECT id FROM accounts) WHERE match_bucket IS NOT NULL;
+CREATE INDEX players_matches_by_bucket ON documents (match_bucket) WHERE match_bucket IS NOT NULL AND of_player = 1;
+CREATE INDEX matches_by_user ON documents (match_user) WHERE match_user IS NOT NULL;
+)sql";
+
 // Each takes a database from the version before to its own, which is its place here counted from 1.
-std::vector<std::string> Upgrades() { return {kTables, std::string(kScoreBands) + kCountScoreBands, kStorageUse}; }
+std::vector<std::string> Upgrades() {
+  return {kTables, std::string(kScoreBands) + kCountScoreBands, kStorageUse, kPlayersMatches};
+}
 
 }  // namespace
 

@@ -145,7 +145,8 @@ void SaveDocument(Database& database, const Path& path, const Json& fields, Time
   const std::optional<int> bucket = path.Steps().front() == kMatchesCollection ? path.MatchBucket() : std::nullopt;
   const Replaced replaced = TakeOut(database, path);
   database.Run(
-      "INSERT INTO documents VALUES (?11, ?1, ?2, coalesce(?12, ?3), ?3, ?4, ?5, ?6, ?7, ?8, ?9, nullif(?10, ''))",
+      "INSERT INTO documents VALUES (?11, ?1, ?2, coalesce(?12, ?3), ?3, ?4, ?5, ?6, ?7, ?8, ?9, nullif(?10, ''), "
+      "iif(?6 IS NULL, NULL, ?7 IN (SELECT id FROM accounts)))",
       path.Parent().Text(), path.Id(), now, ParseInteger<std::int64_t>(FieldText(fields, "Elo", "integerValue")),
       ParseTimestamp(FieldText(fields, "LastEloUpdate", "timestampValue")), bucket,
       bucket ? std::optional(FieldText(fields, "UserId", "stringValue")) : std::nullopt, text, Checksum(text), writer,

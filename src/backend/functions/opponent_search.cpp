@@ -48,8 +48,8 @@ constexpr std::string_view kDownwards =
 constexpr std::string_view kUpwards =
     "SELECT arrival, match_bucket - ?1 FROM documents WHERE match_bucket > ?1 AND match_bucket <= ?1 + ?4 "
     "AND match_user NOT IN (SELECT value FROM json_each(?2))";
-// Of a player with an account, rather than of a seeded rival.
-constexpr std::string_view kPlayers = " AND match_user IN (SELECT id FROM accounts)";
+// Of a player with an account, rather than of a seeded rival, found in the index of those alone.
+constexpr std::string_view kPlayers = " AND of_player = 1";
 constexpr std::string_view kDownwardsOrder = " ORDER BY match_bucket DESC, arrival DESC LIMIT ?3";
 constexpr std::string_view kUpwardsOrder = " ORDER BY match_bucket, arrival LIMIT ?3";
 

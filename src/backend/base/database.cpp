@@ -45,7 +45,27 @@ void LeaveMemoryUncounted() { [[maybe_unused]] static const int result = sqlite3
 
 DatabaseFull::DatabaseFull() : DatabaseError("The data folder has reached its ceiling", SQLITE_FULL) {}
 
+thread_local WorkCount* WorkCount::current = nullptr;
+
+WorkCount::~WorkCount() {
+  current = outer;
+  if (!outer) return;
+  outer->total.steps += total.steps;
+  outer->total.fullScanSteps += total.fullScanSteps;
+}
+
+Rows::Rows(sqlite3_stmt* statement) : statement(statement) {
+  // A kept statement still holds the counts of its uncounted runs.
+  if (!WorkCount::current) return;
+  sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, /*resetFlg=*/1);
+  sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_FULLSCAN_STEP, /*resetFlg=*/1);
+}
+
 void Rows::Reset::operator()(sqlite3_stmt* statement) const {
+  if (WorkCount* count = WorkCount::current) {
+    count->total.steps += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, /*resetFlg=*/1);
+    count->total.fullScanSteps += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_FULLSCAN_STEP, /*resetFlg=*/1);
+  }
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
 }

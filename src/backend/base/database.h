@@ -35,6 +35,33 @@ class DatabaseFull : public DatabaseError {
   DatabaseFull();
 };
 
+// What SQLite's own counters say that statements did: the steps of its virtual machine, and of those the steps forward
+// through a whole table or index. Unlike their time, the same statements on the same rows always count the same.
+struct StatementWork {
+  std::int64_t steps = 0;
+  std::int64_t fullScanSteps = 0;
+};
+
+// While one lives, adds up the work of the statements that its thread runs through Query and Run, of any Database; one
+// made inside another adds its total to the outer one's as it ends. Without one, nothing is counted.
+class WorkCount {
+ public:
+  WorkCount() : outer(current) { current = this; }
+  WorkCount(const WorkCount&) = delete;
+  WorkCount& operator=(const WorkCount&) = delete;
+  ~WorkCount();
+
+  const StatementWork& Total() const { return total; }
+
+ private:
+  friend class Rows;
+
+  static thread_local WorkCount* current;
+
+  WorkCount* outer;
+  StatementWork total;
+};
+
 // The rows of one statement: `while (rows.Next()) rows.Text(0)`.
 class Rows {
  public:
@@ -53,7 +80,7 @@ class Rows {
     void operator()(sqlite3_stmt* statement) const;
   };
 
-  explicit Rows(sqlite3_stmt* statement) : statement(statement) {}
+  explicit Rows(sqlite3_stmt* statement);
 
   void Bind(int index, std::int64_t value);
   void Bind(int index, std::string_view value);

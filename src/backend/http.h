@@ -27,6 +27,8 @@ struct HttpResponse {
   int status = 200;
   std::string contentType = "application/json";
   std::string body;
+  // Besides the type and the length, such as Retry-After.
+  HttpFields headers;
 };
 
 // Escapes everything but letters, digits and "-._~".

@@ -39,6 +39,8 @@ struct Settings {
   // How many accounts one client address may make in a minute, after as many at once. 0: any number. The back end
   // inside a game hears of no client addresses, and so has no such limit.
   int signUpsPerMinute = 0;
+  // Likewise, how many calls that hash a password or send a mail one client address may make in a minute.
+  int costlyCallsPerMinute = 0;
   // Past this size of the data folder, in bytes, a write that would make the database larger is refused. 0: none.
   std::uintmax_t dataCeilingBytes = 0;
   // Tracking events are then answered at once and reach the disk in groups, at most 50 ms after they came. Otherwise

@@ -63,6 +63,7 @@ HttpRequest WithoutBody(const httplib::Request& request) {
 void Answer(httplib::Response& response, const HttpResponse& answer) {
   response.status = answer.status;
   response.set_content(answer.body, answer.contentType);
+  for (const auto& [name, value] : answer.headers) response.set_header(name, value);
 }
 
 // Counts the bytes as they come, since a chunked or compressed body does not announce its size.

@@ -5,8 +5,12 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -288,6 +292,134 @@ TEST(SilentConnections, PastTheServersOpenFilesTheOldestMakeRoom) {
              std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
 }
 
+// Many calls of one kind at once, from threads of their own spread over a few addresses, each thread calling again
+// as soon as it is answered, until each has made its share or the time is up. Counts the answers by status.
+class Flood {
+ public:
+  // From 127.6.N.1 onwards.
+  Flood(const std::string& url, int network, int addresses, int threadsEach, int callsEach, Clock::duration time,
+        const std::function<Reply(const Client&)>& call) {
+    const Clock::time_point end = Clock::now() + time;
+    std::vector<std::jthread> threads;
+    for (int address = 0; address < addresses; ++address) {
+      for (int thread = 0; thread < threadsEach; ++thread) {
+        threads.emplace_back([&, address] {
+          const Client client = Client::OverSocket(url, fmt::format("127.6.{}.{}", network, address + 1));
+          for (int made = 0; made < callsEach && Clock::now() < end; ++made) {
+            const int status = call(client).status;
+            const std::scoped_lock lock(mutex);
+            ++statuses[status];
+          }
+        });
+      }
+    }
+  }
+
+  int Count(int status) const { return statuses.contains(status) ? statuses.at(status) : 0; }
+  int Total() const {
+    int total = 0;
+    for (const auto& [status, count] : statuses) total += count;
+    return total;
+  }
+
+ private:
+  std::mutex mutex;
+  std::map<int, int> statuses;
+};
+
+// A password is hashed only once a request has passed every cheaper check, and hashes have a bounded queue; without
+// either, made-up codes and tokens hashed one after another while every thread of the server waited its turn.
+TEST(CostlyCalls, MadeUpCodesAndTokensLeaveOthersServed) {
+  struct Case {
+    const char* name;
+    std::string action;
+    Json request;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a reset with a made-up code",
+       "resetPassword",
+       {{"oobCode", "made-up"}, {"newPassword", "a-new-secret"}},
+       "INVALID_OOB_CODE"},
+      {"a new password with a made-up token",
+       "update",
+       {{"idToken", "made.up.token"}, {"password", "a-new-secret"}},
+       "INVALID_ID_TOKEN"},
+      {"a sign-up with a made-up token",
+       "signUp",
+       {{"idToken", "made.up.token"}, {"email", "a@example.org"}, {"password", "a-new-secret"}},
+       "INVALID_ID_TOKEN"},
+  };
+  const TemporaryFolder folder;
+  // The bystanders of all the cases sign up from one address.
+  const support::ServerProcess server(folder.Path(), {"--sign-ups-per-minute", "0"});
+  for (const Case& flooding : cases) {
+    // 256 from one address, 32 at once, and 256 at once from 8 addresses.
+    for (const int addresses : {1, 8}) {
+      Bystander bystander(server.Url());
+      const Flood flood(server.Url(), 0, addresses, 32, 8 / addresses, 20s, [&](const Client& client) {
+        const Reply reply = client.Accounts(flooding.action, flooding.request);
+        EXPECT_EQ(reply.Reason(), flooding.reason);
+        return reply;
+      });
+      const Clock::duration slowest = bystander.Stop();
+      EXPECT_EQ(flood.Total(), 256) << flooding.name;
+      EXPECT_LT(slowest, 1s) << flooding.name << " from " << addresses;
+      EXPECT_GE(bystander.Served(), 1) << flooding.name << " from " << addresses;
+      fmt::print("{}, 256 times from {} addresses: {} reads and sign-ups beside them, the slowest {} ms\n",
+                 flooding.name, addresses, bystander.Served(),
+                 std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
+    }
+  }
+}
+
+// Mails of one kind to one account come a few an hour, whoever asks; guessed passwords are limited by account and
+// by address. Without the limits, 32 clients of one address asking for 10 s wrote 8,192 mails to one account.
+TEST(CostlyCalls, AFloodOfResetMailsAndGuessesForOneAccountReachesItOnlyAFewTimes) {
+  const TemporaryFolder folder;
+  const support::ServerProcess server(folder.Path(), {"--sign-ups-per-minute", "0"});
+  const Client owner = Client::OverSocket(server.Url(), "127.0.0.9");
+  owner.SignUp({{"email", "ann@example.org"}, {"password", "a-secret"}});
+  const auto mails = [&] {
+    const std::filesystem::path outbox = folder.Path() / "outbox";
+    return std::filesystem::exists(outbox) ? std::distance(std::filesystem::directory_iterator(outbox), {}) : 0;
+  };
+  for (const int addresses : {1, 8}) {
+    Bystander bystander(server.Url());
+    const Flood flood(server.Url(), addresses, addresses, 32, 1'000'000, 5s, [](const Client& client) {
+      const Reply reply =
+          client.Accounts("sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "ann@example.org"}});
+      if (reply.status == 200) EXPECT_EQ(reply.Parsed()["email"], "ann@example.org");
+      return reply;
+    });
+    const Clock::duration slowest = bystander.Stop();
+    EXPECT_EQ(flood.Count(200) + flood.Count(429), flood.Total());
+    // Each address's 20 at once, then one every 3 s.
+    EXPECT_LE(flood.Count(200), addresses * 22);
+    EXPECT_LT(slowest, 1s) << addresses;
+    EXPECT_GE(bystander.Served(), 20) << addresses;
+    fmt::print(
+        "Reset mails from {} addresses for 5 s: {} asked, {} answered 200, {} mails so far; the slowest of {} "
+        "reads and sign-ups beside them {} ms\n",
+        addresses, flood.Total(), flood.Count(200), mails(), bystander.Served(),
+        std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
+  }
+  EXPECT_EQ(mails(), 3);
+
+  Bystander bystander(server.Url());
+  const Flood guesses(server.Url(), 9, 8, 32, 1, 20s, [](const Client& client) {
+    return client.Accounts("signInWithPassword", {{"email", "ann@example.org"}, {"password", "guessed"}});
+  });
+  const Clock::duration slowest = bystander.Stop();
+  // The account's 10 a minute, less those that found the queue of hashes full.
+  EXPECT_LE(guesses.Count(400), 10);
+  EXPECT_GE(guesses.Count(400), 1);
+  EXPECT_EQ(guesses.Count(400) + guesses.Count(429), 256);
+  EXPECT_LT(slowest, 1s);
+  EXPECT_EQ(owner.Accounts("signInWithPassword", {{"email", "ann@example.org"}, {"password", "a-secret"}}).status, 429)
+      << "The account's share is spent for a minute";
+}
+
 // A log shipper that restarts leaves standard error a pipe without a reader: each line then fails with EPIPE.
 TEST(ClosedLog, TheServerServesOnWhenTheReaderOfItsLogGoes) {
   const TemporaryFolder folder;
@@ -333,21 +465,26 @@ TEST(HostileBurst, SignUpsAtOnceKeepTheServerSmall) {
 #endif
 #endif
   const TemporaryFolder folder;
-  support::ServerProcess server(folder.Path(), {"--sign-ups-per-minute", "0"});
+  support::ServerProcess server(folder.Path(), {"--sign-ups-per-minute", "0", "--costly-calls-per-minute", "0"});
   const std::optional<std::int64_t> atStart = MemoryOf(server.Pid(), "VmRSS:");
   ASSERT_TRUE(atStart) << "The server's memory could not be read";
   ASSERT_GT(*atStart, 1'000) << "A server that holds less than 1 MB was not read right";
   const Client client = Client::OverSocket(server.Url());
   std::vector<std::thread> players;
   std::atomic<int> signedUp = 0;
+  std::atomic<int> toldToWait = 0;
   for (int n = 0; n < 64; ++n) {
     players.emplace_back([&, n] {
       const Json request = {{"email", fmt::format("player{}@example.org", n)}, {"password", "a-password"}};
-      if (client.Accounts("signUp", request).status == 200) ++signedUp;
+      const int status = client.Accounts("signUp", request).status;
+      ++(status == 200 ? signedUp : toldToWait);
+      if (status != 200) EXPECT_EQ(status, 429);
     });
   }
   for (std::thread& player : players) player.join();
-  EXPECT_EQ(signedUp, 64);
+  // One is hashed at a time while 4 wait; the others are told at once to try again.
+  EXPECT_EQ(signedUp + toldToWait, 64);
+  EXPECT_GE(signedUp, 5);
   const std::optional<std::int64_t> peak = PeakMemoryOf(server.Pid());
   ASSERT_TRUE(peak) << "The server's peak memory could not be read";
   // The peak of a process can be no less than what it held at any moment.

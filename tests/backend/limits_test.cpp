@@ -2,10 +2,18 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
+#include <latch>
+#include <regex>
 #include <thread>
+#include <tuple>
 #include <vector>
 
+#include "backend/accounts/password_hasher.h"
+#include "backend/accounts/rate_limit.h"
+#include "backend/base/refusal.h"
 #include "backend/fixture.h"
+#include "engine/base/files.h"
 
 namespace backend::test {
 namespace {
@@ -24,6 +32,13 @@ class Limits : public BackendTest {
   }
 
   Reply SignUpFrom(const std::string& address) { return From(address, kSignUp, "{}"); }
+
+  std::string ResetCode(int mail) const {
+    const std::string text = engine::ReadFile(folder.Path() / "outbox" / fmt::format("{:06}.txt", mail)).value();
+    std::smatch code;
+    EXPECT_TRUE(std::regex_search(text, code, std::regex("Code: (.*)"))) << text;
+    return code[1];
+  }
 
   User Made(const Reply& reply) {
     const Json session = reply.Parsed();
@@ -180,6 +195,177 @@ TEST_F(Limits, AtTheDataCeilingADocumentCanBeReplacedByOneOfTheSameSizeOrSmaller
   }
   ExpectExhausted(Store(player, small, 40'000, home), "a larger document");
   EXPECT_LT(FolderSize(), settings.dataCeilingBytes + (6 << 20));
+}
+
+// The calls that hash a password or send a mail, each from an address of its own and for an account of its own, as
+// far as that address's limit.
+TEST_F(Limits, EachCallThatHashesOrMailsCountsAgainstItsAddress) {
+  settings.signUpsPerMinute = 0;
+  settings.costlyCallsPerMinute = 4;
+  Restart();
+  const std::string kAccounts = "/identitytoolkit.googleapis.com/v1/accounts:";
+  int mails = 0;
+  // A new code in a mail, asked for inside the game, which has no limits.
+  const auto resetCode = [&](const std::string& email) {
+    client.Accounts("sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", email}});
+    return ResetCode(++mails);
+  };
+  int number = 0;
+  using Body = std::function<Json(const User&, const std::string&)>;
+  const std::pair<std::string, Body> calls[] = {
+      {"signUp",
+       [&](const User&, const std::string&) {
+         return Json{{"email", fmt::format("new{}@example.org", ++number)}, {"password", "a-secret"}};
+       }},
+      {"signUp", [](const User& user, const std::string&) { return Json{{"idToken", user.token}}; }},
+      {"signInWithPassword",
+       [](const User&, const std::string& email) { return Json{{"email", email}, {"password", "a-secret"}}; }},
+      {"signInWithPassword",
+       [](const User&, const std::string& email) { return Json{{"email", email}, {"password", "mistyped"}}; }},
+      // Each with a token of a new session, since a new password ends the sessions before it.
+      {"update",
+       [&](const User&, const std::string& email) {
+         const Json signedIn =
+             client.Accounts("signInWithPassword", {{"email", email}, {"password", "a-secret"}}).Parsed();
+         return Json{{"idToken", signedIn.at("idToken")}, {"password", "a-secret"}};
+       }},
+      {"resetPassword",
+       [&](const User&, const std::string& email) {
+         return Json{{"oobCode", resetCode(email)}, {"newPassword", "a-secret"}};
+       }},
+      {"sendOobCode",
+       [](const User&, const std::string& email) { return Json{{"requestType", "PASSWORD_RESET"}, {"email", email}}; }},
+      {"sendOobCode",
+       [](const User& user, const std::string&) {
+         return Json{{"requestType", "VERIFY_EMAIL"}, {"idToken", user.token}};
+       }},
+  };
+  for (size_t kind = 0; kind < std::size(calls); ++kind) {
+    const auto& [call, body] = calls[kind];
+    const std::string email = fmt::format("player{}@example.org", kind);
+    const User user = client.SignUp({{"email", email}, {"password", "a-secret"}});
+    const std::string from = fmt::format("203.0.113.{}", kind);
+    int refused = 0;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+      Json request = body(user, email);
+      // Linking a password to an account that has one is refused, after the hash; the limit is what counts here.
+      if (kind == 1) request.update({{"email", fmt::format("link{}@example.org", attempt)}, {"password", "a-secret"}});
+      const HttpResponse answer =
+          router->Handle({.method = "POST", .target = kAccounts + call, .body = request.dump(), .clientAddress = from});
+      if (answer.status != 429) continue;
+      ++refused;
+      EXPECT_THAT(answer.body, testing::HasSubstr("TOO_MANY_ATTEMPTS_TRY_LATER")) << call;
+      EXPECT_THAT(answer.headers, testing::Contains(testing::Pair("Retry-After", "15"))) << call;
+    }
+    EXPECT_EQ(refused, 2) << call << ", case " << kind;
+  }
+  // Another address signs in at once.
+  EXPECT_EQ(
+      From("198.51.100.7", kAccounts + "signInWithPassword", R"({"email":"player0@example.org","password":"a-secret"})")
+          .status,
+      200);
+}
+
+// A made-up code or token is refused before any password is hashed, and so costs the address none of its share.
+TEST_F(Limits, AMadeUpCodeOrTokenIsRefusedBeforeHashing) {
+  settings.costlyCallsPerMinute = 2;
+  Restart();
+  const std::string from = "203.0.113.50";
+  const std::string kAccounts = "/identitytoolkit.googleapis.com/v1/accounts:";
+  const std::tuple<std::string, Json, std::string> cases[] = {
+      {"resetPassword", {{"oobCode", "made-up"}, {"newPassword", "a-new-secret"}}, "INVALID_OOB_CODE"},
+      {"update", {{"idToken", "made.up.token"}, {"password", "a-new-secret"}}, "INVALID_ID_TOKEN"},
+      {"signUp",
+       {{"idToken", "made.up.token"}, {"email", "b@example.org"}, {"password", "a-secret"}},
+       "INVALID_ID_TOKEN"},
+      {"signInWithPassword", {{"email", "nobody@example.org"}, {"password", "a-secret"}}, "EMAIL_NOT_FOUND"},
+  };
+  for (int round = 0; round < 10; ++round) {
+    for (const auto& [call, body, reason] : cases)
+      EXPECT_EQ(From(from, kAccounts + call, body.dump()).Reason(), reason);
+  }
+  EXPECT_EQ(From(from, kAccounts + "signUp", R"({"email":"c@example.org","password":"a-secret"})").status, 200);
+}
+
+// Whichever addresses ask, one account hears of only a few in an hour, and the answer does not tell.
+TEST_F(Limits, OneAccountGetsOnlyAFewMailsAnHourAndOnlyAFewSignInsAMinute) {
+  settings.costlyCallsPerMinute = 100;
+  Restart();
+  const std::string kAccounts = "/identitytoolkit.googleapis.com/v1/accounts:";
+  Made(From("192.0.2.200", kAccounts + "signUp", R"({"email":"ann@example.org","password":"a-secret"})"));
+  const std::string ask = R"({"requestType":"PASSWORD_RESET","email":"ann@example.org"})";
+  const auto mails = [&] {
+    const auto outbox = folder.Path() / "outbox";
+    return std::filesystem::exists(outbox) ? std::distance(std::filesystem::directory_iterator(outbox), {}) : 0;
+  };
+  for (int address = 0; address < 10; ++address) {
+    const Reply reply = From(fmt::format("10.1.0.{}", address), kAccounts + "sendOobCode", ask);
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.Parsed()["email"], "ann@example.org");
+  }
+  EXPECT_EQ(mails(), 3);
+  now += std::chrono::minutes(20);
+  for (int address = 0; address < 3; ++address) From(fmt::format("10.2.0.{}", address), kAccounts + "sendOobCode", ask);
+  EXPECT_EQ(mails(), 4);
+
+  int refused = 0;
+  for (int address = 0; address < 12; ++address) {
+    const std::string wrong = R"({"email":"ann@example.org","password":"guessed"})";
+    const Reply reply = From(fmt::format("10.3.0.{}", address), kAccounts + "signInWithPassword", wrong);
+    refused += reply.status == 429;
+    if (reply.status != 429) EXPECT_EQ(reply.Reason(), "INVALID_PASSWORD");
+  }
+  EXPECT_EQ(refused, 2);
+}
+
+// Under ThreadSanitizer too, which sees the limit's lock taken by many at once.
+TEST(RateLimit, KeysTakenAtOnceGetTheirShareExactly) {
+  RateLimit limit(5, std::chrono::minutes(1));
+  const Timestamp now{};
+  std::vector<std::atomic<int>> taken(3);
+  {
+    std::vector<std::jthread> takers;
+    for (int taker = 0; taker < 12; ++taker) {
+      takers.emplace_back([&, taker] {
+        for (int key = 0; key < 3; ++key) taken[key] += !limit.Take(std::to_string((taker + key) % 3), now);
+      });
+    }
+  }
+  for (const std::atomic<int>& count : taken) EXPECT_EQ(count, 5);
+  EXPECT_EQ(limit.Take("0", now + std::chrono::seconds(11)), std::chrono::seconds(1));
+  EXPECT_EQ(limit.Take("0", now + std::chrono::seconds(12)), std::nullopt);
+}
+
+// Real hashes, a fraction of a second each, asked for at once: those past the queue are refused without waiting.
+TEST(PasswordHashing, PastItsQueueACallIsRefusedAtOnce) {
+  PasswordHasher hasher(/*cheap=*/false);
+  std::atomic<int> hashed = 0;
+  std::atomic<int> refused = 0;
+  std::atomic<std::chrono::steady_clock::duration> slowestRefusal{};
+  std::atomic<std::chrono::steady_clock::duration> slowestHash{};
+  std::latch start(48);
+  {
+    std::vector<std::jthread> callers;
+    for (int caller = 0; caller < 48; ++caller) {
+      callers.emplace_back([&] {
+        start.arrive_and_wait();
+        const auto began = std::chrono::steady_clock::now();
+        try {
+          hasher.Hash("a-secret");
+          ++hashed;
+          slowestHash = std::max(slowestHash.load(), std::chrono::steady_clock::now() - began);
+        } catch (const Refusal& refusal) {
+          EXPECT_EQ(refusal.Response().status, 429);
+          ++refused;
+          slowestRefusal = std::max(slowestRefusal.load(), std::chrono::steady_clock::now() - began);
+        }
+      });
+    }
+  }
+  EXPECT_EQ(hashed + refused, 48);
+  EXPECT_GE(refused, 24);
+  // The last of those let in waited for the 4 before it.
+  EXPECT_LT(slowestRefusal.load(), slowestHash.load() / 3);
 }
 
 }  // namespace

@@ -134,6 +134,26 @@ TEST(Front, TheClientIsThePeerUnlessATrustedProxyNamesIt) {
     EXPECT_EQ(Answer(server.Port(), from, headers), client) << from << headers;
 }
 
+// Over TCP, only the named proxy's word is taken: any other local process that writes an address of its choice is
+// counted as itself, and its sign-ups are limited as ever.
+TEST(ServerProgram, AForwardedAddressCountsOnlyFromTheNamedProxy) {
+  const TemporaryFolder folder;
+  const ServerProcess server(folder.Path(), {"--trust-proxy", "127.0.0.7"});
+  const int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
+  for (const auto& [from, made] : {std::pair{"127.0.0.8", 5}, std::pair{"127.0.0.7", 8}}) {
+    int signedUp = 0;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+      const RawConnection connection(port, from);
+      connection.Send(
+          fmt::format("POST /identitytoolkit.googleapis.com/v1/accounts:signUp HTTP/1.1\r\nHost: x\r\n"
+                      "X-Forwarded-For: 203.0.113.{}\r\nContent-Length: 2\r\n\r\n{{}}",
+                      attempt));
+      signedUp += StatusOf(connection.Receive(3s)) == 200;
+    }
+    EXPECT_EQ(signedUp, made) << from;
+  }
+}
+
 TEST(Front, AProxyToTrustMustBeAnAddress) {
   const auto handler = [](const HttpRequest&) { return HttpResponse{}; };
   EXPECT_THROW(SocketServer(handler, "127.0.0.1", 0, {.trustedProxies = {"proxy.example.org"}}), std::invalid_argument);

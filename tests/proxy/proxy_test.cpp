@@ -2,6 +2,7 @@
 // certificate of the test's own.
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <pwd.h>
@@ -14,6 +15,8 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <map>
+#include <mutex>
 #include <regex>
 #include <thread>
 
@@ -276,6 +279,101 @@ TEST_F(Proxy, OneAddressSigningUpInALoopMakesOnlyAFewAccountsAMinute) {
       seconds, made.load(), refused.load(), visits, slowest);
   std::cout << figure << '\n';
   RecordProperty("Figure", figure);
+}
+
+// Calls from clients of a few addresses through nginx, each thread calling again as soon as it is answered, until it
+// has made its share or the time is up. Counts the answers by status; 0 is none.
+class Flood {
+ public:
+  // From 127.6.N.1 onwards.
+  Flood(const Nginx& nginx, int network, int addresses, int threadsEach, int callsEach, Clock::duration time,
+        const std::string& target, const Json& body) {
+    const Clock::time_point end = Clock::now() + time;
+    for (int address = 0; address < addresses; ++address) {
+      for (int thread = 0; thread < threadsEach; ++thread) {
+        threads.emplace_back(
+            [&nginx, this, end, target, body, callsEach, from = fmt::format("127.6.{}.{}", network, address + 1)] {
+              const auto client = nginx.Tls(from);
+              for (int made = 0; made < callsEach && Clock::now() < end; ++made) {
+                const httplib::Result result = client->Post(target, body.dump(), "application/json");
+                const std::scoped_lock lock(mutex);
+                ++statuses[result ? result->status : 0];
+              }
+            });
+      }
+    }
+  }
+
+  // Waits for the end.
+  std::map<int, int> Statuses() {
+    threads.clear();
+    return statuses;
+  }
+
+ private:
+  std::mutex mutex;
+  std::map<int, int> statuses;
+  std::vector<std::jthread> threads;
+};
+
+const std::string kAccounts = "/identitytoolkit.googleapis.com/v1/accounts:";
+
+TEST_F(Proxy, MadeUpResetCodesLeaveOthersServed) {
+  for (const int addresses : {1, 8}) {
+    // 256 from one address, 32 at once, and 256 at once from 8.
+    Flood flood(*nginx, addresses, addresses, 32, 8 / addresses, 20s, kAccounts + "resetPassword",
+                {{"oobCode", "made-up"}, {"newPassword", "a-new-secret"}});
+    const double slowest = VisitUntil(Clock::now() + 3s, 100ms);
+    const std::map<int, int> statuses = flood.Statuses();
+    EXPECT_EQ(statuses.size(), 2) << fmt::format("{}", statuses);
+    EXPECT_EQ(statuses.at(400) + statuses.at(429), 256);
+    EXPECT_LT(slowest, 1000);
+    const std::string figure = fmt::format(
+        "256 resets with made-up codes from {} addresses: {} refused by nginx, {} by the server; {} sign-ups "
+        "and reads from other addresses took {:.0f} ms at the slowest",
+        addresses, statuses.at(429), statuses.at(400), visits, slowest);
+    std::cout << figure << '\n';
+    RecordProperty(fmt::format("Figure from {}", addresses), figure);
+  }
+}
+
+TEST_F(Proxy, AFloodOfResetMailsReachesTheAccountOnlyAFewTimes) {
+  ASSERT_EQ(nginx->Tls("127.4.0.2")
+                ->Post(kAccounts + "signUp", R"({"email":"ann@example.org","password":"a-secret"})", "application/json")
+                ->status,
+            200);
+  const fs::path outbox = folder.Path() / "data/outbox";
+  for (const int addresses : {1, 8}) {
+    Flood flood(*nginx, addresses, addresses, 32, 1'000'000, 5s, kAccounts + "sendOobCode",
+                {{"requestType", "PASSWORD_RESET"}, {"email", "ann@example.org"}});
+    const double slowest = VisitUntil(Clock::now() + 5s, 200ms);
+    const std::map<int, int> statuses = flood.Statuses();
+    EXPECT_EQ(statuses.size(), 2) << fmt::format("{}", statuses);
+    // nginx's 6 at once from each address.
+    EXPECT_EQ(statuses.at(200), 6 * addresses);
+    EXPECT_LT(slowest, 1000);
+  }
+  const auto mails = std::distance(fs::directory_iterator(outbox), {});
+  EXPECT_EQ(mails, 3);
+  std::cout << fmt::format(
+      "32 clients of one address and then 32 of each of 8 asking for 10 s: {} mails; {} sign-ups "
+      "and reads from other addresses\n",
+      mails, visits);
+}
+
+// One at first, and a burst of 5 more.
+TEST_F(Proxy, SixCallsOfTheAccountsZoneGoThroughAtOnce) {
+  const auto client = nginx->Tls("127.7.0.1");
+  std::map<int, int> statuses;
+  for (int call = 0; call < 12; ++call) {
+    const httplib::Result result =
+        client->Post(kAccounts + "signInWithPassword", R"({"email":"nobody@example.org","password":"a-secret"})",
+                     "application/json");
+    ++statuses[result ? result->status : 0];
+    if (result && result->status == 429) EXPECT_EQ(result->get_header_value("Retry-After"), "6");
+  }
+  EXPECT_EQ(statuses[400], 6);
+  EXPECT_EQ(statuses[429], 6);
 }
 
 struct LoadRun {

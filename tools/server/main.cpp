@@ -151,9 +151,15 @@ int main(int argc, char** argv) {
 
   // The server's own limits, which hold with or without a proxy in front.
   settings.signUpsPerMinute = 5;
+  settings.costlyCallsPerMinute = 20;
   settings.groupTrackingEvents = true;
   bool eventsOneByOne = false;
   options.add_option("--sign-ups-per-minute", settings.signUpsPerMinute, "Accounts one client address may make")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
+  options
+      .add_option("--costly-calls-per-minute", settings.costlyCallsPerMinute,
+                  "Calls that hash a password or send a mail one client address may make")
       ->capture_default_str()
       ->check(CLI::NonNegativeNumber);
   options

@@ -1,5 +1,7 @@
 #include "backend/accounts/account_service.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -14,6 +16,11 @@ namespace {
 constexpr size_t kAccountIdLength = 28;
 constexpr size_t kMaxEmailLength = 254;
 constexpr size_t kMaxProfileTextLength = 2048;
+// Sign-ins, password changes and resets of one account, a minute: a player mistypes a few times, a guesser more.
+constexpr int kHashesOfAccountPerMinute = 10;
+// Mails of each purpose to one account, an hour. Past them the answer is the same and no mail goes, so that it says
+// nothing, and nobody can fill an inbox or the outbox.
+constexpr int kMailsToAccountPerHour = 3;
 
 // Refuses whatever could add a header or a recipient to a mail.
 bool FitsMailHeader(unsigned char c) {
@@ -34,6 +41,14 @@ std::string PasswordOf(const Json& request) {
   std::string password = OptionalTextMember(request, "password").value_or("");
   if (password.empty()) throw Refusal("MISSING_PASSWORD");
   return password;
+}
+
+void Require(RateLimit& limit, std::string_view key, Timestamp now) {
+  if (const auto wait = limit.Take(key, now)) throw Refusal::TryLater(*wait);
+}
+
+std::string MailKey(MailPurpose purpose, std::string_view account) {
+  return fmt::format("{} {}", static_cast<int>(purpose), account);
 }
 
 std::string IdTokenOf(const Json& request) { return OptionalTextMember(request, "idToken").value_or(""); }
@@ -76,17 +91,20 @@ AccountService::AccountService(Database& database, const Tokens& tokens, const S
       tokens(tokens),
       hasher(settings.cheapPasswordHashes),
       outbox(database, settings),
-      signUps(settings.signUpsPerMinute) {}
+      signUps(settings.signUpsPerMinute, std::chrono::minutes(1)),
+      costlyCalls(settings.costlyCallsPerMinute, std::chrono::minutes(1)),
+      hashesOfAccount(kHashesOfAccountPerMinute, std::chrono::minutes(1)),
+      mailsToAccount(kMailsToAccountPerHour, std::chrono::hours(1)) {}
 
 HttpResponse AccountService::Handle(const Call& call) {
   call.RequireMethod("POST");
   const Json request = ParseObject(call.request.body);
-  if (call.path == "signUp") return JsonResponse(SignUp(request, call.now, call.request.clientAddress));
-  if (call.path == "signInWithPassword") return JsonResponse(SignInWithPassword(request, call.now));
+  if (call.path == "signUp") return JsonResponse(SignUp(request, call));
+  if (call.path == "signInWithPassword") return JsonResponse(SignInWithPassword(request, call));
   if (call.path == "lookup") return JsonResponse(Lookup(request, call.now));
-  if (call.path == "update") return JsonResponse(Update(request, call.now));
-  if (call.path == "sendOobCode") return JsonResponse(SendCode(request, call.now));
-  if (call.path == "resetPassword") return JsonResponse(UseResetCode(request, call.now));
+  if (call.path == "update") return JsonResponse(Update(request, call));
+  if (call.path == "sendOobCode") return JsonResponse(SendCode(request, call));
+  if (call.path == "resetPassword") return JsonResponse(UseResetCode(request, call));
   if (call.path == "createAuthUri") return JsonResponse(SignInMethods(request));
   // Another provider's token could only be checked by asking that provider.
   if (call.path == "signInWithIdp" || call.path == "signInWithGameCenter") throw Refusal("OPERATION_NOT_ALLOWED");
@@ -126,10 +144,13 @@ Account AccountService::AccountOfResetCode(std::string_view code, Timestamp now)
   return database.Read([&] { return outbox.AccountOfCode(MailPurpose::ResetPassword, code, now); });
 }
 
-Account AccountService::ResetPassword(std::string_view code, std::string_view password, Timestamp now) {
+Account AccountService::ResetPassword(std::string_view code, std::string_view password, const Call& call) {
+  PasswordHasher::RequireStrong(password);
+  AllowHashing(call, AccountOfResetCode(code, call.now).id);
   const std::string hash = hasher.Hash(password);
   return database.Write([&] {
-    Account account = outbox.SpendCode(MailPurpose::ResetPassword, code, now);
+    // Spent meanwhile, perhaps.
+    Account account = outbox.SpendCode(MailPurpose::ResetPassword, code, call.now);
     ReplacePassword(account, hash);
     account.verified = true;  // The code came by mail.
     SaveAccount(database, account);
@@ -138,28 +159,31 @@ Account AccountService::ResetPassword(std::string_view code, std::string_view pa
 }
 
 // With an id token, the address and password are linked to that account.
-Json AccountService::SignUp(const Json& request, Timestamp now, std::string_view clientAddress) {
-  if (FindMember(request, "idToken")) return Update(request, now);
-  signUps.Take(clientAddress, now);
-  if (database.IsFull()) throw DatabaseFull();
+Json AccountService::SignUp(const Json& request, const Call& call) {
+  if (FindMember(request, "idToken")) return Update(request, call);
   const bool anonymous = !FindMember(request, "email") && !FindMember(request, "password");
   const std::string email = anonymous ? "" : EmailOf(request, "email");
-  Account account{.id = SecureRandomId(kAccountIdLength),
-                  .passwordHash = anonymous ? "" : hasher.Hash(PasswordOf(request))};
+  const std::string password = anonymous ? "" : PasswordOf(request);
+  if (!anonymous) PasswordHasher::RequireStrong(password);
+  if (!call.request.clientAddress.empty()) Require(signUps, AddressGroup(call.request.clientAddress), call.now);
+  if (database.IsFull()) throw DatabaseFull();
+  if (!anonymous) AllowHashing(call, "");
+  Account account{.id = SecureRandomId(kAccountIdLength), .passwordHash = anonymous ? "" : hasher.Hash(password)};
   database.Write([&] {
     if (!anonymous) GiveEmail(account, email);
     SaveAccount(database, account);
   });
-  return Session(account, now);
+  return Session(account, call.now);
 }
 
-Json AccountService::SignInWithPassword(const Json& request, Timestamp now) {
+Json AccountService::SignInWithPassword(const Json& request, const Call& call) {
   const std::string email = EmailOf(request, "email");
   const std::string password = PasswordOf(request);
   const std::optional<Account> account = database.Read([&] { return FindAccountByEmail(database, email); });
   if (!account) throw Refusal("EMAIL_NOT_FOUND");
+  AllowHashing(call, account->id);
   if (!hasher.Matches(password, account->passwordHash)) throw Refusal("INVALID_PASSWORD");
-  return Session(*account, now);
+  return Session(*account, call.now);
 }
 
 Json AccountService::Lookup(const Json& request, Timestamp now) {
@@ -167,9 +191,18 @@ Json AccountService::Lookup(const Json& request, Timestamp now) {
   return {{"users", Json::array({Describe(account)})}};
 }
 
-Json AccountService::Update(const Json& request, Timestamp now) {
+Json AccountService::Update(const Json& request, const Call& call) {
+  const Timestamp now = call.now;
   if (const auto code = OptionalTextMember(request, "oobCode")) return Describe(VerifyEmail(*code, now));
-  const std::string hash = FindMember(request, "password") ? hasher.Hash(PasswordOf(request)) : "";
+  std::string hash;
+  if (FindMember(request, "password")) {
+    const std::string password = PasswordOf(request);
+    PasswordHasher::RequireStrong(password);
+    const Account account = database.Read([&] { return tokens.AccountOfIdToken(IdTokenOf(request), now); });
+    if (!account.email && !FindMember(request, "email")) throw Refusal("MISSING_EMAIL");
+    AllowHashing(call, account.id);
+    hash = hasher.Hash(password);
+  }
   return database.Write([&] {
     Account account = tokens.AccountOfIdToken(IdTokenOf(request), now);
     if (FindMember(request, "email")) GiveEmail(account, EmailOf(request, "email"));
@@ -183,25 +216,30 @@ Json AccountService::Update(const Json& request, Timestamp now) {
   });
 }
 
-Json AccountService::SendCode(const Json& request, Timestamp now) {
+Json AccountService::SendCode(const Json& request, const Call& call) {
   const std::string type = TextMember(request, "requestType");
   if (type != "VERIFY_EMAIL" && type != "PASSWORD_RESET") throw Refusal("INVALID_REQ_TYPE");
-  const bool verify = type == "VERIFY_EMAIL";
+  const MailPurpose purpose = type == "VERIFY_EMAIL" ? MailPurpose::VerifyEmail : MailPurpose::ResetPassword;
+  const std::string email = purpose == MailPurpose::VerifyEmail ? "" : EmailOf(request, "email");
+  const bool fromGame = call.request.clientAddress.empty();
+  if (!fromGame) Require(costlyCalls, AddressGroup(call.request.clientAddress), call.now);
   return database.Write([&]() -> Json {
-    const std::optional<Account> account = verify ? tokens.AccountOfIdToken(IdTokenOf(request), now)
-                                                  : FindAccountByEmail(database, EmailOf(request, "email"));
+    const std::optional<Account> account = purpose == MailPurpose::VerifyEmail
+                                               ? tokens.AccountOfIdToken(IdTokenOf(request), call.now)
+                                               : FindAccountByEmail(database, email);
     if (!account) throw Refusal("EMAIL_NOT_FOUND");
     if (!account->email) throw Refusal("MISSING_EMAIL");
-    outbox.Send(verify ? MailPurpose::VerifyEmail : MailPurpose::ResetPassword, *account, now);
+    if (fromGame || !mailsToAccount.Take(MailKey(purpose, account->id), call.now))
+      outbox.Send(purpose, *account, call.now);
     return {{"email", *account->email}};
   });
 }
 
 // Without a new password, only checks the code.
-Json AccountService::UseResetCode(const Json& request, Timestamp now) {
+Json AccountService::UseResetCode(const Json& request, const Call& call) {
   const std::string code = TextMember(request, "oobCode");
   const auto password = OptionalTextMember(request, "newPassword");
-  const Account account = password ? ResetPassword(code, *password, now) : AccountOfResetCode(code, now);
+  const Account account = password ? ResetPassword(code, *password, call) : AccountOfResetCode(code, call.now);
   return {{"email", account.email.value()}, {"requestType", "PASSWORD_RESET"}};
 }
 
@@ -210,6 +248,12 @@ Json AccountService::SignInMethods(const Json& request) {
   const bool registered = database.Read([&] { return FindAccountByEmail(database, email).has_value(); });
   const Json methods = registered ? Json::array({"password"}) : Json::array();
   return {{"registered", registered}, {"signinMethods", methods}, {"allProviders", methods}};
+}
+
+void AccountService::AllowHashing(const Call& call, std::string_view account) {
+  if (call.request.clientAddress.empty()) return;
+  Require(costlyCalls, AddressGroup(call.request.clientAddress), call.now);
+  if (!account.empty()) Require(hashesOfAccount, account, call.now);
 }
 
 void AccountService::GiveEmail(Account& account, const std::string& email) {

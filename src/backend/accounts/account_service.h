@@ -4,7 +4,7 @@
 
 #include "backend/accounts/outbox.h"
 #include "backend/accounts/password_hasher.h"
-#include "backend/accounts/sign_up_limit.h"
+#include "backend/accounts/rate_limit.h"
 #include "backend/accounts/tokens.h"
 #include "backend/http.h"
 
@@ -22,19 +22,22 @@ class AccountService {
   // What the codes in mails do.
   Account VerifyEmail(std::string_view code, Timestamp now);
   Account AccountOfResetCode(std::string_view code, Timestamp now);
-  Account ResetPassword(std::string_view code, std::string_view password, Timestamp now);
+  Account ResetPassword(std::string_view code, std::string_view password, const Call& call);
 
  private:
   using Json = nlohmann::json;
 
-  Json SignUp(const Json& request, Timestamp now, std::string_view clientAddress);
-  Json SignInWithPassword(const Json& request, Timestamp now);
+  Json SignUp(const Json& request, const Call& call);
+  Json SignInWithPassword(const Json& request, const Call& call);
   Json Lookup(const Json& request, Timestamp now);
-  Json Update(const Json& request, Timestamp now);
-  Json SendCode(const Json& request, Timestamp now);
-  Json UseResetCode(const Json& request, Timestamp now);
+  Json Update(const Json& request, const Call& call);
+  Json SendCode(const Json& request, const Call& call);
+  Json UseResetCode(const Json& request, const Call& call);
   Json SignInMethods(const Json& request);
 
+  // Before a password is hashed for the call, once every cheaper check has passed. Throws a Refusal past the limits of
+  // the client's address and of the account, if one is named.
+  void AllowHashing(const Call& call, std::string_view account);
   void GiveEmail(Account& account, const std::string& email);
   Json Session(const Account& account, Timestamp now) const;
 
@@ -42,7 +45,12 @@ class AccountService {
   const Tokens& tokens;
   PasswordHasher hasher;
   Outbox outbox;
-  SignUpLimit signUps;
+  // By client address. A caller inside the game has none, and none of these limits.
+  RateLimit signUps;
+  RateLimit costlyCalls;
+  // By account, whichever addresses the calls come from.
+  RateLimit hashesOfAccount;
+  RateLimit mailsToAccount;
 };
 
 }  // namespace backend

@@ -36,7 +36,7 @@ HttpResponse Follow(AccountService& accounts, const Call& call) {
     return Page(kPasswordForm);
   }
   call.RequireMethod("POST");
-  accounts.ResetPassword(code, call.Form().Text("password"), call.now);
+  accounts.ResetPassword(code, call.Form().Text("password"), call);
   return Page("<p>Your password is changed. You can sign in now.");
 }
 

@@ -1,26 +1,44 @@
 #pragma once
 
+#include <atomic>
 #include <semaphore>
 #include <string>
 #include <string_view>
 
 namespace backend {
 
-// Argon2id. Slow on purpose, so call it outside transactions.
+// Argon2id. Slow on purpose, so call it outside transactions, and after every cheaper check of the request.
 class PasswordHasher {
  public:
+  // Each hash takes 64 MiB, so they take turns: a burst of sign-ups would otherwise take the server's memory up by
+  // that much for each. This many more may wait for their turn; past them a call is refused at once, rather than left
+  // to hold its thread for seconds.
+  static constexpr int kMaxAtOnce = 1;
+  static constexpr int kMaxWaiting = 4;
+
   explicit PasswordHasher(bool cheap);
 
   // Throws a Refusal for a password that is too short.
+  static void RequireStrong(std::string_view password);
+
+  // Both throw a Refusal, 429 with a Retry-After, when too many wait; Hash also for a password that is too short.
   std::string Hash(std::string_view password);
   bool Matches(std::string_view password, const std::string& hash);
 
  private:
-  // Each hash takes 64 MiB, so they take turns and the others wait: a burst of sign-ups would otherwise take the
-  // server's memory up by that much for each.
-  static constexpr int kMaxAtOnce = 1;
+  // A place among those that hash or wait, and then the turn to hash.
+  class Turn {
+   public:
+    explicit Turn(PasswordHasher& hasher);
+    Turn(const Turn&) = delete;
+    ~Turn();
+
+   private:
+    PasswordHasher& hasher;
+  };
 
   bool cheap;
+  std::atomic<int> wanting = 0;
   std::counting_semaphore<kMaxAtOnce> places{kMaxAtOnce};
 };
 

@@ -28,11 +28,19 @@ const char* WireName(Status status) {
 
 }  // namespace
 
+Refusal Refusal::TryLater(std::chrono::seconds after) {
+  Refusal refusal(Status::Exhausted, "TOO_MANY_ATTEMPTS_TRY_LATER");
+  refusal.retryAfter = after;
+  return refusal;
+}
+
 HttpResponse Refusal::Response() const {
   const int code = static_cast<int>(status);
   HttpResponse response =
       JsonResponse({{"error", {{"code", code}, {"message", what()}, {"status", WireName(status)}}}});
   response.status = code;
+  if (retryAfter > std::chrono::seconds::zero())
+    response.headers.emplace_back("Retry-After", std::to_string(retryAfter.count()));
   return response;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -28,11 +29,15 @@ class Refusal : public std::runtime_error {
   explicit Refusal(const std::string& reason) : Refusal(Status::BadRequest, reason) {}
   Refusal(Status status, const std::string& reason) : std::runtime_error(reason), status(status) {}
 
+  // A limit's 429 TOO_MANY_ATTEMPTS_TRY_LATER, with a Retry-After header that says when to try again.
+  static Refusal TryLater(std::chrono::seconds after);
+
   // {"error":{"code":400,"message":"...","status":"INVALID_ARGUMENT"}}
   HttpResponse Response() const;
 
  private:
   Status status;
+  std::chrono::seconds retryAfter{0};
 };
 
 }  // namespace backend

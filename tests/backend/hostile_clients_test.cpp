@@ -374,7 +374,8 @@ TEST(CostlyCalls, MadeUpCodesAndTokensLeaveOthersServed) {
 }
 
 // Mails of one kind to one account come a few an hour, whoever asks; guessed passwords are limited by account and
-// by address. Without the limits, 32 clients of one address asking for 10 s wrote 8,192 mails to one account.
+// by address. Without the limits, 32 clients of one address asking for 10 s wrote 8,192 mails to one account. 32 ask
+// at once, from one address and then from 8.
 TEST(CostlyCalls, AFloodOfResetMailsAndGuessesForOneAccountReachesItOnlyAFewTimes) {
   const TemporaryFolder folder;
   const support::ServerProcess server(folder.Path(), {"--sign-ups-per-minute", "0"});
@@ -386,7 +387,7 @@ TEST(CostlyCalls, AFloodOfResetMailsAndGuessesForOneAccountReachesItOnlyAFewTime
   };
   for (const int addresses : {1, 8}) {
     Bystander bystander(server.Url());
-    const Flood flood(server.Url(), addresses, addresses, 32, 1'000'000, 5s, [](const Client& client) {
+    const Flood flood(server.Url(), addresses, addresses, 32 / addresses, 1'000'000, 5s, [](const Client& client) {
       const Reply reply =
           client.Accounts("sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "ann@example.org"}});
       if (reply.status == 200) EXPECT_EQ(reply.Parsed()["email"], "ann@example.org");

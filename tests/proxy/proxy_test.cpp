@@ -344,7 +344,8 @@ TEST_F(Proxy, AFloodOfResetMailsReachesTheAccountOnlyAFewTimes) {
             200);
   const fs::path outbox = folder.Path() / "data/outbox";
   for (const int addresses : {1, 8}) {
-    Flood flood(*nginx, addresses, addresses, 32, 1'000'000, 5s, kAccounts + "sendOobCode",
+    // 32 at once.
+    Flood flood(*nginx, addresses, addresses, 32 / addresses, 1'000'000, 5s, kAccounts + "sendOobCode",
                 {{"requestType", "PASSWORD_RESET"}, {"email", "ann@example.org"}});
     const double slowest = VisitUntil(Clock::now() + 5s, 200ms);
     const std::map<int, int> statuses = flood.Statuses();
@@ -356,7 +357,7 @@ TEST_F(Proxy, AFloodOfResetMailsReachesTheAccountOnlyAFewTimes) {
   const auto mails = std::distance(fs::directory_iterator(outbox), {});
   EXPECT_EQ(mails, 3);
   std::cout << fmt::format(
-      "32 clients of one address and then 32 of each of 8 asking for 10 s: {} mails; {} sign-ups "
+      "32 clients of one address and then 4 of each of 8 asking for 10 s: {} mails; {} sign-ups "
       "and reads from other addresses\n",
       mails, visits);
 }

@@ -193,7 +193,7 @@ Reply Event(Population& at, const std::string& name, const std::string& user) {
 
 // Every request that the back end answers, as the game sends them. Left out: the first profiles to come of those in a
 // range of Elos, the game's last resort when no match lies near. SQLite reads every profile in the range to put them in
-// order of arrival, 16 times as many here, since no index holds that order across Elos.
+// order of arrival, since no index holds that order across Elos: 8.8 times the steps here.
 const std::vector<std::pair<std::string, Request>> kRequests = {
     {"signUp", [](Population& at) { return Accounts(at, "signUp", Json::object()); }},
     {"signUp with a password",

@@ -6,7 +6,13 @@
 #include <fstream>
 
 #include "app/boot/boot_loader.h"
+#include "economy/quests/user_quest.h"
+#include "game/model/config/game_config.h"
+#include "game/model/lobby/game_manager.h"
+#include "game/model/lobby/ranking_manager.h"
+#include "game/model/user_property.h"
 #include "play/play_test.h"
+#include "support/server_process.h"
 
 namespace play {
 namespace {
@@ -89,6 +95,54 @@ TEST_F(UnreachableServerTest, TheBootNamesTheHostAndTheReasonAndLogsEachTryOnce)
   EXPECT_GE(lines.size(), kWaited / korvel::BootLoader::kRetrySeconds / 2);
   EXPECT_LE(lines.size(), kWaited / kWatcherSeconds + 2);
   for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("Couldn't connect to server"));
+}
+
+// A game that was played with the back end inside it, and is then given a server's address.
+class MovingToAServerTest : public PlayTest {
+ protected:
+  // The daily quests' points, and each quest with whether it is claimed.
+  static std::string DailyQuests() {
+    constexpr int kDaily = 2000;
+    std::string described = fmt::format("{} points:", korvel::UserQuest::Ins().FindGroup(kDaily)->Point());
+    for (const auto& quest : korvel::SharedList<korvel::Quest>(korvel::UserQuest::Ins().FindByGroup(kDaily)))
+      described += fmt::format(" {}{}", quest->DetailId(), quest->Claimed() ? " claimed" : "");
+    return described;
+  }
+};
+
+TEST_F(MovingToAServerTest, ThePlayersOwnProgressClaimsAndChoicesStayAndARankIsComparedOnlyOnItsBoard) {
+  using namespace brontel;
+  WaitForView("Main");
+  constexpr int kIcon = 7;
+  GameManager::Ins()->SetIcon(kIcon);
+  Tap("TabShield");
+  Tap("ClaimQuestButton");
+  Game().Wait(3);
+  const std::string quests = DailyQuests();
+  ASSERT_THAT(quests, testing::HasSubstr(" claimed"));
+  Tap("TabRanking");
+  Game().Wait(3);
+  const int rankSeenHere = RankingManager::Ins()->LastRank();
+  ASSERT_GT(rankSeenHere, 0);
+
+  const support::TemporaryFolder serverFolder;
+  const support::ServerProcess server(serverFolder.Path(), {"--rival-count", "20"});
+  options.backend = server.Url();
+  for (const bool firstStartThere : {true, false}) {
+    SCOPED_TRACE(firstStartThere);
+    Restart(60);
+    if (firstStartThere) Tap("GuestButton");
+    WaitForView("Main");
+    EXPECT_EQ(GameManager::Ins()->UserIconId(), kIcon);
+    EXPECT_EQ(UserProperty::Icon(), GameConfig::Ins()->GetIconSprite(kIcon));
+    EXPECT_EQ(DailyQuests(), quests);
+    Tap("TabRanking");
+    Game().Wait(3);
+    // Far up the server's shorter board, which is no climb.
+    EXPECT_LT(RankingManager::Ins()->CurrentRank, rankSeenHere);
+    EXPECT_FALSE(ShowsView("RankUp"));
+    Tap("TabBattle");
+  }
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ void UserData::DrawProfileId(FirestoreUserData& document) {
 }
 
 void UserData::OnRemoteDataCreated(FirestoreUserData& document) {
+  // The document is made from this device's save, and so are the deadlines that the server keeps beside it.
+  SynchronizableTime::AdoptDeviceDeadlines(UserId());
   DrawProfileId(document);
   document.Stats = {SyncedStats()};
   document.AddRequests(kStatsField, *document.Stats);

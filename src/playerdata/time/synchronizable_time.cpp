@@ -18,6 +18,8 @@ constexpr double kDaysPerWeek = 7;
 WorldLocal<std::map<int, CachedTime>> cachedTimes;
 // While it is set, an id that the cache lacks may still have a deadline on the server.
 WorldLocal<bool> bulkReadFailed;
+// The user whose server takes the device's deadlines.
+WorldLocal<std::string> adoptingUser;
 
 DateTime Today() { return LocalNow().Date(); }
 
@@ -58,7 +60,13 @@ Task<DateTime> SynchronizableTime::GetTime(std::string key) {
 }
 
 Task<DateTime> SynchronizableTime::Fetch(std::shared_ptr<State> state, std::string key) {
-  if (!cachedTimes->contains(state->id) && !*bulkReadFailed) GetOrCreateCachedTime(state->id).SetTime(Today());
+  const bool unknown = !cachedTimes->contains(state->id) && !*bulkReadFailed;
+  if (unknown && !key.empty() && key == *adoptingUser && state->localTime > LocalNow()) {
+    const double secondsLeft = TotalSeconds(GetClock().ToUtc(state->localTime) - UtcNow());
+    co_await TakeAnswer(state, SyncDate::PushSeconds(key, state->id, MathExt::Saturate<int>(std::ceil(secondsLeft))));
+    co_return state->localTime;
+  }
+  if (unknown) GetOrCreateCachedTime(state->id).SetTime(Today());
   DateTime cached;
   if (cachedTimes->contains(state->id) && cachedTimes->at(state->id).TryGet(cached)) {
     state->localTime = cached;
@@ -129,6 +137,8 @@ Task<> SynchronizableTime::CacheTimes(std::string key) {
 }
 
 CachedTime& SynchronizableTime::GetOrCreateCachedTime(int id) { return (*cachedTimes)[id]; }
+
+void SynchronizableTime::AdoptDeviceDeadlines(std::string key) { *adoptingUser = std::move(key); }
 
 }  // namespace korvel
 

@@ -53,6 +53,9 @@ class SynchronizableTime {
 
   // Reads all of the user's deadlines in one call. Never fails.
   static Task<> CacheTimes(std::string key);
+  // For a user whose server has only now met this device's save, as when a game that was played offline is pointed at
+  // a server: a deadline that the server lacks is the device's own, and is pushed there, rather than due at once.
+  static void AdoptDeviceDeadlines(std::string key);
   static CachedTime& GetOrCreateCachedTime(int id);
 
  private:

@@ -107,11 +107,16 @@ void GameManager::KeepPending() const {
   UserProperty::Save();
 }
 
-// The lobby cannot open without it, so this goes on until it works.
+// The lobby cannot open without it, so this goes on until it works. A profile that a server makes for a save played
+// elsewhere, such as on the back end inside the game, takes the icon that the player chose there.
 Task<> GameManager::LoadUserProfile() {
+  const auto& icons = GameConfig::Ins()->profilesConfig.profileUIList;
+  const auto chosen = std::ranges::find(icons, UserProperty::Icon(), &ProfilesConfig::ProfileUI::icon);
+  const std::optional<int> ownIcon =
+      chosen == icons.end() ? std::nullopt : std::optional(static_cast<int>(chosen - icons.begin()));
   for (double pause = kFirstRetryPause;; pause = std::min(pause * 2, kLongestRetryPause)) {
     try {
-      userProfile = co_await Firestore::GetUserProfileData(UserId(), playerData);
+      userProfile = co_await Firestore::GetUserProfileData(UserId(), playerData, ownIcon);
       co_return;
     } catch (const std::exception& error) {
       LogWarning("The user's profile could not be read: {}", error.what());

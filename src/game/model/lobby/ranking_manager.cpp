@@ -28,8 +28,22 @@ void RankingManager::OnFrame() {
 Task<bool> RankingManager::LoadRank() {
   const auto row = co_await Leaderboard::LoadMyScore(GameConfig::Ins()->gameEventNameConfig.LeaderBoardName,
                                                      LeaderboardTimespan::AllTime);
-  if (row) CurrentRank = row->Rank();
-  co_return row != nullptr;
+  if (!row) co_return false;
+  CurrentRank = row->Rank();
+  ForgetRankOfAnotherBoard();
+  co_return true;
+}
+
+// A rank seen on another server's board, as before a save moved onto a server, says nothing of this one's. A save
+// from before the account was noted keeps its rank.
+void RankingManager::ForgetRankOfAnotherBoard() const {
+  PlayerData& player = PlayerData::Ins();
+  const std::string& userId = UserData::UserId();
+  if (player.rankedUserId == userId) return;
+  if (!player.rankedUserId.empty()) UserProperty::SetLastRank(CurrentRank);
+  player.rankedUserId = userId;
+  UserProperty::Save();
+  player.Save();
 }
 
 Task<> RankingManager::UpdateData() {

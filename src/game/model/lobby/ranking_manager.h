@@ -52,6 +52,7 @@ class RankingManager : public SingletonComponent<RankingManager> {
  private:
   // False if the leaderboard has no row for the user, or no answer.
   Task<bool> LoadRank();
+  void ForgetRankOfAnotherBoard() const;
   void AnnounceLoadedRank();
 
   bool bendingUpdateRanking = true;

@@ -88,12 +88,14 @@ const std::string& CheckedId(const std::string& id) {
 
 void SaveUserProfileData(const UserProfileData& profile) { MergeProfile(profile); }
 
-Task<UserProfilePtr> CreateUserProfileData(std::optional<std::string> userId, Ref<const PlayerData> troops) {
+Task<UserProfilePtr> CreateUserProfileData(std::optional<std::string> userId, Ref<const PlayerData> troops,
+                                           std::optional<int> iconId) {
   auto profile = std::make_shared<UserProfileData>();
   if (troops) {
     profile->SetOwnTroops(troops->ownTroops);
     profile->SetBattleDeck(troops->battleDeck);
   }
+  if (iconId) profile->IconId = *iconId;
   DataTree fields = ToTree(*profile);
   fields.Set("Id", nullptr);
   if (userId) {
@@ -108,7 +110,8 @@ Task<UserProfilePtr> CreateUserProfileData(std::optional<std::string> userId, Re
   co_return profile;
 }
 
-Task<UserProfilePtr> GetUserProfileData(std::string userId, Ref<const PlayerData> troopsIfNew) {
+Task<UserProfilePtr> GetUserProfileData(std::string userId, Ref<const PlayerData> troopsIfNew,
+                                        std::optional<int> iconIfNew) {
   if (!userId.empty()) {
     if (const auto fields = co_await Documents::Get(ProfilePath(userId))) {
       LogInfo("User profile data found.");
@@ -116,7 +119,8 @@ Task<UserProfilePtr> GetUserProfileData(std::string userId, Ref<const PlayerData
     }
   }
   LogInfo("User profile data NOT found. Creating new user profile.");
-  co_return co_await CreateUserProfileData(userId.empty() ? std::nullopt : std::optional(userId), troopsIfNew);
+  co_return co_await CreateUserProfileData(userId.empty() ? std::nullopt : std::optional(userId), troopsIfNew,
+                                           iconIfNew);
 }
 
 Task<std::vector<UserProfilePtr>> GetAllUserProfileData() { return ListAllProfiles({}, std::nullopt); }

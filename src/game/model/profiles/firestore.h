@@ -19,9 +19,11 @@ namespace Firestore {
 // Merges, and only logs how that went.
 void SaveUserProfileData(const UserProfileData& profile);
 // Under an automatic id when none is given. With `troops` the profile starts with those, not with the default ones.
-Task<UserProfilePtr> CreateUserProfileData(std::optional<std::string> userId, Ref<const PlayerData> troops = {});
+Task<UserProfilePtr> CreateUserProfileData(std::optional<std::string> userId, Ref<const PlayerData> troops = {},
+                                           std::optional<int> iconId = std::nullopt);
 // Creates the profile if it is missing.
-Task<UserProfilePtr> GetUserProfileData(std::string userId, Ref<const PlayerData> troopsIfNew = {});
+Task<UserProfilePtr> GetUserProfileData(std::string userId, Ref<const PlayerData> troopsIfNew = {},
+                                        std::optional<int> iconIfNew = std::nullopt);
 Task<std::vector<UserProfilePtr>> GetAllUserProfileData();
 // The best hundred.
 Task<std::vector<UserProfilePtr>> GetAllUserProfileDataWithOrder();

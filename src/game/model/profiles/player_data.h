@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/model/config/match_profile_data.h"
@@ -33,8 +34,10 @@ class PlayerData : public BaseUserData {
   std::int64_t LastUpdateRankingTime = -1;
   std::vector<TroopSaveData> battleDeck = DefaultDeck();
   std::vector<TroopSaveData> ownTroops = DefaultTroops();
+  // The account whose rank the last seen rank is. Accounts belong to one server: another's rank is on another board.
+  std::string rankedUserId;
 
-  FIELDS(PlayerData, (BaseUserData), LastUpdateRankingTime, battleDeck, ownTroops)
+  FIELDS(PlayerData, (BaseUserData), LastUpdateRankingTime, battleDeck, ownTroops, rankedUserId)
 };
 
 }  // namespace brontel

@@ -146,8 +146,12 @@ class Nginx {
                                 "    uwsgi_temp_path {0}/uwsgi;\n    scgi_temp_path {0}/scgi;",
                                 prefix));
     std::string site = engine::ReadFile(shipped / "brontel.conf").value();
-    site = Replaced(site, "listen 443 ssl;",
-                    fmt::format("listen 127.0.0.1:{} ssl;\n    listen 127.0.0.1:{};", tlsPort, plainPort));
+    site = Replaced(
+        site, "listen 443 ssl;",
+        fmt::format("listen 127.0.0.1:{0} ssl;\n    listen 127.0.0.1:{1};\n    listen [::1]:{1};", tlsPort, plainPort));
+    // What the zones count a client by, for the test to see.
+    site = Replaced(site, "    location / {",
+                    "    location = /client-key {\n        return 200 $brontel_client;\n    }\n\n    location / {");
     site = Replaced(site, "listen [::]:443 ssl;", "");
     site = Replaced(site, "listen 80;", fmt::format("listen 127.0.0.1:{};", FreePort()));
     site = Replaced(site, "listen [::]:80;", "");
@@ -375,6 +379,20 @@ TEST_F(Proxy, SixCallsOfTheAccountsZoneGoThroughAtOnce) {
   }
   EXPECT_EQ(statuses[400], 6);
   EXPECT_EQ(statuses[429], 6);
+}
+
+// As the server counts them, so that a host cannot pass the limits by taking one address after another of its /64.
+TEST_F(Proxy, ItsZonesCountAnIpv6ClientByItsFirst64Bits) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"127.0.0.1", std::string("\x7f\x00\x00\x01", 4)},
+      {"::1", std::string(8, '\0')},
+  };
+  for (const auto& [host, key] : cases) {
+    httplib::Client client(host, nginx->plainPort);
+    const httplib::Result result = client.Get("/client-key");
+    ASSERT_TRUE(result) << host;
+    EXPECT_EQ(result->body, key) << host;
+  }
 }
 
 struct LoadRun {

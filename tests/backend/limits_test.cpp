@@ -33,8 +33,13 @@ class Limits : public BackendTest {
 
   Reply SignUpFrom(const std::string& address) { return From(address, kSignUp, "{}"); }
 
-  std::string ResetCode(int mail) const {
-    const std::string text = engine::ReadFile(folder.Path() / "outbox" / fmt::format("{:06}.txt", mail)).value();
+  // Of the mail written last.
+  std::string NewestCode() const {
+    std::filesystem::path newest;
+    for (const auto& mail : std::filesystem::directory_iterator(folder.Path() / "outbox")) {
+      if (newest.empty() || mail.last_write_time() > std::filesystem::last_write_time(newest)) newest = mail.path();
+    }
+    const std::string text = engine::ReadFile(newest).value();
     std::smatch code;
     EXPECT_TRUE(std::regex_search(text, code, std::regex("Code: (.*)"))) << text;
     return code[1];
@@ -204,11 +209,10 @@ TEST_F(Limits, EachCallThatHashesOrMailsCountsAgainstItsAddress) {
   settings.costlyCallsPerMinute = 4;
   Restart();
   const std::string kAccounts = "/identitytoolkit.googleapis.com/v1/accounts:";
-  int mails = 0;
   // A new code in a mail, asked for inside the game, which has no limits.
   const auto resetCode = [&](const std::string& email) {
     client.Accounts("sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", email}});
-    return ResetCode(++mails);
+    return NewestCode();
   };
   int number = 0;
   using Body = std::function<Json(const User&, const std::string&)>;
@@ -259,6 +263,20 @@ TEST_F(Limits, EachCallThatHashesOrMailsCountsAgainstItsAddress) {
     }
     EXPECT_EQ(refused, 2) << call << ", case " << kind;
   }
+  // The page of a mail's link sets a new password too.
+  int refusedPages = 0;
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    const HttpResponse page =
+        router->Handle({.method = "POST",
+                        .target = "/action?mode=resetPassword&oobCode=" + resetCode("player5@example.org"),
+                        .body = "password=a-new-secret",
+                        .clientAddress = "203.0.113.99"});
+    if (page.status != 429) continue;
+    ++refusedPages;
+    EXPECT_THAT(page.body, testing::HasSubstr("too many tries"));
+    EXPECT_THAT(page.headers, testing::Contains(testing::Pair("Retry-After", "15")));
+  }
+  EXPECT_EQ(refusedPages, 2);
   // Another address signs in at once.
   EXPECT_EQ(
       From("198.51.100.7", kAccounts + "signInWithPassword", R"({"email":"player0@example.org","password":"a-secret"})")

@@ -45,9 +45,14 @@ HttpResponse Follow(AccountService& accounts, const Call& call) {
 HttpResponse ServeLinkPage(AccountService& accounts, const Call& call) {
   try {
     return Follow(accounts, call);
-  } catch (const Refusal&) {
-    HttpResponse page = Page("<p>That did not work. A link works once, and not for long: ask the game for a new one.");
-    page.status = static_cast<int>(Status::BadRequest);
+  } catch (const Refusal& refusal) {
+    const HttpResponse refused = refusal.Response();
+    const bool tooMany = refused.status == static_cast<int>(Status::Exhausted);
+    HttpResponse page = Page(tooMany ? "<p>There have been too many tries from here. Try again in a minute."
+                                     : "<p>That did not work. A link works once, and not for long: ask the game for a "
+                                       "new one.");
+    page.status = tooMany ? refused.status : static_cast<int>(Status::BadRequest);
+    page.headers = refused.headers;
     return page;
   }
 }

@@ -44,6 +44,15 @@ std::string PeerAddressOf(int socket) {
   return {};
 }
 
+std::string AddressGroup(std::string_view address) {
+  in6_addr v6{};
+  if (address.find(':') == std::string_view::npos || inet_pton(AF_INET6, std::string(address).c_str(), &v6) != 1)
+    return std::string(address);
+  if (IN6_IS_ADDR_V4MAPPED(&v6)) return TextOf(v6);
+  std::fill(std::begin(v6.s6_addr) + 8, std::end(v6.s6_addr), 0);
+  return TextOf(v6) + "/64";
+}
+
 ClientAddresses::ClientAddresses(const std::vector<std::string>& trustedProxies) {
   for (const std::string& proxy : trustedProxies) {
     const auto address = NormalAddress(proxy);

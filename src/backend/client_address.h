@@ -16,6 +16,10 @@ std::optional<std::string> NormalAddress(std::string_view text);
 // The other end of a connected socket, as NormalAddress gives it, or an empty text.
 std::string PeerAddressOf(int socket);
 
+// What the limits by address count a client by: an IPv4 address as it is, an IPv6 one by its first 64 bits
+// ("2001:db8:1:2::/64"), since one host is commonly given all of those. A text that is no address stands for itself.
+std::string AddressGroup(std::string_view address);
+
 // Who a request comes from. A proxy adds the address of its own client to the end of X-Forwarded-For, so that entry
 // names the client when the peer is a proxy that is trusted; anyone else could write what they liked there.
 class ClientAddresses {

@@ -3,25 +3,35 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
 #include <boost/asio.hpp>
+#include <boost/beast/http.hpp>
 #include <cerrno>
+#include <deque>
+#include <future>
 #include <list>
+#include <map>
+#include <optional>
 #include <thread>
 
+#include "backend/base/refusal.h"
+#include "backend/connection_policy.h"
+#include "backend/handler_pool.h"
+#include "backend/request_framing.h"
+#include "backend/request_parser.h"
 #include "backend/waiting_room.h"
 
 namespace backend {
 namespace {
 
 namespace asio = boost::asio;
+namespace http = boost::beast::http;
 using asio::ip::tcp;
-using namespace std::chrono_literals;
+using Clock = Reception::Clock;
+using namespace connection;
 
-// Descriptors kept for the threads that serve requests, the database and the rest.
-constexpr rlim_t kDescriptorsKept = 1024;
-// When the process has no descriptor left to accept with, it tries again after this.
-constexpr auto kPauseWhenFull = 100ms;
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 size_t MostWaiting() {
   rlimit limit{};
@@ -44,6 +54,27 @@ tcp::endpoint EndpointOf(asio::io_context& io, const std::string& host, int port
   return found.begin()->endpoint();
 }
 
+// Of the bytes of a head that the parser has yet to take, which always follow a whole line: whether a line ends in a
+// line feed alone. The parser would wait for a CR LF CR LF that such a client never sends.
+bool HasBareLineFeed(std::string_view unparsed) {
+  for (size_t at = unparsed.find('\n'); at != std::string_view::npos; at = unparsed.find('\n', at + 1)) {
+    if (at == 0 || unparsed[at - 1] != '\r') return true;
+  }
+  return false;
+}
+
+bool AsksToContinue(const HttpRequest& request) {
+  const auto isContinue = [](std::string_view item) {
+    return std::ranges::equal(item, std::string_view("100-continue"),
+                              [](unsigned char a, unsigned char b) { return std::tolower(a) == b; });
+  };
+  return std::ranges::any_of(HeaderItems(request.headers, "Expect"), isContinue);
+}
+
+HttpResponse RefusalOf(Status status, const std::string& reason) { return Refusal(status, reason).Response(); }
+
+class Caller;
+
 }  // namespace
 
 void RaiseOpenFileLimit() {
@@ -53,156 +84,495 @@ void RaiseOpenFileLimit() {
   setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-size_t EndOfHead(std::string_view received) {
-  const size_t crlf = received.find("\r\n\r\n");
-  const size_t lf = received.find("\n\n");
-  return std::min(crlf == std::string_view::npos ? crlf : crlf + 4, lf == std::string_view::npos ? lf : lf + 2);
-}
-
-namespace {
-class Visitor;
-}  // namespace
-
 struct Reception::Hall {
-  Hall(const std::string& host, int port, Receiver receiver) : receiver(std::move(receiver)) {
-    const tcp::endpoint endpoint = EndpointOf(io, host, port);
-    boost::system::error_code error;
-    acceptor.open(endpoint.protocol(), error);
-    // Not SO_REUSEPORT, which would let a second server share the port unnoticed.
-    if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
-    // A socket of IPv6's "any" address takes IPv4 clients too.
-    if (!error && endpoint.address().is_v6()) acceptor.set_option(asio::ip::v6_only(false), error);
-    if (!error) acceptor.bind(endpoint, error);
-    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
-    if (error) throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", host, port, error.message()));
-    boundPort = acceptor.local_endpoint().port();
-    Accept();
-    thread = std::thread([this] { io.run(); });
-  }
-
-  ~Hall() {
-    io.stop();
-    thread.join();
-  }
+  Hall(const std::string& host, int port, ClientAddresses addresses, Handler handler, Served served);
+  Hall(const Hall&) = delete;
+  Hall& operator=(const Hall&) = delete;
+  ~Hall();
 
   void Accept();
   void Welcome(tcp::socket socket);
+  // The connections that end while the reception stops count down to its end.
+  void Ended();
 
-  WaitingRoom room{kWaitsPerAddress};
-  Receiver receiver;
-  // The connections that wait, the longest waiting first.
-  std::list<Visitor*> waiting;
+  // Of the answers built and not yet taken: whether one of that size is within the bounds. It is counted either way.
+  bool HoldAnswer(const std::string& group, size_t bytes);
+  void ReleaseAnswer(const std::string& group, size_t bytes);
+
+  // The requests of one client's address group take turns for the handlers, a few at once, and none while the
+  // group's answers that wait to be taken are past their bound.
+  void TakeTurn(const std::string& group, const std::shared_ptr<Caller>& caller);
+  void EndTurn(const std::string& group);
+  void NextTurns(const std::string& group);
+
+  // All of these but the pool and the handlers' own are used on the reception's thread only.
+  ClientAddresses addresses;
+  Handler handler;
+  Served served;
+  WaitingRoom room{kSeatsPerAddress};
+  // The connections that wait on their clients, the longest waiting first.
+  std::list<Caller*> waiting;
+  std::map<std::string, size_t, std::less<>> answerBytesOf;
+  size_t answerBytes = 0;
+  struct Turns {
+    size_t taken = 0;
+    std::deque<std::weak_ptr<Caller>> waiting;
+  };
+  std::map<std::string, Turns, std::less<>> turnsOf;
+  bool turning = false;
+  size_t live = 0;
+  bool stopping = false;
+  std::promise<void> stopped;
   int boundPort = 0;
-  // Declared after what the connections use, which they may still hold while it ends.
+  // Declared after what the connections use, which their pending operations may still hold while it ends.
   asio::io_context io;
+  // Keeps the thread running while requests are with the handlers, with nothing else under way.
+  asio::executor_work_guard<asio::io_context::executor_type> working{io.get_executor()};
   tcp::acceptor acceptor{io};
   asio::steady_timer pause{io};
   std::thread thread;
+  // First to end, while the rest is there for the jobs that it finishes.
+  HandlerPool pool{kHandlerThreads, kQueuedRequests};
 };
 
 namespace {
 
-// A connection whose head has yet to come. The operations under way hold it.
-class Visitor : public std::enable_shared_from_this<Visitor> {
+// One connection and its request, from its acceptance to its close. The operations under way hold it.
+class Caller : public std::enable_shared_from_this<Caller> {
  public:
-  Visitor(Reception::Hall& hall, tcp::socket socket)
+  enum class Phase { Head, Body, Turn, Handled, Answer, Discarding, Closed };
+
+  Caller(Reception::Hall& hall, tcp::socket socket)
       : hall(hall),
         socket(std::move(socket)),
         timer(this->socket.get_executor()),
-        seat(hall.room.Enter(WaitingRoom::AddressOf(this->socket.native_handle()))),
-        place(hall.waiting.insert(hall.waiting.end(), this)) {}
-  Visitor(const Visitor&) = delete;
-  Visitor& operator=(const Visitor&) = delete;
-  ~Visitor() { Leave(); }
+        peer(PeerAddressOf(this->socket.native_handle())),
+        group(AddressGroup(peer)),
+        accepted(Clock::now()) {
+    ++hall.live;
+  }
+  Caller(const Caller&) = delete;
+  Caller& operator=(const Caller&) = delete;
+  ~Caller() {
+    Close();
+    --hall.live;
+    hall.Ended();
+  }
+
+  Phase Now() const { return phase; }
+  const std::string& ClientGroup() const { return clientGroup; }
 
   void Start() {
-    const Reception::Clock::time_point now = Reception::Clock::now();
-    deadline = now + Reception::kTimeToTransfer;
-    WaitUntil(seat ? now + Reception::kTimeToBeginRequest : now + Reception::kWaitWithoutSeat);
+    Wait();
+    seat = hall.room.Enter(group);
+    if (!seat) seatless = accepted + kWaitWithoutSeat;
+    deadline = accepted + kTimeToBeginRequest;
+    Arm();
     Read();
   }
 
-  // Closes the connection, to make room for a newer one.
-  void Evict() {
-    Leave();
-    Close();
-  }
+  // Closes the connection, to make room for a newer one, or as the reception stops.
+  void Evict() { Close(); }
 
  private:
-  void Leave() {
-    if (place == hall.waiting.end()) return;
-    hall.waiting.erase(place);
-    place = hall.waiting.end();
+  // Joins the connections that wait on their clients, as the newest.
+  void Wait() {
+    if (!place) place = hall.waiting.insert(hall.waiting.end(), this);
+  }
+
+  void StopWaiting() {
+    if (!place) return;
+    hall.waiting.erase(*place);
+    place.reset();
   }
 
   void Close() {
-    done = true;
-    timer.cancel();
+    if (phase == Phase::Closed) return;
+    phase = Phase::Closed;
+    StopWaiting();
+    seat = {};
     boost::system::error_code ignored;
+    timer.cancel();
     socket.close(ignored);
+    LetAnswerGo();
+    Log();
   }
 
-  void WaitUntil(Reception::Clock::time_point time) {
-    timer.expires_at(time);
-    timer.async_wait([self = shared_from_this()](boost::system::error_code error) {
-      if (!error) self->TimeUp();
+  // The timer goes off at the first of the deadline, the end of a wait without a seat and the next check of the rate.
+  void Arm() {
+    timer.expires_at(std::min({deadline, seatless, rateCheck}));
+    timer.async_wait([self = shared_from_this(), armed = ++timings](boost::system::error_code error) {
+      if (!error && armed == self->timings && self->phase != Phase::Closed) self->TimeUp();
     });
   }
 
+  void Disarm() {
+    deadline = seatless = rateCheck = Clock::time_point::max();
+    ++timings;
+    timer.cancel();
+  }
+
+  void TimeUp() {
+    const Clock::time_point now = Clock::now();
+    if (now >= std::min(deadline, seatless)) return Expired();
+    if (now >= rateCheck) {
+      if (moved < kLeastBytesPerSecond) return Expired();
+      moved = 0;
+      rateCheck = now + std::chrono::seconds(1);
+    }
+    Arm();
+  }
+
+  // A client that sent nothing has nothing to be told. One that began is told why, if it will listen.
+  void Expired() {
+    if (phase == Phase::Head && received)
+      return Refuse(RefusalOf(Status::BadRequest, "The request took too long to arrive"));
+    if (phase == Phase::Body) return Refuse(RefusalOf(Status::BadRequest, "The body took too long to arrive"));
+    if (phase == Phase::Turn)
+      return Refuse(RefusalOf(Status::Exhausted, "Too many requests of this address are under way at once"));
+    Close();
+  }
+
+  void StartRate(Clock::time_point now) {
+    moved = 0;
+    rateCheck = now + kTimeBeforeLeastRate;
+  }
+
   void Read() {
+    if (reading) return;
+    reading = true;
     socket.async_read_some(asio::buffer(chunk),
                            [self = shared_from_this()](boost::system::error_code error, size_t size) {
-                             if (self->done) return;
-                             // Closed or reset: there is nobody to answer.
-                             if (error) return self->Evict();
-                             self->Received({self->chunk.data(), size});
+                             self->reading = false;
+                             self->Received(error, {self->chunk.data(), size});
                            });
   }
 
-  void Received(std::string_view bytes) {
-    const bool first = received.empty();
-    // The blank line may straddle two reads.
-    const size_t from = received.size() - std::min<size_t>(received.size(), 3);
-    received.append(bytes);
-    if (EndOfHead(std::string_view(received).substr(from)) != std::string::npos ||
-        received.size() > Reception::kMaxHeadBytes)
-      return HandOn(deadline);
-    if (first && seat) WaitUntil(deadline);
+  void Received(boost::system::error_code error, std::string_view bytes) {
+    if (phase == Phase::Closed) return;
+    moved += bytes.size();
+    if (phase == Phase::Answer || phase == Phase::Discarding) {
+      discarded += bytes.size();
+      if (!error && discarded <= kMostDiscarded) return Read();
+      if (phase == Phase::Discarding) Close();
+      return;
+    }
+    // Closed or reset: there is nobody to answer.
+    if (error) return Close();
+    if (!received) {
+      received = true;
+      if (seat) deadline = accepted + kTimeForRequest;
+      StartRate(Clock::now());
+      Arm();
+    }
+    unparsed.append(bytes);
+    Parse();
+  }
+
+  void Parse() {
+    while (!unparsed.empty()) {
+      boost::beast::error_code error;
+      const size_t used = parser.put(asio::buffer(unparsed), error);
+      if (phase == Phase::Head) head.append(unparsed, 0, used);
+      unparsed.erase(0, used);
+      if (error == http::error::need_more) break;
+      if (error) return Refuse(RequestParser::RefusalOf(error, head + unparsed));
+      if (phase == Phase::Head && parser.is_header_done() && !HeadArrived()) return;
+      if (parser.is_done()) return Arrived();
+      if (used == 0) break;
+    }
+    if (phase == Phase::Head && HasBareLineFeed(unparsed))
+      return Refuse(RefusalOf(Status::BadRequest, "A line of the head does not end with CR LF"));
     Read();
   }
 
-  // A client that sent nothing has nothing to be told. One that began is told why, further on.
-  void TimeUp() {
-    if (received.empty()) return Evict();
-    HandOn(Reception::Clock::now());
+  // False if the head is refused.
+  bool HeadArrived() {
+    phase = Phase::Body;
+    headAt = Clock::now();
+    HttpRequest& request = parser.Request();
+    try {
+      CheckHeadLines(head);
+      CheckFraming(request.headers);
+      std::optional<std::string> target = OriginFormOf(request.target);
+      if (!target) throw Refusal("The request's target is neither a path nor an address");
+      request.target = std::move(*target);
+    } catch (const Refusal& refusal) {
+      Refuse(refusal.Response());
+      return false;
+    }
+    request.clientAddress = hall.addresses.Of(peer, request.headers);
+    clientGroup = AddressGroup(request.clientAddress);
+    head.clear();
+    head.shrink_to_fit();
+    parser.eager(true);
+    if (!parser.is_done()) {
+      // Asked before the client sends a body that it announced, so that one which cannot be taken is not invited.
+      // Nothing has been written yet, so the few bytes go at once.
+      boost::system::error_code ignored;
+      if (AsksToContinue(request)) asio::write(socket, asio::buffer(kContinue), ignored);
+      StartRate(*headAt);
+      Arm();
+    }
+    return true;
   }
 
-  void HandOn(Reception::Clock::time_point rest) {
-    Leave();
-    done = true;
-    timer.cancel();
-    boost::system::error_code error;
-    const int descriptor = socket.release(error);
-    if (error) return;
-    hall.receiver({.socket = descriptor, .received = std::move(received), .deadline = rest});
+  // The whole request has come: it waits, if it must, for its turn at the handlers. It waits on the server, not on
+  // its client, so it needs no seat.
+  void Arrived() {
+    phase = Phase::Turn;
+    seat = {};
+    Disarm();
+    deadline = Clock::now() + kTimeForTurn;
+    Arm();
+    hall.TakeTurn(clientGroup, shared_from_this());
+  }
+
+  // Its turn has come: a thread of the pool handles it. Gives false if there is no room in the pool's queue.
+ public:
+  bool Hand() {
+    phase = Phase::Handled;
+    StopWaiting();
+    Disarm();
+    if (hall.pool.TryAdd([self = shared_from_this()] { self->Handle(); })) return true;
+    HttpResponse busy = RefusalOf(Status{503}, "The server has too many requests at once");
+    busy.headers.emplace_back("Retry-After", "1");
+    Refuse(std::move(busy));
+    return false;
+  }
+
+ private:
+  // On a thread of the pool, while the reception leaves the connection alone.
+  void Handle() {
+    HttpRequest& request = parser.Request();
+    HttpResponse response;
+    try {
+      if (request.Header("Content-Type").starts_with("multipart/form-data"))
+        throw Refusal("Multipart bodies are not accepted");
+      request.body = DecodedBody(request.headers, std::move(request.body));
+      response = hall.handler(request);
+    } catch (const Refusal& refusal) {
+      response = refusal.Response();
+    } catch (const std::exception&) {
+      response = RefusalOf(Status::Internal, "The request could not be served");
+    }
+    request.body.clear();
+    request.body.shrink_to_fit();
+    asio::post(hall.io, [self = shared_from_this(), response = std::move(response)]() mutable {
+      self->hall.EndTurn(self->clientGroup);
+      if (self->phase == Phase::Handled) self->Answer(std::move(response));
+      self->hall.NextTurns(self->clientGroup);
+    });
+  }
+
+  void Refuse(HttpResponse response) {
+    if (!headAt) headAt = Clock::now();
+    Answer(std::move(response));
+  }
+
+  void Answer(HttpResponse response) {
+    phase = Phase::Answer;
+    reply = std::move(response);
+    Wait();
+    const Clock::time_point now = Clock::now();
+    heldAnswer = reply->body.size();
+    const bool withinBounds = hall.HoldAnswer(clientGroup, heldAnswer);
+    if (!seat && withinBounds) seat = hall.room.Enter(group);
+    deadline = now + kTimeForAnswer;
+    seatless = seat && withinBounds ? Clock::time_point::max() : now + kWaitWithoutSeat;
+    StartRate(now);
+    Arm();
+    message.emplace(http::status{static_cast<unsigned>(reply->status)}, 11);
+    message->set(http::field::content_type, reply->contentType);
+    message->set(http::field::connection, "close");
+    for (const auto& [name, value] : reply->headers) message->set(name, value);
+    if (parser.Request().method != "HEAD") message->body() = {reply->body.data(), reply->body.size()};
+    message->content_length(reply->body.size());
+    serializer.emplace(*message);
+    Write();
+    // Reading on drains what the client still sends, so that closing does not reset the connection under the answer.
+    if (!IsWhole()) Read();
+  }
+
+  // Whether all of the request has been read, and nothing after it.
+  bool IsWhole() const { return parser.is_done() && unparsed.empty() && !reading; }
+
+  void Write() {
+    http::async_write_some(socket, *serializer,
+                           [self = shared_from_this()](boost::system::error_code error, size_t size) {
+                             if (self->phase != Phase::Answer) return;
+                             self->moved += size;
+                             if (error) return self->Close();
+                             if (!self->serializer->is_done()) return self->Write();
+                             self->Sent();
+                           });
+  }
+
+  void Sent() {
+    LetAnswerGo();
+    Log();
+    boost::system::error_code ignored;
+    socket.shutdown(tcp::socket::shutdown_send, ignored);
+    if (IsWhole()) return Close();
+    phase = Phase::Discarding;
+    Disarm();
+    deadline = Clock::now() + kTimeToDiscard;
+    Arm();
+    Read();
+  }
+
+  void LetAnswerGo() {
+    serializer.reset();
+    message.reset();
+    if (heldAnswer == 0 && !reply) return;
+    hall.ReleaseAnswer(clientGroup, heldAnswer);
+    heldAnswer = 0;
+    hall.NextTurns(clientGroup);
+    // Only a refusal's reason is wanted further, for the log.
+    if (reply && reply->status < 400) reply->body = std::string();
+  }
+
+  // Hands the request log its line, on a thread of the pool.
+  void Log() {
+    if (!reply || logged || !hall.served) return;
+    logged = true;
+    HttpRequest request = std::move(parser.Request());
+    request.body = std::string();
+    HttpResponse answer = std::move(*reply);
+    if (answer.status < 400) answer.body = std::string();
+    const Clock::duration took = Clock::now() - headAt.value_or(accepted);
+    hall.pool.Add([served = hall.served, request = std::move(request), answer = std::move(answer), took] {
+      served(request, answer, took);
+    });
   }
 
   Reception::Hall& hall;
   tcp::socket socket;
   asio::steady_timer timer;
+  std::string peer;
+  // Of the peer, for the seats; of the client that it serves, for the turns and the answers' bounds.
+  std::string group;
+  std::string clientGroup = group;
+  Phase phase = Phase::Head;
   WaitingRoom::Seat seat;
-  std::string received;
+  std::optional<std::list<Caller*>::iterator> place;
+
+  Clock::time_point accepted;
+  std::optional<Clock::time_point> headAt;
+  Clock::time_point deadline = Clock::time_point::max();
+  Clock::time_point seatless = Clock::time_point::max();
+  Clock::time_point rateCheck = Clock::time_point::max();
+  std::uint64_t timings = 0;
+  size_t moved = 0;
+
+  RequestParser parser;
   std::array<char, 4096> chunk{};
-  Reception::Clock::time_point deadline;
-  bool done = false;
-  std::list<Visitor*>::iterator place;
+  bool reading = false;
+  bool received = false;
+  std::string head;
+  std::string unparsed;
+  size_t discarded = 0;
+
+  std::optional<HttpResponse> reply;
+  size_t heldAnswer = 0;
+  bool logged = false;
+  std::optional<http::response<http::span_body<const char>>> message;
+  std::optional<http::response_serializer<http::span_body<const char>>> serializer;
 };
 
 }  // namespace
 
+Reception::Hall::Hall(const std::string& host, int port, ClientAddresses addresses, Handler handler, Served served)
+    : addresses(std::move(addresses)), handler(std::move(handler)), served(std::move(served)) {
+  const tcp::endpoint endpoint = EndpointOf(io, host, port);
+  boost::system::error_code error;
+  acceptor.open(endpoint.protocol(), error);
+  // Not SO_REUSEPORT, which would let a second server share the port unnoticed.
+  if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+  // A socket of IPv6's "any" address takes IPv4 clients too.
+  if (!error && endpoint.address().is_v6()) acceptor.set_option(asio::ip::v6_only(false), error);
+  if (!error) acceptor.bind(endpoint, error);
+  if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+  if (error) throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", host, port, error.message()));
+  boundPort = acceptor.local_endpoint().port();
+  Accept();
+  thread = std::thread([this] { io.run(); });
+}
+
+Reception::Hall::~Hall() {
+  asio::post(io, [this] {
+    stopping = true;
+    boost::system::error_code ignored;
+    acceptor.close(ignored);
+    pause.cancel();
+    // Those that have yet to send a whole request; the others are answered first.
+    std::vector<Caller*> unasked;
+    for (Caller* caller : waiting) {
+      if (caller->Now() == Caller::Phase::Head) unasked.push_back(caller);
+    }
+    for (Caller* caller : unasked) caller->Evict();
+    Ended();
+  });
+  stopped.get_future().wait();
+  io.stop();
+  thread.join();
+}
+
+void Reception::Hall::Ended() {
+  if (stopping && live == 0) {
+    stopping = false;
+    stopped.set_value();
+  }
+}
+
+bool Reception::Hall::HoldAnswer(const std::string& group, size_t bytes) {
+  size_t& ofGroup = answerBytesOf[group];
+  ofGroup += bytes;
+  answerBytes += bytes;
+  return ofGroup <= kAnswerBytesPerAddress && answerBytes <= kAnswerBytesInAll;
+}
+
+void Reception::Hall::ReleaseAnswer(const std::string& group, size_t bytes) {
+  const auto found = answerBytesOf.find(group);
+  if (found == answerBytesOf.end()) return;
+  found->second -= bytes;
+  answerBytes -= bytes;
+  if (found->second == 0) answerBytesOf.erase(found);
+}
+
+void Reception::Hall::TakeTurn(const std::string& group, const std::shared_ptr<Caller>& caller) {
+  turnsOf[group].waiting.push_back(caller);
+  NextTurns(group);
+}
+
+void Reception::Hall::EndTurn(const std::string& group) { --turnsOf[group].taken; }
+
+void Reception::Hall::NextTurns(const std::string& group) {
+  // A turn given may end a connection at once, which asks again.
+  if (turning) return;
+  turning = true;
+  const auto found = turnsOf.find(group);
+  if (found == turnsOf.end()) {
+    turning = false;
+    return;
+  }
+  Turns& turns = found->second;
+  const auto answersWaiting = answerBytesOf.find(group);
+  const bool answersTaken = answersWaiting == answerBytesOf.end() || answersWaiting->second < kAnswerBytesPerAddress;
+  while (answersTaken && turns.taken < kHandlersPerAddress && !turns.waiting.empty()) {
+    const std::shared_ptr<Caller> next = turns.waiting.front().lock();
+    turns.waiting.pop_front();
+    if (!next || next->Now() != Caller::Phase::Turn) continue;
+    ++turns.taken;
+    if (!next->Hand()) --turns.taken;
+  }
+  if (turns.taken == 0 && turns.waiting.empty()) turnsOf.erase(found);
+  turning = false;
+}
+
 void Reception::Hall::Accept() {
   acceptor.async_accept([this](boost::system::error_code error, tcp::socket socket) {
-    if (error == asio::error::operation_aborted) return;
+    if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
     if (IsOutOfResources(error)) {
       // The connection waits in the backlog until a descriptor is free.
       pause.expires_after(kPauseWhenFull);
@@ -222,11 +592,11 @@ void Reception::Hall::Welcome(tcp::socket socket) {
   if (waiting.size() >= MostWaiting()) waiting.front()->Evict();
   boost::system::error_code ignored;
   socket.set_option(tcp::no_delay(true), ignored);
-  std::make_shared<Visitor>(*this, std::move(socket))->Start();
+  std::make_shared<Caller>(*this, std::move(socket))->Start();
 }
 
-Reception::Reception(const std::string& host, int port, Receiver receiver)
-    : hall(std::make_unique<Hall>(host, port, std::move(receiver))) {}
+Reception::Reception(const std::string& host, int port, ClientAddresses addresses, Handler handler, Served served)
+    : hall(std::make_unique<Hall>(host, port, std::move(addresses), std::move(handler), std::move(served))) {}
 
 Reception::~Reception() = default;
 

@@ -5,43 +5,32 @@
 #include <memory>
 #include <string>
 
+#include "backend/client_address.h"
+#include "backend/http.h"
+
 namespace backend {
 
-// Accepts connections and keeps each, without a thread of its own, until the head of its request has come: the
-// request line and the headers. Only then is it handed on, so that clients who connect and say nothing, or say it
-// slowly, hold no thread that a request could use.
+// Serves HTTP on one thread of its own for every connection at once: it reads each request, its head and its body,
+// writes each answer, and keeps the times and limits of connection_policy.h, so that clients who connect and say
+// nothing, say it slowly or take their answers slowly hold no thread that a request could use. Only the handler runs
+// on a thread of a bounded pool, once the whole request has come. Each connection carries one request.
 class Reception {
  public:
   using Clock = std::chrono::steady_clock;
-
-  struct Arrival {
-    int socket = -1;  // The receiver closes it.
-    // All that has come, which may hold the start of the body, or be cut short if the client took too long.
-    std::string received;
-    // By when the rest of the request must have come.
-    Clock::time_point deadline;
-  };
-  // Called on the reception's own thread, which must not be kept waiting.
-  using Receiver = std::function<void(Arrival)>;
+  // Called on a thread of the pool, with the request's clientAddress filled in. Throwing a Refusal answers it.
+  using Handler = std::function<HttpResponse(const HttpRequest&)>;
+  // Called on a thread of the pool once an answer is sent or given up on, with the request without its body, the
+  // answer (its body only for a refusal or a failure) and the time from the head's arrival.
+  using Served = std::function<void(const HttpRequest&, const HttpResponse&, Clock::duration)>;
 
   // Listens on the address; port 0 picks a free one. Throws std::runtime_error if the address cannot be had.
-  Reception(const std::string& host, int port, Receiver receiver);
+  Reception(const std::string& host, int port, ClientAddresses addresses, Handler handler, Served served);
   Reception(const Reception&) = delete;
   Reception& operator=(const Reception&) = delete;
-  // Stops accepting and closes the connections that still wait for their head.
+  // Stops accepting, closes the connections that still wait for their head, and finishes the rest.
   ~Reception();
 
   int Port() const;
-
-  // What a client is given to send its first byte, and its whole request head.
-  static constexpr std::chrono::seconds kTimeToBeginRequest{2};
-  static constexpr std::chrono::seconds kTimeToTransfer{10};
-  // Connections of one address that may wait that long at once (of one /64, for IPv6).
-  static constexpr int kWaitsPerAddress = 16;
-  // What each connection beyond those is given for its whole head: ample for a request that is on its way.
-  static constexpr std::chrono::milliseconds kWaitWithoutSeat{150};
-  // The head of a request is refused past this size, further on.
-  static constexpr size_t kMaxHeadBytes = 32 << 10;
 
   struct Hall;
 
@@ -51,8 +40,5 @@ class Reception {
 
 // Raises the process's limit of open descriptors as far as it may go, since each connection that waits takes one.
 void RaiseOpenFileLimit();
-
-// The end of the blank line that ends a request's head, or std::string::npos while it has not come.
-size_t EndOfHead(std::string_view received);
 
 }  // namespace backend

@@ -27,7 +27,7 @@ struct ServedRequest {
 struct SocketOptions {
   // Peers, such as a reverse proxy on the same machine, whose X-Forwarded-For header names the client.
   std::vector<std::string> trustedProxies;
-  // Called once the answer is sent, from the thread that served it.
+  // Called once the answer is sent or given up on, from a thread of the server's pool.
   std::function<void(const ServedRequest&)> onServed;
 };
 

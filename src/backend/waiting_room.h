@@ -1,13 +1,12 @@
 #pragma once
 
 #include <map>
-#include <mutex>
 #include <string>
 
 namespace backend {
 
-// Counts, for each client address, the connections whose thread waits for that client to send or to read. A crowd of
-// slow connections from one address can then hold only so many of the server's threads.
+// Counts, for each address group, the connections that wait on their client with the whole time of a seat. A crowd of
+// slow connections from one address can then keep only so many for long. Used from one thread.
 class WaitingRoom {
  public:
   // Held while a connection waits. Without a seat, it may wait a little only.
@@ -15,31 +14,28 @@ class WaitingRoom {
    public:
     Seat() = default;
     Seat(Seat&& other) noexcept;
-    Seat& operator=(Seat&&) = delete;
+    Seat& operator=(Seat&& other) noexcept;
     ~Seat();
 
     explicit operator bool() const { return room != nullptr; }
 
    private:
     friend class WaitingRoom;
-    Seat(WaitingRoom* room, std::string address) : room(room), address(std::move(address)) {}
+    Seat(WaitingRoom* room, std::string group) : room(room), group(std::move(group)) {}
 
     WaitingRoom* room = nullptr;
-    std::string address;
+    std::string group;
   };
 
-  explicit WaitingRoom(int seatsPerAddress) : seatsPerAddress(seatsPerAddress) {}
+  explicit WaitingRoom(int seatsPerGroup) : seatsPerGroup(seatsPerGroup) {}
 
-  // IPv6 addresses count by their first 64 bits, since one host is commonly given all of those.
-  static std::string AddressOf(int socket);
-
-  Seat Enter(const std::string& address);
+  // A seat, or none if the group has its fill.
+  Seat Enter(const std::string& group);
 
  private:
-  void Leave(const std::string& address);
+  void Leave(const std::string& group);
 
-  int seatsPerAddress;
-  std::mutex mutex;
+  int seatsPerGroup;
   std::map<std::string, int, std::less<>> taken;
 };
 

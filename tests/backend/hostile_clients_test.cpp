@@ -15,6 +15,7 @@
 #include <string_view>
 #include <thread>
 
+#include "backend/connection_policy.h"
 #include "backend/fixture.h"
 #include "backend/raw_connection.h"
 #include "backend/reception.h"
@@ -28,6 +29,12 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 using HostileClient = BackendTest;
+
+std::string Repeated(std::string_view text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
 
 TEST_F(HostileClient, AnAmbiguousImpossibleOrMalformedHeadIsRefusedAtOnce) {
   const SocketServer server(*router);
@@ -72,6 +79,55 @@ TEST_F(HostileClient, ABodyThatCanBeTakenIsInvitedWhenAsked) {
   EXPECT_EQ(StatusOf(connection.Receive(300ms)), 100);
   ASSERT_TRUE(connection.Send("{}"));
   EXPECT_EQ(StatusOf(connection.Receive(3s)), 200);
+}
+
+// Each request in pieces, sent with a pause between them, and the status of its answer, which must come at once.
+TEST_F(HostileClient, TheFramingOfHeadsAndBodiesIsReadAsItIsWritten) {
+  const SocketServer server(*router);
+  const std::string get = "GET /probe HTTP/1.1\r\nHost: x\r\n";
+  const std::string chunked = "POST /probe HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const struct {
+    std::vector<std::string> pieces;
+    int status;
+  } cases[] = {
+      // Header lines up to the head's 32 KiB, and a head past them answered, not cut off.
+      {{get + "X-Long: " + std::string(16'000, 'a') + "\r\n\r\n"}, 200},
+      {{get + "X-Long: " + std::string(32'000, 'a') + "\r\n\r\n"}, 200},
+      {{get + "X-Long: " + std::string(33'000, 'a') + "\r\n\r\n"}, 431},
+      {{get + Repeated("X-Many: " + std::string(1'000, 'a') + "\r\n", 40) + "\r\n"}, 431},
+      {{get, "X-Long: " + std::string(40'000, 'a')}, 431},
+      // A trailer, chunk extensions, and a chunk longer than its size.
+      {{chunked + "2\r\n{}\r\n0\r\nX-Checksum: 1\r\n\r\n"}, 200},
+      {{chunked + "2;name=value\r\n{}\r\n0;flag\r\n\r\n"}, 200},
+      {{chunked + "1\r\n{\r\n", "1\r\n}\r\n0\r\n\r\n"}, 200},
+      {{chunked + "1\r\n{}\r\n0\r\n\r\n"}, 400},
+      {{chunked + "3\r\nhello\r\n0\r\n\r\n"}, 400},
+      // The absolute form as the path that it names; no other form.
+      {{"GET http://x/probe HTTP/1.1\r\nHost: x\r\n\r\n"}, 200},
+      {{"GET HTTP://x:80/probe?a=1 HTTP/1.1\r\nHost: x\r\n\r\n"}, 200},
+      {{"GET http://x HTTP/1.1\r\nHost: x\r\n\r\n"}, 404},
+      {{"GET /probe HTTP/1.1\r\nHost: x\r\n\r\n"}, 200},
+      {{"GET x/probe HTTP/1.1\r\nHost: x\r\n\r\n"}, 400},
+      {{"GET * HTTP/1.1\r\nHost: x\r\n\r\n"}, 400},
+      // Lines ended by a line feed alone: refused, never waited on.
+      {{"GET /probe HTTP/1.1\r\nHost: x\n\n"}, 400},
+      {{"GET /probe HTTP/1.1\r\nHo", "st: x\n\n"}, 400},
+      {{"GET /probe HTTP/1.1\r\n", "Host: x\n", "\n"}, 400},
+      {{"GET /probe HTTP/1.1\nHost: x\r\n\r\n"}, 400},
+      {{"GET /probe HTTP/1.1\r\nHost: x\r\n\n"}, 400},
+  };
+  for (const auto& [pieces, status] : cases) {
+    const RawConnection connection(server.Port());
+    for (const std::string& piece : pieces) {
+      connection.Send(piece);
+      std::this_thread::sleep_for(50ms);
+    }
+    const Clock::time_point sent = Clock::now();
+    const std::string reply = connection.Receive(3s);
+    const std::string shown = pieces.front().substr(0, 60) + pieces.back().substr(0, 20);
+    EXPECT_EQ(StatusOf(reply), status) << shown;
+    EXPECT_LT(Clock::now() - sent, 1s) << shown;
+  }
 }
 
 // Trickles header lines from many connections of one address, as long as the server keeps them open.
@@ -233,7 +289,7 @@ TEST(SilentConnections, HeldWithoutAThreadLeaveOthersServedWithinASecond) {
     Clock::duration slowestAllowed;
   };
   const Case cases[] = {
-      {"5,000 from one address", 1, 5'000, Reception::kWaitsPerAddress, 1s},
+      {"5,000 from one address", 1, 5'000, connection::kSeatsPerAddress, 1s},
       {"10 each from 1,000 addresses", 1'000, 10, 10'000, 1500ms},
   };
   if (!MayOpen(12'000)) GTEST_SKIP() << "The system allows too few open files";
@@ -252,7 +308,7 @@ TEST(SilentConnections, HeldWithoutAThreadLeaveOthersServedWithinASecond) {
     const int heldAfterASecond = crowd.Open();
     EXPECT_LE(heldAfterASecond, crowdCase.heldAfterASecond) << crowdCase.name;
     // Past the time that a connection has for its first byte.
-    std::this_thread::sleep_until(opened + opening + Reception::kTimeToBeginRequest + 1s);
+    std::this_thread::sleep_until(opened + opening + connection::kTimeToBeginRequest + 1s);
     EXPECT_EQ(crowd.Open(), 0) << crowdCase.name;
 
     crowd.KeepUpFor(4s);
@@ -447,6 +503,109 @@ TEST(ClosedLog, TheServerServesOnWhenTheReaderOfItsLogGoes) {
   EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 
+// Connections from many addresses that each send a head at once and then, every half second, a piece more. Each that
+// the server closes is opened again, as a client that means harm would do.
+class SlowCrowd {
+ public:
+  SlowCrowd(int port, int addresses, int each, std::string head, std::string piece)
+      : port(port), head(std::move(head)), piece(std::move(piece)) {
+    for (int address = 0; address < addresses; ++address) {
+      for (int n = 0; n < each; ++n) members.push_back({LoopbackAddress(address)});
+    }
+    for (Member& member : members) Open(member);
+    thread = std::thread([this] {
+      while (!stopped) {
+        std::this_thread::sleep_for(500ms);
+        for (Member& member : members) Step(member);
+      }
+    });
+  }
+
+  ~SlowCrowd() { Stop(); }
+
+  void Stop() {
+    stopped = true;
+    if (thread.joinable()) thread.join();
+  }
+
+  // The longest that the server kept one of them, to within half a second, and how many it closed.
+  Clock::duration LongestHeld() const { return longest; }
+  int Closed() const { return closed; }
+
+ private:
+  struct Member {
+    std::string address;
+    std::unique_ptr<RawConnection> connection;
+    Clock::time_point opened;
+  };
+
+  void Open(Member& member) const {
+    try {
+      member.connection = std::make_unique<RawConnection>(port, member.address.c_str());
+      member.opened = Clock::now();
+      member.connection->Send(head);
+    } catch (const std::runtime_error&) {
+      member.connection.reset();  // Tried again on the next round.
+    }
+  }
+
+  void Step(Member& member) {
+    if (member.connection && !member.connection->IsCut(0ms)) {
+      if (!piece.empty()) member.connection->Send(piece);
+      return;
+    }
+    if (member.connection) {
+      longest = std::max(longest.load(), Clock::now() - member.opened);
+      ++closed;
+    }
+    Open(member);
+  }
+
+  int port;
+  std::string head;
+  std::string piece;
+  std::vector<Member> members;
+  std::atomic<Clock::duration> longest{};
+  std::atomic<int> closed = 0;
+  std::atomic<bool> stopped = false;
+  std::thread thread;
+};
+
+// From 8 addresses x 16, clients that are slow to send the rest of their requests, or send a head that a parser could
+// wait on for ever. They hold no thread, and the server closes them soon, so that the others are answered at once.
+TEST(SlowClients, ThatSendSlowlyOrStrangelyLeaveOthersServedWithinASecond) {
+  const std::string post = "POST /probe HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n";
+  const struct {
+    const char* name;
+    std::string head;
+    std::string piece;
+    // How long the server keeps one, measured to within half a second.
+    Clock::duration heldAtMost;
+  } cases[] = {
+      {"a body of a byte each half second", post + "\r\n", "x", 4500ms},
+      {"a body asked to continue and never sent", post + "Expect: 100-continue\r\n\r\n", "", 4500ms},
+      {"heads ended by line feeds alone", "GET /probe HTTP/1.1\r\nHost: x\n\n", "", 1s},
+  };
+  for (const auto& crowdCase : cases) {
+    const TemporaryFolder folder;
+    const support::ServerProcess server(folder.Path());
+    const std::string url = server.Url();
+    Bystander bystander(url);
+    SlowCrowd crowd(std::stoi(url.substr(url.rfind(':') + 1)), 8, 16, crowdCase.head, crowdCase.piece);
+    std::this_thread::sleep_for(8s);
+    crowd.Stop();
+    const Clock::duration slowest = bystander.Stop();
+    EXPECT_LT(slowest, 1s) << crowdCase.name;
+    EXPECT_GE(bystander.Served(), 20) << crowdCase.name;
+    EXPECT_GE(crowd.Closed(), 128) << crowdCase.name;
+    EXPECT_LE(crowd.LongestHeld(), crowdCase.heldAtMost) << crowdCase.name;
+    fmt::print("{}: {} closed, each kept {} ms at most; {} reads and sign-ups beside them, the slowest {} ms\n",
+               crowdCase.name, crowd.Closed(),
+               std::chrono::duration_cast<std::chrono::milliseconds>(crowd.LongestHeld()).count(), bystander.Served(),
+               std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
+  }
+}
+
 // A line of the process's status, in KiB, if it can be read: "VmRSS:" for what it holds now, "VmHWM:" for the most
 // that it has held at once.
 std::optional<std::int64_t> MemoryOf(pid_t process, std::string_view field) {
@@ -459,12 +618,15 @@ std::optional<std::int64_t> MemoryOf(pid_t process, std::string_view field) {
 
 std::optional<std::int64_t> PeakMemoryOf(pid_t process) { return MemoryOf(process, "VmHWM:"); }
 
-TEST(HostileBurst, SignUpsAtOnceKeepTheServerSmall) {
-#if defined(__has_feature)
+// The sanitizers' own memory would be measured with the server's.
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-  GTEST_SKIP() << "The sanitizer's own memory would be measured";
+constexpr bool kUnderSanitizer = true;
+#else
+constexpr bool kUnderSanitizer = false;
 #endif
-#endif
+
+TEST(HostileBurst, SignUpsAtOnceKeepTheServerSmall) {
+  if (kUnderSanitizer) GTEST_SKIP() << "The sanitizer's own memory would be measured";
   const TemporaryFolder folder;
   support::ServerProcess server(folder.Path(), {"--sign-ups-per-minute", "0", "--costly-calls-per-minute", "0"});
   const std::optional<std::int64_t> atStart = MemoryOf(server.Pid(), "VmRSS:");
@@ -492,6 +654,46 @@ TEST(HostileBurst, SignUpsAtOnceKeepTheServerSmall) {
   EXPECT_GE(*peak, *atStart);
   RecordProperty("PeakKiB", std::to_string(*peak));
   EXPECT_LT(*peak, 125'000);  // 128 MB
+}
+
+// 128 clients of 8 addresses that ask for 16 MB of documents (four of 1 MB, each named four times) and never read
+// the answer, asking again each time that the server closes one.
+TEST(SlowClients, ThatNeverReadALargeAnswerKeepTheServerSmall) {
+  if (kUnderSanitizer) GTEST_SKIP() << "The sanitizer's own memory would be measured";
+  const TemporaryFolder folder;
+  const support::ServerProcess server(folder.Path());
+  const std::string url = server.Url();
+  const Client client = Client::OverSocket(url);
+  const User owner = client.SignUp();
+  Json names = Json::array();
+  for (int part = 0; part < 4; ++part) {
+    const std::string path = fmt::format("Users/{}/Parts/{}", owner.id, part);
+    ASSERT_EQ(client.Commit(owner, {Set(path, {{"data", Text(std::string(1'000'000, 'a' + part))}})}).status, 200);
+    for (int n = 0; n < 4; ++n) names.push_back(kNames + path);
+  }
+  const std::string body = Json{{"documents", names}}.dump();
+  const Reply whole = client.Post(kDocuments + ":batchGet", body, owner);
+  ASSERT_EQ(whole.status, 200) << whole.body.substr(0, 200);
+  ASSERT_GT(whole.body.size(), 16'000'000u);
+
+  Bystander bystander(url);
+  const std::string request = fmt::format(
+      "POST {}:batchGet HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\nContent-Type: application/json\r\n"
+      "Content-Length: {}\r\n\r\n{}",
+      kDocuments, owner.token, body.size(), body);
+  SlowCrowd crowd(std::stoi(url.substr(url.rfind(':') + 1)), 8, 16, request, "");
+  std::this_thread::sleep_for(8s);
+  crowd.Stop();
+  const Clock::duration slowest = bystander.Stop();
+  const std::optional<std::int64_t> peak = PeakMemoryOf(server.Pid());
+  ASSERT_TRUE(peak) << "The server's peak memory could not be read";
+  EXPECT_LT(*peak, 1'000'000);  // 1 GB
+  EXPECT_LT(slowest, 1s);
+  EXPECT_GE(bystander.Served(), 20);
+  fmt::print(
+      "{} unread answers closed; the server's peak {} MB; {} reads and sign-ups beside them, the slowest {} ms\n",
+      crowd.Closed(), *peak / 1000, bystander.Served(),
+      std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
 }
 
 }  // namespace

@@ -95,8 +95,10 @@ TEST_F(Socket, HeadersCanNeitherFillTheServerNorMultiplyAnAnswer) {
   httplib::Client connection(server.Url());
   httplib::Headers flood;
   for (int i = 0; i < 10; ++i) flood.emplace("Filler", std::string(4000, 'x'));
-  const httplib::Result cutOff = connection.Get("/probe", flood);
-  EXPECT_TRUE(!cutOff || cutOff->status == 400);
+  // Answered, not cut off.
+  const httplib::Result tooLarge = connection.Get("/probe", flood);
+  ASSERT_TRUE(tooLarge);
+  EXPECT_EQ(tooLarge->status, 431);
 
   const httplib::Result ranged = connection.Get("/probe", {{"Range", "bytes=" + Repeated("0-,", 100) + "0-"}});
   ASSERT_TRUE(ranged);

@@ -1,5 +1,6 @@
 // The back end behind a socket, so that players meet each other's matches. See docs/hosting.md.
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -133,6 +134,9 @@ void RemoveRivals(const backend::Settings& settings) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Large answers are built and dropped again and again on many threads: given back to the system when dropped, they
+  // do not pile up in the allocator's arenas.
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
   backend::Settings settings{.seed = std::random_device()()};
   std::string listen = "127.0.0.1:8890";
   std::string publicUrl;

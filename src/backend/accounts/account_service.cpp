@@ -9,6 +9,7 @@
 #include "backend/base/database.h"
 #include "backend/base/json.h"
 #include "backend/cipher.h"
+#include "backend/client_address.h"
 
 namespace backend {
 namespace {

@@ -1,9 +1,6 @@
 #include "backend/accounts/rate_limit.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
-#include <array>
 
 namespace backend {
 
@@ -23,16 +20,6 @@ std::optional<std::chrono::seconds> RateLimit::Take(std::string_view key, Timest
     return std::max(std::chrono::ceil<std::chrono::seconds>(over), std::chrono::seconds(1));
   whole += share;
   return std::nullopt;
-}
-
-std::string AddressGroup(std::string_view address) {
-  std::array<unsigned char, 16> bytes{};
-  if (address.find(':') == std::string_view::npos || inet_pton(AF_INET6, std::string(address).c_str(), &bytes) != 1)
-    return std::string(address);
-  const bool isMapped = std::all_of(bytes.begin(), bytes.begin() + 10, [](unsigned char b) { return b == 0; }) &&
-                        bytes[10] == 0xFF && bytes[11] == 0xFF;
-  if (isMapped) return std::string(address.substr(address.rfind(':') + 1));
-  return std::string(reinterpret_cast<const char*>(bytes.data()), 8);
 }
 
 }  // namespace backend

@@ -31,8 +31,4 @@ class RateLimit {
   size_t forgetAt = 1024;
 };
 
-// The key that counts a client by its address. IPv6 addresses count by their first 64 bits, since one host is commonly
-// given all of those, and an IPv4 client of a socket that takes both as that IPv4 address.
-std::string AddressGroup(std::string_view address);
-
 }  // namespace backend

@@ -59,6 +59,7 @@ TEST_F(Leaderboards, ScoresGoEncipheredToARealServerAndPagesExtendAndStay) {
   server->Stop(SIGKILL);
   EXPECT_EQ(Await(LoadTopScores("b", AllTime)), rows);
   Await(SubmitScoreAsync("b", 1, "", true));
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("HTTP ERROR ")));
   EXPECT_THAT(KeptScoreReports::Ins().Entries(), testing::SizeIs(1)) << "for want of a connection";
   EXPECT_EQ(Await(LoadTopScores("b", AllTime)), nullptr);
 }
@@ -76,6 +77,10 @@ class KeptReports : public Leaderboards {
     Await(LeaderboardRestAPI::SendKeptReports());
   }
   static const std::vector<KeptScoreReports::Entry>& Kept() { return KeptScoreReports::Ins().Entries(); }
+  // Each report that fails is logged as an error once; sent again, it is not.
+  void ExpectFailuresLogged(size_t count) {
+    EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(count), testing::Each(StartsWith("HTTP ERROR "))));
+  }
 };
 
 TEST_F(KeptReports, AReportWithoutAConnectionIsDeliveredWhenItReturnsEvenAfterACrash) {
@@ -85,6 +90,7 @@ TEST_F(KeptReports, AReportWithoutAConnectionIsDeliveredWhenItReturnsEvenAfterAC
   Await(SubmitScoreAsync("c", 7, "", true));
   Await(LeaderboardRestAPI::SendKeptReports());
   EXPECT_THAT(Kept(), testing::SizeIs(2)) << "while there is still no connection";
+  ExpectFailuresLogged(2);
   Reconnect();
   EXPECT_EQ(MyScore(), 130);
   EXPECT_EQ(MyScore("c"), 7);
@@ -93,6 +99,7 @@ TEST_F(KeptReports, AReportWithoutAConnectionIsDeliveredWhenItReturnsEvenAfterAC
   SetNetworkUp(false);
   Await(SubmitScoreAsync("b", 150, "", true));
   Await(SubmitScoreAsync("b", 160, R"({"IconId":2})", true));
+  ExpectFailuresLogged(2);
   Crash();
   Prepare();
   EXPECT_THAT(Kept(), testing::SizeIs(1)) << "only the newest of a board";
@@ -108,6 +115,7 @@ TEST_F(KeptReports, AReportThatAKilledServerMissedReachesItOnceItIsBack) {
   Await(SubmitScoreAsync("b", 130, "", true));
   server->Stop(SIGKILL);
   Await(SubmitScoreAsync("b", 160, "", true));
+  ExpectFailuresLogged(1);
   server.emplace(BackendFolder());
   Configure([url = server->Url()](platform::Settings& settings) { settings.backendUrl = url; });
   EXPECT_EQ(MyScore(), 130);
@@ -120,6 +128,7 @@ TEST_F(KeptReports, ANewerReportThatGetsThroughDropsTheKeptOneAndSendsTheOthers)
   SetNetworkUp(false);
   Await(SubmitScoreAsync("b", 130, "", true));
   Await(SubmitScoreAsync("c", 7, "", true));
+  ExpectFailuresLogged(2);
   SetNetworkUp(true);
   Await(SubmitScoreAsync("b", 160, "", true));
   for (int frame = 0; frame < 4; ++frame) Step();

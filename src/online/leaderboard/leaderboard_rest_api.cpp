@@ -54,9 +54,8 @@ Task<> SendReport(ScoreReport report, std::int64_t serial) {
                                                                  {"metadata", report.metadata},
                                                                  {"override", report.isOverride}}));
   } catch (const HttpError& error) {
-    if (!error.unanswered) co_return LogError("{}", error.what());
-    if (KeptScoreReports::Ins().Keep(report, serial))
-      LogWarning("The score report is kept until there is a connection: {}", error.what());
+    // A failed report is logged as an error, as any is; kept for want of a connection, it is sent again quietly.
+    if (!error.unanswered || KeptScoreReports::Ins().Keep(report, serial)) LogError("{}", error.what());
     co_return;
   } catch (const std::exception& error) {
     co_return LogError("{}", error.what());

@@ -34,13 +34,13 @@ Task<bool> RankingManager::LoadRank() {
   co_return true;
 }
 
-// A rank seen on another server's board, as before a save moved onto a server, says nothing of this one's. A save
-// from before the account was noted keeps its rank.
+// A rank seen on another server's board, as before a save moved onto a server, says nothing of this one's; nor does
+// one of a save that did not note whose it was.
 void RankingManager::ForgetRankOfAnotherBoard() const {
   PlayerData& player = PlayerData::Ins();
-  const std::string& userId = UserData::UserId();
+  const std::string userId = UserData::UserId();
   if (player.rankedUserId == userId) return;
-  if (!player.rankedUserId.empty()) UserProperty::SetLastRank(CurrentRank);
+  UserProperty::SetLastRank(CurrentRank);
   player.rankedUserId = userId;
   UserProperty::Save();
   player.Save();

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "content/typed_ids.h"
 #include "engine/audio/mixer.h"
 #include "engine/data/preferences.h"
@@ -9,7 +7,6 @@
 #include "game/model/config/game_config.h"
 #include "game/model/lobby/game_manager.h"
 #include "game/model/lobby/ranking_manager.h"
-#include "game/model/sound/sound_settings.h"
 #include "game/model/user_property.h"
 #include "game/screens/lobby/ui_manager.h"
 #include "game/screens/lobby/ui_troop_container.h"
@@ -177,8 +174,8 @@ TEST_F(LobbyTest, TheRankMarkShowsAChangeUntilTheRankingIsOpened) {
 }
 
 TEST_F(LobbyTest, SwitchesAndLanguageSurviveARestart) {
-  const float defaultVolume = 20 * std::log10(SoundSettings::kDefaultVolume);
-  EXPECT_NEAR(Mixer::Volume(Mixer::kMusic), defaultVolume, 0.01);
+  constexpr float kHalfVolume = -6.02f;
+  EXPECT_NEAR(Mixer::Volume(Mixer::kMusic), kHalfVolume, 0.01);
   for (const char* name :
        {"SettingsButton", "SoundButton", "MusicButton", "VibrationButton", "MusicButton", "CloseButton"})
     TapAndSettle(name);
@@ -190,7 +187,7 @@ TEST_F(LobbyTest, SwitchesAndLanguageSurviveARestart) {
   EXPECT_TRUE(ShowsText("SPIELEN"));
   TapAndSettle("SettingsButton");
   EXPECT_NEAR(Mixer::Volume(Mixer::kSfx), Mixer::kSilence, 0.01);
-  EXPECT_NEAR(Mixer::Volume(Mixer::kMusic), defaultVolume, 0.01);
+  EXPECT_NEAR(Mixer::Volume(Mixer::kMusic), kHalfVolume, 0.01);
   EXPECT_EQ(Preferences::GetInt("VibrationEnabled", 1), 0);
   EXPECT_EQ(At("MasterCanvas", "SoundButton").Get<Image>()->sprite.Key(), "lobby/switch_off");
 

@@ -25,6 +25,7 @@ void Playback::Fill(std::span<float> output) {
   for (auto cursor = cursors.begin(); cursor != cursors.end();) {
     cursor = Mix(*cursor, output) ? cursor + 1 : cursors.erase(cursor);
   }
+  for (float& sample : output) sample *= outputGain;
   Limit(output);
 }
 

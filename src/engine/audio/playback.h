@@ -38,6 +38,9 @@ class Playback {
   static constexpr float kCeiling = 0.841f;         // -1.5 dBFS.
   static constexpr float kLimiterNoticed = 0.891f;  // -1 dB.
 
+  // The mix is multiplied by `outputGain` before the limiter.
+  explicit Playback(float outputGain = 1) : outputGain(outputGain) {}
+
   // A channel whose waveform is not ready starts when it is.
   void Add(std::shared_ptr<const Channel> channel);
   void SetPaused(bool value) { paused = value; }
@@ -57,6 +60,7 @@ class Playback {
   bool Mix(Cursor& cursor, std::span<float> output) const;
   void Limit(std::span<float> output);
 
+  const float outputGain;
   std::mutex mutex;
   std::vector<Cursor> cursors;
   std::atomic<bool> paused = false;

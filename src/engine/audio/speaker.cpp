@@ -14,6 +14,8 @@ namespace {
 constexpr int kChannels = 1;
 constexpr int kBufferSamples = 1024;
 constexpr int kNoFormatChanges = 0;  // SDL converts to whatever the device wants.
+// +4.1 dB: the sounds are made for a volume of 0.8, and the players' volumes start at half.
+constexpr float kOutputGain = 1.6f;
 
 void FillBuffer(void* playback, Uint8* buffer, int bytes) {
   static_cast<Playback*>(playback)->Fill({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
@@ -30,7 +32,7 @@ std::unique_ptr<Speaker> Speaker::Open(std::vector<std::shared_ptr<const SoundRe
   return std::unique_ptr<Speaker>(new Speaker(std::move(recipes)));
 }
 
-Speaker::Speaker(std::vector<std::shared_ptr<const SoundRecipe>> recipes) {
+Speaker::Speaker(std::vector<std::shared_ptr<const SoundRecipe>> recipes) : playback(kOutputGain) {
   std::ranges::sort(recipes, {}, &SoundRecipe::Length);
   for (const auto& recipe : recipes) waveforms[recipe.get()] = std::make_shared<Waveform>();
   synthesis = std::jthread([this, recipes = std::move(recipes)](const std::stop_token& stop) {

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "backend/base/database.h"
 #include "backend/documents/document_table.h"
 #include "content/config/global_config.h"
@@ -14,7 +12,6 @@
 #include "game/model/lobby/game_manager.h"
 #include "game/model/lobby/ranking_manager.h"
 #include "game/model/sound/sound_manager.h"
-#include "game/model/sound/sound_settings.h"
 #include "game/model/user_property.h"
 #include "platform/cloud/documents.h"
 #include "support/device_test.h"
@@ -298,7 +295,7 @@ TEST_F(LobbyTest, SoundsAreLimitedAndNoLoopStartsWithoutAHolder) {
   EXPECT_EQ(played, 2);
 
   sound.SetBGMVolume(SoundManager::kStoredVolume);
-  EXPECT_NEAR(Mixer::Volume(Mixer::kMusic), 20 * std::log10(SoundSettings::kDefaultVolume), 0.01);
+  EXPECT_NEAR(Mixer::Volume(Mixer::kMusic), -6.02, 0.01);
 }
 
 }  // namespace

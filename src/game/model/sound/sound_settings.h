@@ -11,7 +11,7 @@ inline constexpr const char* kMusicEnabledKey = "MusicEnabled";
 inline constexpr const char* kVibrationEnabledKey = "VibrationEnabled";
 inline constexpr const char* kSfxVolumeKey = "SFXVolume";
 inline constexpr const char* kBgmVolumeKey = "BGMVolume";
-inline constexpr float kDefaultVolume = 0.8f;
+inline constexpr float kDefaultVolume = 0.5f;
 
 bool IsSoundOn();
 bool IsMusicOn();

@@ -25,7 +25,7 @@ GOLD = (0xFF, 0xC8, 0x3D)
 # Places on the 1080 x 1920 screen.
 PLAY = (540, 1420)
 PLAY_GOLD = (320, 1420)
-FIRST_CARD = (190, 1020)
+CARDS = [(190, 1020), (540, 1020), (890, 1020)]
 CONTINUE_GOLD = [(280, 1360), (800, 1360)]
 BATTLE_TAB = (540, 1705)
 # What to open, in order, where to tap, and whether Escape closes it again.
@@ -103,9 +103,11 @@ class Window:
         return [(float(at) / 1000, float(since)) for at, since, *_ in map(str.split, lines)]
 
     def limiter_counts(self):
-        """(presented at, in seconds; samples the sound device has played; of which the limiter held down) by frame."""
+        """(presented at, in seconds; samples the sound device has played; of which the limiter held more than 1 dB
+        down; and more than 3 dB) by frame."""
         lines = self.frames.read_text().splitlines()
-        return [(float(at) / 1000, int(samples), int(held)) for at, _, _, _, samples, held in map(str.split, lines)]
+        return [(float(at) / 1000, int(samples), int(held), int(deep))
+                for at, _, _, _, samples, held, deep in map(str.split, lines)]
 
     def longest_frame(self, after, before=float("inf")):
         return max((since for at, since in self.frame_times() if after <= at <= before), default=0)
@@ -158,7 +160,8 @@ def first_opens(window, shots):
             time.sleep(1.5)
 
 
-def match(window, mark=lambda what: None):
+def match(window, mark=lambda what: None, pick=lambda: 0):
+    """Plays a match to its end, taking the card that `pick` names, 0 to 2, at each deal."""
     window.tap(PLAY)
     began = time.time()
     mark("match began")
@@ -166,7 +169,7 @@ def match(window, mark=lambda what: None):
     while not all(window.screen.shows(place, GOLD) for place in CONTINUE_GOLD):
         if time.time() > deadline:
             raise SystemExit("the match never ended")
-        window.tap(FIRST_CARD)
+        window.tap(CARDS[pick()])
         time.sleep(1)
     ended = time.time()
     mark("match ended")
@@ -200,12 +203,14 @@ def main():
         session(home, options.shots, options.skip_match)
 
 
-def session(home, shots=None, skip_match=False, extra_environment=None, mark=lambda what, window: None):
+def session(home, shots=None, skip_match=False, extra_environment=None, mark=lambda what, window: None, seed=1,
+            pick=lambda: 0):
     """One launch of a save with three matches played: every screen, the minimised window, then a whole match.
 
-    `mark` is told of each turn, with the window: shown, minimised, restored, match began, match ended, closing."""
+    `mark` is told of each turn, with the window: shown, minimised, restored, match began, match ended, closing. The
+    save's matches are played on `seed`, and `pick` chooses the cards of the window's match."""
     # A save on today's date, past the first matches' guidance.
-    game = Game(f"{home}/brontel", seed=1, start=None)
+    game = Game(f"{home}/brontel", seed=seed, start=None)
     for _ in range(3):
         play_match(game, at_random=False)
     game.do("quit")
@@ -231,7 +236,7 @@ def session(home, shots=None, skip_match=False, extra_environment=None, mark=lam
     mark("restored", window)
     time.sleep(2)
     if not skip_match:
-        match(window, lambda what: mark(what, window))
+        match(window, lambda what: mark(what, window), pick)
         window.picture(shots, "Result")
     print(f"peak memory: {window.peak_megabytes():.0f} MB")
     mark("closing", window)

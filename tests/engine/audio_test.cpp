@@ -30,6 +30,22 @@ float LargestJump(std::span<const float> samples) {
   return jump;
 }
 
+// A waveform that holds one level for a while.
+std::shared_ptr<const Waveform> Held(float level) {
+  const auto waveform = std::make_shared<Waveform>();
+  waveform->samples.assign(16384, level);
+  waveform->ready = true;
+  return waveform;
+}
+
+std::shared_ptr<Channel> ChannelOf(std::shared_ptr<const Waveform> waveform, float gain = 1, bool crowd = false) {
+  const auto channel = std::make_shared<Channel>();
+  channel->waveform = std::move(waveform);
+  channel->gain = gain;
+  channel->crowd = crowd;
+  return channel;
+}
+
 class AudioTest : public testing::Test {
  protected:
   AudioTest() {
@@ -228,12 +244,81 @@ TEST(PlaybackTest, WaitsForItsWaveformAndNeitherClipsNorClicks) {
   EXPECT_LE(Peak(heard), Playback::kCeiling * (1 + 1e-6f));  // But for rounding.
   EXPECT_LT(LargestJump(heard), 0.01f);
 
-  // Four channels of 0.8 together are held 11.6 dB down, and the limiter takes longer than this to let go.
+  // Four loops of 0.8 that start together are one voice of 1.6, held 5.6 dB down, and the limiter takes longer than
+  // this to let go.
   const LimiterFigures limiter = playback.Limiter();
   EXPECT_EQ(limiter.samples, heard.size());
   EXPECT_GT(limiter.pulledDown, 3 * 2048u);
   EXPECT_LT(limiter.pulledDown, heard.size() - 2048);
-  EXPECT_NEAR(20 * std::log10(limiter.deepest), 20 * std::log10(Playback::kCeiling / 3.2f), 0.1);
+  EXPECT_NEAR(20 * std::log10(limiter.deepest), 20 * std::log10(Playback::kCeiling / 1.6f), 0.1);
+}
+
+// A round's troops come on with copies of one sound, started in one buffer. Heard together they are one voice, 3 dB
+// louder for each doubling up to 6 dB, not a pile of copies in step that the limiter must duck under.
+TEST(PlaybackTest, CopiesThatStartTogetherAreOneVoice) {
+  const auto tenth = Held(0.1f);
+  const auto listen = [](Playback& playback) {
+    std::vector<float> buffer(1024);
+    playback.Fill(buffer);
+    return buffer;
+  };
+  const auto decibels = [](float level) { return 20 * std::log10(level / 0.1f); };
+
+  const std::pair<int, float> crowds[] = {{1, 0}, {2, 3.01f}, {3, 4.77f}, {4, 6.02f}, {10, 6.02f}};
+  for (const auto& [copies, louder] : crowds) {
+    Playback playback;
+    for (int i = 0; i < copies; ++i) playback.Add(ChannelOf(tenth));
+    const std::vector<float> heard = listen(playback);
+    EXPECT_NEAR(decibels(heard.front()), louder, 0.01) << copies << " copies";
+    EXPECT_NEAR(decibels(Peak(heard)), louder, 0.01) << copies << " copies";
+  }
+
+  // A buffer apart, or of another sound, they are two.
+  Playback apart;
+  apart.Add(ChannelOf(tenth));
+  listen(apart);
+  apart.Add(ChannelOf(tenth));
+  EXPECT_NEAR(listen(apart).front(), 0.2f, 1e-6f);
+  Playback others;
+  others.Add(ChannelOf(tenth));
+  others.Add(ChannelOf(Held(0.1f)));
+  EXPECT_NEAR(listen(others).front(), 0.2f, 1e-6f);
+
+  // Each copy's own volume still counts: stopped, it leaves the others sounding.
+  Playback stopping;
+  const auto loud = ChannelOf(tenth), quiet = ChannelOf(tenth, 0.5f);
+  stopping.Add(loud);
+  stopping.Add(quiet);
+  EXPECT_NEAR(listen(stopping).front(), 0.1f * std::sqrt(1.25f), 1e-6f);
+  loud->stopped = true;
+  listen(stopping);
+  EXPECT_NEAR(listen(stopping).back(), 0.05f, 1e-6f);
+  quiet->stopped = true;
+  listen(stopping);
+  EXPECT_EQ(listen(stopping).back(), 0);
+}
+
+// A fight's sounds pile up: together they are pressed down, four to one over the threshold, and the music beside them
+// is not, so that nothing is left for the limiter to pull down.
+TEST(PlaybackTest, ACrowdIsPressedDownAndTheMusicBesideItIsNot) {
+  const auto channelOf = [](float level, bool crowd) { return ChannelOf(Held(level), 1, crowd); };
+  const auto settled = [](Playback& playback) {
+    std::vector<float> buffer(4096);
+    playback.Fill(buffer);
+    return buffer.back();
+  };
+
+  Playback fight;
+  fight.Add(channelOf(0.1f, false));
+  EXPECT_FLOAT_EQ(settled(fight), 0.1f);
+  for (int i = 0; i < 4; ++i) fight.Add(channelOf(0.3f, true));
+  // 1.2 is four times the threshold: a quarter of that, 1.41 times the threshold, is left of it.
+  EXPECT_NEAR(settled(fight), 0.1f + 0.424f, 0.001f);
+  EXPECT_EQ(fight.Limiter().pulledDown, 0u);
+
+  Playback crowdUnder;
+  crowdUnder.Add(channelOf(0.25f, true));
+  EXPECT_FLOAT_EQ(settled(crowdUnder), 0.25f);
 }
 
 }  // namespace

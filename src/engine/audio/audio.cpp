@@ -29,7 +29,8 @@ class Player : public Object {
     if (speaker) {
       const float semitones = variety.Float(-1, 1) * clip.Recipe()->variation;
       const float speed = pitch * std::exp2(semitones / 12);
-      sound->channel = speaker->Play(*clip.Recipe(), sound->Gain(muted), speed, settings.loop);
+      const bool crowd = sound->group == Mixer::kIngameSfx;
+      sound->channel = speaker->Play(*clip.Recipe(), sound->Gain(muted), speed, settings.loop, crowd);
     }
     sounds.push_back(sound);
     onPlayed(clip);

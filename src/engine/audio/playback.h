@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,7 @@ struct Channel {
   std::shared_ptr<const Waveform> waveform;
   float speed = 1;
   bool loop = false;
+  bool crowd = false;  // One of the many sounds of a fight, which are pressed down together when they pile up.
   std::atomic<float> gain = 1;
   std::atomic<bool> stopped = false;
 };
@@ -28,6 +30,7 @@ struct Channel {
 struct LimiterFigures {
   std::uint64_t samples = 0;
   std::uint64_t pulledDown = 0;  // By more than kLimiterNoticed.
+  std::uint64_t pulledDeep = 0;  // By more than kLimiterDeep.
   float deepest = 1;             // The lowest gain it has set.
 };
 
@@ -37,11 +40,20 @@ class Playback {
   // No sample goes out above this, low enough that what lies between the samples stays under -1 dBTP.
   static constexpr float kCeiling = 0.841f;         // -1.5 dBFS.
   static constexpr float kLimiterNoticed = 0.891f;  // -1 dB.
+  static constexpr float kLimiterDeep = 0.708f;     // -3 dB: the music is heard to duck.
+  // Copies of one waveform that start together are heard as one voice, at the first one's pitch and as loud as their
+  // gains' powers added up, but never louder than this many times the loudest of them (+6 dB, four copies).
+  static constexpr float kMostCopiesGain = 2;
+
+  // Above this the crowd is pressed down, four to one, so that a fight's peaks turn the fight down and not the music.
+  static constexpr float kCrowdThreshold = 0.3f;
+  static constexpr size_t kCrowdLookAhead = 64;  // 1.5 ms.
 
   // The mix is multiplied by `outputGain` before the limiter.
   explicit Playback(float outputGain = 1) : outputGain(outputGain) {}
 
-  // A channel whose waveform is not ready starts when it is.
+  // A channel whose waveform is not ready starts when it is. A channel of a waveform that another channel is to
+  // start with too, at the next Fill, joins that one's voice.
   void Add(std::shared_ptr<const Channel> channel);
   void SetPaused(bool value) { paused = value; }
   // Called on the device's thread.
@@ -50,23 +62,35 @@ class Playback {
   LimiterFigures Limiter() const;
 
  private:
+  // One voice: a channel, with the copies that started with it.
   struct Cursor {
-    std::shared_ptr<const Channel> channel;
+    std::vector<std::shared_ptr<const Channel>> channels;
     double position = 0;
     float gain = 0;
+    bool started = false;
+
+    bool Stopped() const;
+    float TargetGain() const;
   };
 
-  // False once the channel is over.
+  // False once the voice is over.
   bool Mix(Cursor& cursor, std::span<float> output) const;
+  void PressCrowd(std::span<float> output);
   void Limit(std::span<float> output);
 
   const float outputGain;
   std::mutex mutex;
   std::vector<Cursor> cursors;
+  std::vector<float> crowd;
+  std::array<float, kCrowdLookAhead> crowdDelay{};
+  size_t crowdDelayAt = 0;
+  float crowdLevel = 0;
+  float crowdGain = 1;
   std::atomic<bool> paused = false;
   float limiterGain = 1;
   std::atomic<std::uint64_t> samples = 0;
   std::atomic<std::uint64_t> pulledDown = 0;
+  std::atomic<std::uint64_t> pulledDeep = 0;
   std::atomic<float> deepest = 1;
 };
 

@@ -52,11 +52,12 @@ Speaker::~Speaker() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<Channel> Speaker::Play(const SoundRecipe& recipe, float gain, float speed, bool loop) {
+std::shared_ptr<Channel> Speaker::Play(const SoundRecipe& recipe, float gain, float speed, bool loop, bool crowd) {
   auto channel = std::make_shared<Channel>();
   channel->waveform = std::as_const(waveforms).at(&recipe);
   channel->speed = speed;
   channel->loop = loop;
+  channel->crowd = crowd;
   channel->gain = gain;
   playback.Add(channel);
   return channel;

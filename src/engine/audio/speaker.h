@@ -18,7 +18,7 @@ class Speaker {
   ~Speaker();
 
   // The recipe is one of those given to Open.
-  std::shared_ptr<Channel> Play(const SoundRecipe& recipe, float gain, float speed, bool loop);
+  std::shared_ptr<Channel> Play(const SoundRecipe& recipe, float gain, float speed, bool loop, bool crowd);
   void SetPaused(bool paused) { playback.SetPaused(paused); }
   LimiterFigures Limiter() const { return playback.Limiter(); }
 

@@ -59,7 +59,7 @@ SDL_Window* OpenWindow(const std::string& title) {
 // With BRONTEL_FRAME_TIMES set to a file, one line for each frame that reaches the screen: when it was presented, in
 // milliseconds of the wall clock since 1970, how long since the one before, and how long its step and its drawing
 // took, in milliseconds; then how many samples the sound device has played so far, and in how many of them the limiter
-// held the output more than 1 dB down.
+// held the output more than 1 dB down, and more than 3 dB.
 class FrameLog {
  public:
   FrameLog() {
@@ -76,10 +76,10 @@ class FrameLog {
     const double since = last ? milliseconds(presented - *last) : 0;
     last = presented;
     const LimiterFigures limiter = Audio::Limiter().value_or(LimiterFigures{});
-    out << fmt::format("{:.1f} {:.2f} {:.2f} {:.2f} {} {}\n",
+    out << fmt::format("{:.1f} {:.2f} {:.2f} {:.2f} {} {} {}\n",
                        milliseconds(std::chrono::system_clock::now().time_since_epoch()), since,
                        milliseconds(stepped - began), milliseconds(presented - stepped), limiter.samples,
-                       limiter.pulledDown)
+                       limiter.pulledDown, limiter.pulledDeep)
         << std::flush;
   }
 

@@ -152,7 +152,7 @@ TEST_F(AudioTest, NotesSoundAtTheirPitchAndTime) {
   };
   EXPECT_NEAR(frequency(0.05f, 0.5f), 440, 3);
   EXPECT_NEAR(frequency(0.55f, 0.75f), 880, 6);
-  EXPECT_EQ(frequency(0.8f, 0.99f), 0);
+  EXPECT_LT(Peak(std::span(samples).subspan(kSampleRate * 8 / 10, kSampleRate / 5)), 0.01f);
 }
 
 // A crack over a held tone: pressed down 12 dB above its threshold, four to one, the crack gives up 9 dB to the tone.

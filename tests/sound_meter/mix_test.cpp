@@ -17,6 +17,7 @@ namespace {
 
 using engine::AudioClip;
 using testing::AllOf;
+using testing::AnyOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -44,7 +45,7 @@ class MixTest : public testing::Test {
 TEST_F(MixTest, EverySoundIsHeardOverItsMusicOnAnySpeaker) {
   std::vector<SoundFigures> sounds;
   for (const AudioClip& clip : AudioClip::All()) sounds.push_back(MeasureSound(clip));
-  EXPECT_THAT(BreachesOfMix(sounds, AuthoredTiers()), IsEmpty());
+  EXPECT_THAT(BreachesOfMix(sounds, AuthoredTiers(), AuthoredWeights()), IsEmpty());
 }
 
 TEST_F(MixTest, TheWheelTicksForAsLongAsItSpinsAndSlowsSmoothly) {
@@ -70,6 +71,7 @@ sounds:
   Hum: {loop: true, layers: [{wave: Noise, lowPass: 2000, length: 1, attack: 0.2, release: 0.2}]}
   Whisper: {peak: 0.003, layers: [{wave: Triangle, pitch: 600, length: 0.3}]}
   Echo: {peak: 0.004, layers: [{wave: Triangle, pitch: 600, length: 0.3}]}
+  Rumble: {layers: [{pitch: 25, length: 0.5, attack: 0.05, release: 0.05}]}
 )");
     engine::Assets::Override("sounds/Other.yaml", R"(
 group: ingame-sfx
@@ -85,9 +87,18 @@ sounds:
 
 TEST_F(FaultyMixTest, TheRulesFindWhatAPlayerWouldMiss) {
   std::vector<SoundFigures> faulty{Measured("Music", "Battle")};
-  for (const char* name : {"Hiss", "Boom", "Hum", "Whisper", "Echo"}) faulty.push_back(Measured("Faulty", name));
+  for (const char* name : {"Hiss", "Boom", "Hum", "Whisper", "Echo", "Rumble"})
+    faulty.push_back(Measured("Faulty", name));
   faulty.push_back(Measured("Other", "Whisper"));
+  SoundFigures offset = Measured("Faulty", "Hum");
+  offset.name = "Faulty/Offset";
+  offset.offset = -0.0042;
+  faulty.push_back(offset);
   const std::vector<std::string> breaches = Breaches(faulty);
+  EXPECT_THAT(breaches, Contains(AllOf(HasSubstr("Faulty/Rumble at +0 semitones has 9"),
+                                       HasSubstr("% of its energy under 40 Hz"))));
+  EXPECT_THAT(breaches, Contains(HasSubstr("Faulty/Offset is a loop offset by -0.0042 from 0")));
+  EXPECT_THAT(breaches, Not(Contains(HasSubstr("Faulty/Hum is a loop offset"))));
   EXPECT_THAT(breaches, Contains(HasSubstr("Faulty/Hiss at +0 semitones has 9")));
   EXPECT_THAT(breaches, Contains(HasSubstr("Faulty/Boom at +0 semitones loses")));
   EXPECT_THAT(breaches, Contains(HasSubstr("Faulty/Boom at +0 semitones reaches")));
@@ -177,6 +188,26 @@ sounds:
               Contains(HasSubstr("UI/Loud at +0 semitones (-22.7, -22.7 on a small speaker) is more than 2 LU "
                                  "over the battle's impacts (-25.2, -25.2)")));
   EXPECT_THAT(breaches, Not(Contains(HasSubstr("UI/Near at"))));
+}
+
+// The same blow for four troops. The two giants' must stand over the light one's, which weighs under half as much: the
+// quieter giant's does not. The middle one, less than twice as heavy as any, may stand anywhere.
+TEST_F(MixTest, AHitIsAsHeavyAsItsTroop) {
+  std::vector<SoundFigures> hits;
+  for (const auto& [troop, peak] : {std::pair{"Giant", 0.1}, {"Titan", 0.12}, {"Middle", 0.3}, {"Light", 0.11}}) {
+    engine::Assets::Override(fmt::format("sounds/{}.yaml", troop),
+                             fmt::format("group: ingame-sfx\nsounds:\n  Hit: {{peak: {}, layers: [{{pitch: 1300, "
+                                         "length: 0.3, decay: 0.3, ring: 1}}]}}",
+                                         peak));
+    hits.push_back(Measured(troop, "Hit"));
+  }
+  const std::vector<std::string> breaches =
+      BreachesOfMix(hits, {}, {{"Giant", 8}, {"Titan", 8}, {"Middle", 5}, {"Light", 3}});
+  EXPECT_THAT(breaches,
+              Contains("Giant/Hit of a troop weighing 8 is -0.8 LU over Light/Hit of one weighing 3, less than 0.5"));
+  EXPECT_THAT(breaches, Not(Contains(AnyOf(HasSubstr("Titan/Hit of a"), HasSubstr("Middle/Hit of a")))));
+  EXPECT_EQ(AuthoredWeights().at("KINGCLOPS"), 8);
+  EXPECT_EQ(AuthoredWeights().at("GOOSE"), 0.8);
 }
 
 // Where each sound of a match plays: the cards on the card-selection popup, the troops as the formation shows them, the

@@ -24,6 +24,7 @@ namespace {
 using namespace brontel;
 
 constexpr int kLikestPairs = 5;
+constexpr double kOpeningSeconds = 0.25;
 constexpr double kSceneSpacing = 0.6;  // Seconds between the effects of a scene.
 constexpr int kSceneLoopSpacings = 4;  // How long a looping effect goes on in a scene.
 
@@ -83,15 +84,17 @@ void PrintTable(const std::vector<SoundFigures>& sounds) {
   fmt::print(
       "| Sound | s | peak dBFS | integrated | loudest 100 ms | loudest 400 ms | small integrated | small 100 ms | "
       "small "
-      "400 ms | > 8 kHz | < 150 Hz | seam dip / jump dB |\n");
-  fmt::print("|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+      "400 ms | > 8 kHz | < 150 Hz | < 40 Hz | seam dip / jump dB |\n");
+  fmt::print("|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
   for (const SoundFigures& sound : sounds) {
     const PlayFigures& play = sound.Middle();
     fmt::print(
-        "| {} | {:.2f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.0f}% | {:.0f}% | {} |\n",
+        "| {} | {:.2f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {:.0f}% | {:.0f}% | {:.1f}% "
+        "| {} |\n",
         sound.name, sound.seconds, play.full.peakDbfs, play.full.integrated, play.full.loudest100ms,
         play.full.loudest400ms, play.smallSpeaker.integrated, play.smallSpeaker.loudest100ms,
-        play.smallSpeaker.loudest400ms, 100 * play.shareAbove8kHz, 100 * play.shareBelow150Hz, SeamText(sound));
+        play.smallSpeaker.loudest400ms, 100 * play.shareAbove8kHz, 100 * play.shareBelow150Hz,
+        100 * play.shareBelow40Hz, SeamText(sound));
   }
 }
 
@@ -113,6 +116,7 @@ void PrintLikestPairs(const std::vector<SoundFigures>& sounds) {
   struct Pair {
     double spectrogram;
     double timbre;
+    double opening;
     std::string names;
     bool backToBack;
   };
@@ -121,13 +125,16 @@ void PrintLikestPairs(const std::vector<SoundFigures>& sounds) {
     for (size_t j = i + 1; j < sounds.size(); ++j) {
       pairs.push_back({Spectrogram::Correlation(sounds[i].spectrogram, sounds[j].spectrogram),
                        Spectrogram::TimbreCorrelation(sounds[i].spectrogram, sounds[j].spectrogram),
+                       Spectrogram::Correlation(sounds[i].spectrogram.Opening(kOpeningSeconds),
+                                                sounds[j].spectrogram.Opening(kOpeningSeconds)),
                        sounds[i].name + " and " + sounds[j].name, PlayBackToBack(sounds[i], sounds[j])});
     }
   }
-  const auto print = [](const char* heading, auto pairsShown) {
+  const auto print = [](std::string_view heading, auto pairsShown) {
     fmt::print("\nMost alike {}:\n", heading);
     for (const Pair& pair : pairsShown | std::views::take(kLikestPairs)) {
-      fmt::print("  {:.3f} (timbre {:.3f})  {}\n", pair.spectrogram, pair.timbre, pair.names);
+      fmt::print("  {:.3f} (timbre {:.3f}, opening {:.3f})  {}\n", pair.spectrogram, pair.timbre, pair.opening,
+                 pair.names);
     }
   };
   std::ranges::sort(pairs, std::greater{}, &Pair::spectrogram);
@@ -135,6 +142,8 @@ void PrintLikestPairs(const std::vector<SoundFigures>& sounds) {
   std::ranges::sort(pairs, std::greater{}, &Pair::timbre);
   print("by average spectrum", std::views::all(pairs));
   print("by average spectrum of those that play back to back", pairs | std::views::filter(&Pair::backToBack));
+  std::ranges::sort(pairs, std::greater{}, &Pair::opening);
+  print(fmt::format("by the spectrogram of their first {} s", kOpeningSeconds), std::views::all(pairs));
 }
 
 std::shared_ptr<engine::Channel> ChannelOf(const engine::AudioClip& clip) {
@@ -197,7 +206,7 @@ bool Measure(const Options& options) {
   PrintTable(sounds);
   PrintTiers(tiers, sounds);
   PrintLikestPairs(sounds);
-  const std::vector<std::string> breaches = BreachesOfMix(sounds, tiers);
+  const std::vector<std::string> breaches = BreachesOfMix(sounds, tiers, AuthoredWeights());
   fmt::print("\n{} sounds, {} broken mix rules\n", sounds.size(), breaches.size());
   for (const std::string& breach : breaches) fmt::print("  {}\n", breach);
   return breaches.empty();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -15,6 +16,7 @@ namespace {
 constexpr std::string_view kMusic = "Music";
 constexpr std::string_view kInterface = "UI";
 constexpr std::string_view kMatch = "Match";
+constexpr std::string_view kTroops = "GameAssets/troops";
 constexpr std::string_view kBattleMusic = "Music/Battle";
 constexpr std::string_view kLobbyMusic = "Music/Lobby";
 constexpr std::array<std::string_view, 6> kBattleOnly{"Match/CardDraw",        "Match/CardSelect",
@@ -39,8 +41,9 @@ bool IsTroop(const SoundFigures& sound) {
 
 class Check {
  public:
-  Check(const std::vector<SoundFigures>& sounds, const std::vector<Tier>& tiers, const MixRules& rules)
-      : sounds(sounds), tiers(tiers), rules(rules) {}
+  Check(const std::vector<SoundFigures>& sounds, const std::vector<Tier>& tiers, const TroopWeights& weights,
+        const MixRules& rules)
+      : sounds(sounds), tiers(tiers), weights(weights), rules(rules) {}
 
   std::vector<std::string> Run() {
     MusicUnderEffects();
@@ -48,8 +51,12 @@ class Check {
       if (sound.database != kMusic) EffectOverMusic(sound);
       for (const PlayFigures& play : sound.plays) Spectrum(sound, play);
       if (sound.seam) SeamLevel(sound, *sound.seam);
+      if (sound.loop && std::abs(sound.offset) > rules.mostLoopOffset) {
+        Breach("{} is a loop offset by {:.4f} from 0", sound.name, sound.offset);
+      }
     }
     TapsUnderImpacts();
+    HitsFollowWeight();
     TiersInOrder();
     Distinct();
     return std::move(breaches);
@@ -109,6 +116,10 @@ class Check {
       Breach("{} at {:+} semitones has {:.0f}% of its energy above 8 kHz", sound.name, play.semitones,
              100 * play.shareAbove8kHz);
     }
+    if (play.shareBelow40Hz > rules.mostRumble) {
+      Breach("{} at {:+} semitones has {:.1f}% of its energy under 40 Hz", sound.name, play.semitones,
+             100 * play.shareBelow40Hz);
+    }
     if (play.SpeakerLoss() > rules.mostSpeakerLoss) {
       Breach("{} at {:+} semitones loses {:.1f} LU on a small speaker", sound.name, play.semitones, play.SpeakerLoss());
     }
@@ -144,6 +155,23 @@ class Check {
               "({:.1f}, {:.1f})",
               name, play.semitones, play.full.loudest100ms, play.smallSpeaker.loudest100ms, rules.tapsOverImpacts,
               Median(full), Median(small));
+        }
+      }
+    }
+  }
+
+  // A blow is heard as heavy as the troop that lands it.
+  void HitsFollowWeight() {
+    for (const SoundFigures& heavy : sounds) {
+      for (const SoundFigures& light : sounds) {
+        if (!IsImpact(heavy) || !IsImpact(light)) continue;
+        const auto heavyWeight = weights.find(heavy.database), lightWeight = weights.find(light.database);
+        if (heavyWeight == weights.end() || lightWeight == weights.end()) continue;
+        if (heavyWeight->second < 2 * lightWeight->second) continue;
+        const double over = heavy.Middle().full.loudest100ms - light.Middle().full.loudest100ms;
+        if (over < rules.heavierHitOver) {
+          Breach("{} of a troop weighing {} is {:.1f} LU over {} of one weighing {}, less than {}", heavy.name,
+                 heavyWeight->second, over, light.name, lightWeight->second, rules.heavierHitOver);
         }
       }
     }
@@ -212,6 +240,7 @@ class Check {
 
   const std::vector<SoundFigures>& sounds;
   const std::vector<Tier>& tiers;
+  const TroopWeights& weights;
   const MixRules& rules;
   std::vector<std::string> breaches;
 };
@@ -229,6 +258,15 @@ std::vector<Tier> AuthoredTiers() {
     }
   }
   return tiers;
+}
+
+TroopWeights AuthoredWeights() {
+  TroopWeights weights;
+  for (const std::string& path : engine::Assets::List(kTroops, ".yaml")) {
+    const engine::DataTree& troop = engine::Assets::Load(path);
+    weights[troop.At("name").AsText()] = troop.At("stats").At("Weight").AsDouble();
+  }
+  return weights;
 }
 
 std::vector<std::string> MusicUnder(std::string_view sound) {
@@ -251,8 +289,8 @@ bool PlayBackToBack(const SoundFigures& one, const SoundFigures& other) {
 }
 
 std::vector<std::string> BreachesOfMix(const std::vector<SoundFigures>& sounds, const std::vector<Tier>& tiers,
-                                       const MixRules& rules) {
-  return Check(sounds, tiers, rules).Run();
+                                       const TroopWeights& weights, const MixRules& rules) {
+  return Check(sounds, tiers, weights, rules).Run();
 }
 
 }  // namespace brontel

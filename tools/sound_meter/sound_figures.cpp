@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "engine/audio/sound_recipe.h"
 #include "engine/audio/synthesiser.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr double kSmallSpeakerHz = 200;
 constexpr double kHissHz = 8000;
 constexpr double kBoomHz = 150;
+constexpr double kRumbleHz = 40;
 constexpr float kTrailingSilence = 0.5f;  // Lets the last 400 ms of a short sound be measured.
 
 constexpr size_t kStrokeBlock = engine::kSampleRate / 500;
@@ -32,7 +34,8 @@ PlayFigures MeasurePlay(std::span<const float> played, float semitones) {
           .full = MeasureLoudness(played),
           .smallSpeaker = MeasureLoudness(small),
           .shareAbove8kHz = EnergyShare(played, kHissHz, std::numeric_limits<double>::infinity()),
-          .shareBelow150Hz = EnergyShare(played, 0, kBoomHz)};
+          .shareBelow150Hz = EnergyShare(played, 0, kBoomHz),
+          .shareBelow40Hz = EnergyShare(played, 0, kRumbleHz)};
 }
 
 double LevelDb(std::span<const float> samples, size_t start) {
@@ -109,6 +112,7 @@ SoundFigures MeasureSound(const engine::AudioClip& clip, std::vector<float>* pla
   figures.spectrogram = Spectrogram(middle);
   if (recipe.loop) figures.seam = MeasureSeam(middle);
   figures.onsets = Onsets(middle);
+  figures.offset = std::reduce(middle.begin(), middle.end(), 0.0) / static_cast<double>(middle.size());
   if (played) *played = std::move(middle);
   return figures;
 }

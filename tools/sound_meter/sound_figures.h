@@ -17,6 +17,7 @@ struct PlayFigures {
   Loudness smallSpeaker;  // Everything under 200 Hz taken out.
   double shareAbove8kHz = 0;
   double shareBelow150Hz = 0;
+  double shareBelow40Hz = 0;  // What a phone cannot play.
 
   // What the loudest 100 ms loses on a small speaker.
   double SpeakerLoss() const { return full.loudest100ms - smallSpeaker.loudest100ms; }
@@ -39,6 +40,7 @@ struct SoundFigures {
   Spectrogram spectrogram;
   std::optional<Seam> seam;
   std::vector<double> onsets;  // Seconds at which separate strokes start, such as ticks.
+  double offset = 0;           // The mean of the samples of the middle play.
 
   const PlayFigures& Middle() const { return plays.front(); }
 };

@@ -126,6 +126,14 @@ double Spectrogram::Correlation(const Spectrogram& one, const Spectrogram& other
   return Pearson(first, second);
 }
 
+Spectrogram Spectrogram::Opening(double seconds) const {
+  Spectrogram opening;
+  const auto count = static_cast<size_t>(std::ceil(seconds * engine::kSampleRate / kHop));
+  opening.frames.assign(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(std::min(count, frames.size())));
+  opening.average = average;
+  return opening;
+}
+
 double Spectrogram::TimbreCorrelation(const Spectrogram& one, const Spectrogram& other) {
   return Pearson(one.average, other.average);
 }

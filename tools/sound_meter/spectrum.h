@@ -19,6 +19,8 @@ class Spectrogram {
 
   // Of the two pictures, the shorter padded with quiet: 1 for the same shape at any level.
   static double Correlation(const Spectrogram& one, const Spectrogram& other);
+  // The picture of the first `seconds` alone, as the opening of a sound is heard before the rest.
+  Spectrogram Opening(double seconds) const;
   // Of the two average spectra: how alike the two sound over all, whatever happens when.
   static double TimbreCorrelation(const Spectrogram& one, const Spectrogram& other);
 

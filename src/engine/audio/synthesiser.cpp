@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <numeric>
 #include <random>
 
 namespace engine {
@@ -20,6 +21,9 @@ constexpr float kPulseWidth = 0.25f;
 constexpr float kCompressorRatio = 4;
 constexpr size_t kCompressorLookAhead = kSampleRate / 1000;  // Its attack: the gain is down before a peak arrives.
 constexpr float kCompressorRelease = 0.005f;
+// Under this a phone's speaker gives nothing but strain, so nothing is sent there: 24 dB an octave, -6 dB at 40 Hz.
+constexpr float kLowestHeard = 40;
+constexpr float kLowCutMargin = 0.1f;  // Some 25 times as long as the filter takes to settle.
 
 size_t SampleCount(float seconds) { return static_cast<size_t>(std::lround(double{seconds} * kSampleRate)); }
 
@@ -195,6 +199,34 @@ void Compress(Samples& mix, float decibels, bool loop) {
   for (size_t i = 0; i < size; ++i) mix[i] *= gains[i];
 }
 
+// Runs the low cut forwards and then backwards, so that it shifts no frequency against another: a low note keeps its
+// shape and its peak. What comes before the first sample is taken for a round of the loop, or else for the sound turned
+// about its first sample, and likewise after the last, so that an end stays where it was and does not ring.
+void CutLows(Samples& mix, bool loop) {
+  const size_t size = mix.size();
+  const size_t margin = loop ? size : std::min(size - 1, SampleCount(kLowCutMargin));
+  Samples padded(size + 2 * margin);
+  for (size_t i = 0; i < margin; ++i) {
+    padded[margin - 1 - i] = loop ? mix[size - 1 - i] : 2 * mix.front() - mix[i + 1];
+    padded[margin + size + i] = loop ? mix[i] : 2 * mix.back() - mix[size - 2 - i];
+  }
+  std::ranges::copy(mix, padded.begin() + static_cast<std::ptrdiff_t>(margin));
+  const auto pass = [](auto begin, auto end) {
+    Filter filter(kLowestHeard, 0);
+    for (auto at = begin; at != end; ++at) *at = filter.HighPass(*at);
+  };
+  pass(padded.begin(), padded.end());
+  pass(padded.rbegin(), padded.rend());
+  std::copy_n(padded.begin() + static_cast<std::ptrdiff_t>(margin), size, mix.begin());
+}
+
+// A loop's mean, which would hold a speaker's cone off its rest, is taken out: the same at every sample, it cannot
+// step at the seam.
+void TakeOutOffset(Samples& mix) {
+  const double offset = std::reduce(mix.begin(), mix.end(), 0.0) / static_cast<double>(mix.size());
+  for (float& sample : mix) sample -= static_cast<float>(offset);
+}
+
 void Normalise(Samples& mix, float peak) {
   const float loudest = Loudest(mix);
   if (loudest == 0) return;
@@ -207,7 +239,9 @@ std::vector<float> Synthesise(const SoundRecipe& recipe) {
   Samples mix(std::max<size_t>(SampleCount(recipe.Length()), 1));
   for (const SoundLayer& layer : recipe.layers) MixLayer(mix, layer);
   if (recipe.echo > 0) AddEchoes(mix, recipe);
+  CutLows(mix, recipe.loop);
   if (recipe.compress > 0) Compress(mix, recipe.compress, recipe.loop);
+  if (recipe.loop) TakeOutOffset(mix);
   Normalise(mix, recipe.peak);
   return mix;
 }

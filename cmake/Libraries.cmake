@@ -10,6 +10,7 @@ find_package(ZLIB REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_package(ICU REQUIRED COMPONENTS i18n uc)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 # The mixer's dependencies ask for an older _XOPEN_SOURCE than the precompiled header was made with.

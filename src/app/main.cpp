@@ -12,6 +12,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/synthesiser.h"
 #include "engine/data/assets.h"
+#include "engine/text/number_culture.h"
 #include "engine/window/window.h"
 
 namespace {
@@ -41,7 +42,9 @@ int main() {
   mallopt(M_ARENA_MAX, 2);
   return korvel::Launch([] {
     engine::Window window("Brontel");
-    const auto world = korvel::StartGame({.world = {.seed = std::random_device()(), .dataFolder = DataFolder()}});
+    const auto world = korvel::StartGame(
+        {.world = {
+             .seed = std::random_device()(), .locale = engine::LocaleOfEnvironment(), .dataFolder = DataFolder()}});
     engine::Audio::OpenDevice();
     // While the boot waits, so that the lobby and the screens opened from it find their files parsed.
     engine::Assets::ParseAhead({"GameAssets", "text", "scenes", "templates"}, std::chrono::milliseconds(6));

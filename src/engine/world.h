@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -24,6 +25,8 @@ struct WorldOptions {
   // Makes the wall clock virtual, beginning at this UTC time.
   std::optional<DateTime> start;
   TimeZone timeZone = SystemTimeZone;
+  // The device's locale as the C library names it ("de_DE.UTF-8"), which the numbers shown follow; empty for none.
+  std::string locale;
   // Where saves, preferences and the log go. Without one nothing is kept.
   std::filesystem::path dataFolder;
   // Frames run in lockstep with background work, so that the same input always gives the same game.

@@ -3,11 +3,13 @@
 #include "app/wiring.h"
 #include "content/config/global_config.h"
 #include "content/config/third_party_config.h"
+#include "core/text/number_ext.h"
 #include "engine/audio/mixer.h"
 #include "engine/controls/button.h"
 #include "engine/data/assets.h"
 #include "engine/draw/label.h"
 #include "engine/flow/messages.h"
+#include "engine/text/number_culture.h"
 #include "facades/tracking/tracking_manager.h"
 #include "monetisation/ads/ads.h"
 #include "monetisation/purchases/iap_manager.h"
@@ -200,6 +202,38 @@ TEST_F(BootSceneTest, ClicksAreReportedUnlessTheyAreGeneral) {
   Build("Button: {}").Get<Button>()->Click();
   Build("Button: {category: Shop}").Get<Button>()->Click();
   EXPECT_THAT(events, ElementsAre("btn_click"));
+}
+
+// Counts and prices are grouped as the device's culture groups them, so that a German reader does not take 1,700 for
+// 1.7, while a number's decimals keep their point, as the game has always written them. A Thai device counts as an
+// American one.
+TEST_F(BootSceneTest, NumbersAreGroupedAsTheDeviceGroupsThem) {
+  struct Case {
+    const char* locale;
+    const char* culture;
+    const char* count;
+    const char* decimals;
+    const char* amount;
+  };
+  for (const auto& [locale, culture, count, decimals, amount] : {
+           Case{"de_DE.UTF-8", "de-DE", "1.700", "1.234.5", "3.800"},
+           Case{"es_ES.UTF-8", "es-ES", "1.700", "1.234.5", "3.800"},
+           Case{"es_MX.UTF-8", "es-MX", "1,700", "1,234.5", "3,800"},
+           Case{"th_TH.UTF-8", "en-US", "1,700", "1,234.5", "3,800"},
+           Case{"C", "", "1,700", "1,234.5", "3,800"},
+       }) {
+    SCOPED_TRACE(locale);
+    options.locale = locale;
+    Restart();
+    Launch("offline");
+    ASSERT_TRUE(Boots());
+    EXPECT_EQ(engine::CurrentCulture().name, culture);
+    EXPECT_EQ(ToText(1700, "N0"), count);
+    EXPECT_EQ(ToText(1234.5, "N1"), decimals);
+    EXPECT_EQ(ToText(2.25f, "F2"), "2.25");
+    EXPECT_EQ(NumberExt::ToShortString(3800, 6), amount);
+    EXPECT_EQ(NumberExt::ToShortString(int64_t{1500}), "1.50K");
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/driver/commands.h"
 #include "app/driver/driver.h"
 #include "content/config/global_config.h"
+#include "engine/text/number_culture.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   program.add_option("--profile", options.profile, "The authored profile to start with");
   CLI11_PARSE(program, argc, argv);
   options.start = engine::DateTime::Parse(start);
+  options.locale = engine::LocaleOfEnvironment();
 
   try {
     korvel::Driver driver(options);

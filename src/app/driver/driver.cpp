@@ -22,8 +22,11 @@ constexpr std::array<std::string_view, 9> kNamedKeys = {"Escape", "Return", "Bac
                                                         "Right",  "Home",   "End",       "Tab"};
 
 GameOptions GameOptionsOf(const DriverOptions& options) {
-  WorldOptions world{
-      .seed = options.seed, .start = options.start, .dataFolder = options.dataFolder, .deterministic = true};
+  WorldOptions world{.seed = options.seed,
+                     .start = options.start,
+                     .locale = options.locale,
+                     .dataFolder = options.dataFolder,
+                     .deterministic = true};
   if (options.start) {
     world.timeZone = [](DateTime) { return TimeSpan(0); };
   } else {

@@ -20,6 +20,8 @@ struct DriverOptions {
   std::optional<engine::DateTime> start;
   std::string backend;
   std::string profile;
+  // As the C library names it; without one, numbers are written as in the invariant culture.
+  std::string locale;
 };
 
 // The real game with no window and no sound, on a virtual clock. Positions are logical pixels from the top left.

@@ -15,6 +15,9 @@ struct CodesInUse {
 };
 engine::WorldLocal<CodesInUse> codesInUse;
 
+// Whatever the device, so that FromShortString reads back what ToShortString wrote.
+const engine::NumberCulture kInvariant;
+
 std::string Suffix(int64_t groups) {
   const int& letters = codesInUse->MaxCharDigit;
   if (groups >= short_form::CodeCount(letters)) BigNumber::InitNumberCodes(letters + 1);
@@ -36,12 +39,12 @@ std::string BigNumber::ToShortString(int digit, int precision) const {
   const int64_t groups = short_form::DroppedGroups(exponent, digit);
   const BigNumber scaled = Shifted(-groups * short_form::kGroupSize);
   const BigNumber shown = scaled.Truncated(int64_t{scaled.exponent} + std::max(precision, 0));
-  return short_form::Abbreviate(shown.FullString(), digit, precision).number + Suffix(groups);
+  return short_form::Abbreviate(shown.FullString(), digit, precision, kInvariant).number + Suffix(groups);
 }
 
 std::string BigNumber::ToShortString(std::string_view str, int digit, int precision) {
   if (digit < short_form::kGroupSize) return std::string(str);
-  const auto [number, groups] = short_form::Abbreviate(str, digit, precision);
+  const auto [number, groups] = short_form::Abbreviate(str, digit, precision, kInvariant);
   return number + Suffix(groups);
 }
 

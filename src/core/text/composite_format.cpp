@@ -9,7 +9,7 @@
 
 #include "core/big_number/big_number.h"
 #include "core/text/ascii.h"
-#include "core/text/short_form.h"
+#include "engine/text/number_culture.h"
 
 namespace korvel {
 namespace {
@@ -62,8 +62,9 @@ std::string Styled(const BigNumber& number, const NumberStyle& style) {
   for (; decimals > style.leastDecimals && digits.back() == '0'; --decimals) digits.pop_back();
 
   const size_t point = digits.size() - decimals;
-  std::string text = short_form::Join(digits.substr(0, point), digits.substr(point), decimals);
-  if (!style.grouped) std::erase(text, ',');
+  const engine::NumberCulture& culture = engine::CurrentCulture();
+  std::string text = style.grouped ? culture.Grouped(digits.substr(0, point)) : digits.substr(0, point);
+  if (decimals > 0) text += culture.decimalSeparator + digits.substr(point);
   return number.Signum() < 0 && !units.IsZero() ? "-" + text : text;
 }
 

@@ -23,7 +23,8 @@ struct FormatValue {
   std::variant<std::string, int64_t, float, double> value;
 };
 
-// The text of a value, whatever the locale. Without a format a real number is as short as can be (1.5, 3).
+// The text of a value. Without a format a real number is as short as can be (1.5, 3); with one, it is grouped and
+// pointed as the current culture writes numbers.
 // Number formats: "F2" (decimals), "N0" (decimals and thousands separators), "D3" (least digits) and
 // pictures such as "00", "0.0" and "#,0.##". Halves round away from zero.
 std::string ToText(const FormatValue& value, std::string_view format = "");

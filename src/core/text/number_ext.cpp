@@ -65,7 +65,7 @@ std::string ToShortString(double value, int digit, int precision) { return Short
 
 std::string ToShortString(std::string_view str, int digit, int precision) {
   if (digit < short_form::kGroupSize) return std::string(str);
-  const auto [number, groups] = short_form::Abbreviate(str, digit, precision);
+  const auto [number, groups] = short_form::Abbreviate(str, digit, precision, engine::CurrentCulture());
   return number + short_form::Code(std::min(groups, short_form::CodeCount(kMaxCharDigit) - 1));
 }
 

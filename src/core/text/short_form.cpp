@@ -16,12 +16,9 @@ int64_t DroppedGroups(int64_t integerLength, int digit) {
   return integerLength <= digit ? 0 : (integerLength - digit + kGroupSize - 1) / kGroupSize;
 }
 
-std::string Join(std::string_view integerDigits, std::string_view decimals, int precision) {
-  std::string text;
-  for (size_t i = 0; i < integerDigits.size(); ++i) {
-    if (i > 0 && (integerDigits.size() - i) % kGroupSize == 0) text += ',';
-    text += integerDigits[i];
-  }
+std::string Join(std::string_view integerDigits, std::string_view decimals, int precision,
+                 const engine::NumberCulture& culture) {
+  std::string text = culture.Grouped(integerDigits);
   if (precision > 0) {
     decimals = decimals.substr(0, precision);
     text.append(".").append(decimals).append(precision - decimals.size(), '0');
@@ -29,7 +26,7 @@ std::string Join(std::string_view integerDigits, std::string_view decimals, int 
   return text;
 }
 
-Abbreviation Abbreviate(std::string_view plainText, int digit, int precision) {
+Abbreviation Abbreviate(std::string_view plainText, int digit, int precision, const engine::NumberCulture& culture) {
   const std::string sign = plainText.starts_with('-') ? "-" : "";
   plainText.remove_prefix(sign.size());
   const std::string_view integer = plainText.substr(0, plainText.find('.'));
@@ -38,7 +35,7 @@ Abbreviation Abbreviate(std::string_view plainText, int digit, int precision) {
   const int64_t groups = DroppedGroups(std::ssize(integer), digit);
   const size_t kept = integer.size() - groups * kGroupSize;
   const std::string decimals = std::string(integer.substr(kept)).append(fraction);
-  return {sign + Join(integer.substr(0, kept), decimals, precision), groups};
+  return {sign + Join(integer.substr(0, kept), decimals, precision, culture), groups};
 }
 
 std::string Code(int64_t index) {

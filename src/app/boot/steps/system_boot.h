@@ -4,8 +4,8 @@
 
 namespace korvel {
 
-// Starts analytics and asks for consent. It completes at once; the answer then starts the cloud back end, and that
-// starts remote configuration, adverts and notifications.
+// Takes the device's culture for numbers, starts analytics and asks for consent. It completes at once; the answer then
+// starts the cloud back end, and that starts remote configuration, adverts and notifications.
 class SystemBoot : public BootStep {
  public:
   SystemBoot() { calledOnce = true; }
@@ -19,6 +19,9 @@ class SystemBoot : public BootStep {
   virtual bool CustomRequestConsentInfo() { return false; }
 
  private:
+  static void TakeDeviceCulture();
+  static void FixThaiCalendar();
+  static void FixFloatParse();
   void OnUpdateConsentCompleted();
   void OnFirebaseInitialized();
 

@@ -23,6 +23,12 @@ class SaveStoreTest : public support::WorldTest {
  protected:
   void ChangeFile(const char* sql) const { backend::Database(folder / "saves.sqlite").RunScript(sql); }
 
+  Settings ReadSettings(const std::string& yaml) {
+    std::ofstream(temporary.Path() / "settings.yaml") << yaml;
+    NewWorld({.dataFolder = temporary.Path()});
+    return Settings::Ins();
+  }
+
   support::TemporaryFolder temporary;
   fs::path folder = temporary.Path() / "saves";
 };
@@ -308,19 +314,40 @@ TEST_F(SaveStoreTest, ASecondCopyIsKeptOut) {
 }
 
 TEST_F(SaveStoreTest, SettingsComeFromTheFolder) {
-  const auto read = [this](const std::string& yaml) {
-    std::ofstream(temporary.Path() / "settings.yaml") << yaml;
-    NewWorld({.dataFolder = temporary.Path()});
-    return Settings::Ins();
-  };
-  EXPECT_EQ(read("# nothing yet\n").backendUrl, "");
-  const Settings settings = read("backendUrl: https://example.org\nstorePassword: mine\n");
+  EXPECT_EQ(ReadSettings("# nothing yet\n").backendUrl, "");
+  const Settings settings = ReadSettings("backendUrl: https://example.org\nstorePassword: mine\n");
   EXPECT_EQ(settings.backendUrl, "https://example.org");
   EXPECT_EQ(settings.storePassword, "mine");
   EXPECT_EQ(settings.leaderboardKey, "brontel-dev-key");
+}
 
-  for (const char* mistake : {"apiKey: k\nbackendUri: http://a\n", "apiKey: k\nprobeUrl: file:///etc/passwd\n"}) {
-    EXPECT_THAT([&] { read(mistake); }, ThrowsMessage<engine::DataError>(HasSubstr("settings.yaml:2: ")));
+// A player who edits the file by hand learns which line and key are wrong and what they take, in words of the file and
+// not of the reader or the code.
+TEST_F(SaveStoreTest, AMistakeInTheSettingsSaysWhatTheKeyTakes) {
+  struct Case {
+    const char* yaml;
+    const char* message;
+  };
+  for (const auto& [yaml, message] : {
+           Case{"apiKey: k\nbackendURL: https://example.org\n",
+                "2: there is no setting 'backendURL'; did you mean 'backendUrl'?"},
+           Case{"apiKey: k\nbackendUri: http://a\n", "2: there is no setting 'backendUri'; did you mean 'backendUrl'?"},
+           Case{"colour: red\n",
+                "1: there is no setting 'colour'; the settings are backendUrl, accountsUrl, tokenUrl, documentsUrl, "
+                "functionsUrl, remoteConfigUrl, probeUrl, projectId, apiKey, leaderboardKey, storePassword"},
+           Case{"apiKey: k\nprobeUrl: file:///etc/passwd\n", "2: probeUrl must begin with http:// or https://"},
+           Case{"apiKey:\n  - a\n  - b\n", "1: apiKey takes one text, on its own line: apiKey: some-text"},
+           Case{"backendUrl: {host: example.org}\n",
+                "1: backendUrl takes one text, on its own line: backendUrl: https://example.org"},
+           Case{"apiKey: k\nstorePassword: my: secret\n",
+                "2: storePassword takes one text, as storePassword: some-text; put it in double quotes if it holds "
+                "\": \" or \" #\" (the reader stopped at: illegal map value)"},
+           Case{"just some words\n",
+                "1: settings.yaml holds one setting a line, such as backendUrl: https://example.org"},
+       }) {
+    SCOPED_TRACE(yaml);
+    EXPECT_THAT([&] { ReadSettings(yaml); },
+                ThrowsMessage<engine::DataError>((temporary.Path() / "settings.yaml").string() + ":" + message));
   }
 }
 

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/errors.h"
 #include "engine/time/date_time.h"
 
 namespace engine {
@@ -130,8 +131,15 @@ DataTree ParseJson(std::string_view text);
 // Compact. Times become ISO texts, and numbers that are not finite become null.
 std::string ToJson(const DataTree& tree);
 
+// Text that is not YAML at all, at a line counted from 1.
+struct YamlSyntaxError : DataError {
+  YamlSyntaxError(const std::string& file, int line, std::string problem);
+  int line;
+  std::string problem;  // the reader's own words, as "illegal map value"
+};
+
 // `file` is the name that messages give. Knows anchors, "<<" merges, and `!include path`, which stands for the asset
-// at that path.
+// at that path. Throws YamlSyntaxError for text that is not YAML.
 DataTree ParseYaml(std::string_view text, std::string file);
 
 }  // namespace engine

@@ -73,13 +73,16 @@ class Converter {
 
 }  // namespace
 
+YamlSyntaxError::YamlSyntaxError(const std::string& file, int line, std::string problem)
+    : DataError(fmt::format("{}:{}: {}", file, line, problem)), line(line), problem(std::move(problem)) {}
+
 DataTree ParseYaml(std::string_view text, std::string file) {
   try {
     DataTree tree = Converter(file).Convert(YAML::Load(std::string(text)), 1, 0);
     if (tree.Has("anchors")) tree.Erase("anchors");  // A place to define them, and no part of the data.
     return tree;
   } catch (const YAML::Exception& error) {
-    throw DataError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
+    throw YamlSyntaxError(file, error.mark.line + 1, error.msg);
   }
 }
 

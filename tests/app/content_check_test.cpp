@@ -47,16 +47,24 @@ TEST_F(ContentCheckTest, WhatEnglishTellsApartTheOtherLanguagesDoToo) {
     std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
     return text;
   };
+  // A text by count stands for each of its forms.
+  const auto formsOf = [](const DataTree& text) {
+    if (!text.IsMap()) return std::vector{text.AsText()};
+    std::vector<std::string> forms;
+    for (const auto& [form, words] : text.Members()) forms.push_back(words.AsText());
+    return forms;
+  };
   std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> first;
   for (const std::string& path : Assets::List("text", ".yaml")) {
     for (const auto& [term, texts] : Assets::Load(path).Members()) {
-      const std::string english = lower(texts["en"].AsText());
+      const std::string english = lower(formsOf(texts["en"]).back());
       for (const std::string& language : Localization::Languages()) {
-        const auto [seen, fresh] = first.try_emplace({language, texts[language].AsText()}, term, english);
-        const std::string& other = seen->second.second;
-        if (!fresh && other.find(english) == std::string::npos && english.find(other) == std::string::npos) {
-          ADD_FAILURE() << language << " '" << texts[language].AsText() << "' is both " << seen->second.first << " and "
-                        << term;
+        for (const std::string& text : formsOf(texts[language])) {
+          const auto [seen, fresh] = first.try_emplace({language, text}, term, english);
+          const std::string& other = seen->second.second;
+          if (!fresh && other.find(english) == std::string::npos && english.find(other) == std::string::npos) {
+            ADD_FAILURE() << language << " '" << text << "' is both " << seen->second.first << " and " << term;
+          }
         }
       }
     }

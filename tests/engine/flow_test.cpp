@@ -144,11 +144,35 @@ TEST_F(Flow, LabelsFollowTheLanguageWithTheirParameters) {
   EXPECT_EQ(Localization::Translate("TXT_TEST_NONE"), "");
 }
 
+TEST_F(Flow, ATextTakesTheFormOfItsCount) {
+  Assets::Override("text/test.yaml", R"(TXT_TEST_LEFT:
+  en: {one: "{[count]} life left", other: "{[count]} lives left"}
+  es: "Vidas: {[count]}"
+  de: {other: "Leben: {[count]}"})");
+  Label& label = *PutOnCanvas("{extends: ui/label, with: {term: TXT_TEST_LEFT}}").Get<Label>();
+  std::vector<std::string> shown;
+  for (const char* language : {"en", "es", "de"}) {
+    Localization::SetCurrentLanguage(language);
+    for (const char* count : {"1", "0", "2", "11"}) {
+      label.SetParameter("count", count);
+      shown.push_back(label.Text());
+    }
+  }
+  EXPECT_THAT(shown, ElementsAre("1 life left", "0 lives left", "2 lives left", "11 lives left", "Vidas: 1", "Vidas: 0",
+                                 "Vidas: 2", "Vidas: 11", "Leben: 1", "Leben: 0", "Leben: 2", "Leben: 11"));
+  EXPECT_EQ(Localization::Translate("TXT_TEST_LEFT", "en"), "{[count]} lives left");
+}
+
 TEST_F(Flow, FaultyTermsAreReportedWithTheirPlace) {
-  Assets::Override("text/test.yaml", "TXT_TEST_HALF: {en: a, es: b}\nTXT_FREE: {en: a, es: b, de: c}");
+  Assets::Override("text/test.yaml", R"(TXT_TEST_HALF: {en: a, es: b}
+TXT_FREE: {en: a, es: b, de: c}
+TXT_TEST_FEW: {en: {one: a, few: b, other: c}, es: a, de: a}
+TXT_TEST_ONE: {en: {one: a}, es: a, de: a})");
   EXPECT_EQ(Localization::Translate("TXT_FREE"), "Free");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test.yaml:1: TXT_TEST_HALF has no 'de' text"),
-                                        HasSubstr("test.yaml:2: TXT_FREE is already at")));
+                                        HasSubstr("test.yaml:2: TXT_FREE is already at"),
+                                        HasSubstr("test.yaml:3: 'few' is no count's form; they are one and other"),
+                                        HasSubstr("test.yaml:4: a text by count needs its 'other' form")));
 }
 
 }  // namespace

@@ -184,7 +184,8 @@ TEST_F(MonetisationPlayTest, TheDailyGiftSaysWhatItGave) {
   Game().Wait(1);
   const auto tiles = FindNode("ShopRewards")->GetAllInChildren<UIConsumedReward>();
   ASSERT_EQ(tiles.size(), 1);
-  const std::string name = engine::Localization::Translate(tiles[0]->RewardResult()->Name());
+  const auto& reward = *tiles[0]->RewardResult();
+  const std::string name = engine::Localization::Translate(reward.Name(), {}, std::to_string(reward.Amount()));
   const std::vector<korvel::ScreenText> texts = Game().Screen().texts;
   const auto amount = std::ranges::find_if(texts, [](const auto& text) { return text.text.starts_with("x"); });
   ASSERT_NE(amount, texts.end());

@@ -289,6 +289,25 @@ TEST_F(EconomyWidgets, RewardsShowTheirAmountsAndAskForATooltip) {
   EXPECT_EQ(Text(granted.Child(0), "Amount"), "x4,500");
 }
 
+// "x1 Tickets" reads wrongly: the name under an amount takes the amount's count.
+TEST_F(EconomyWidgets, AGrantedRewardIsNamedInTheFormOfItsAmount) {
+  LogIn();
+  const auto ticket =
+      FromTree<std::shared_ptr<RewardDetail>>(ParseYaml("{currencies: [{contentId: 102, amount: 1}]}", "test.yaml"));
+  Node& granted = PutOnCanvas(
+      "{extends: widgets/consumed_rewards, children: {Reward: {UIConsumedReward: {nameText: Name}, children: {Name: "
+      "{extends: ui/label}}}}}");
+  std::vector<std::string> shown;
+  for (const char* language : {"en", "es", "de"}) {
+    Localization::SetCurrentLanguage(language);
+    for (const int times : {1, 3}) {
+      granted.Get<UIConsumedRewards>()->SetData(*RewardConsumer::ConsumeReward(*ticket, times));
+      shown.push_back(Text(granted.Child(0), "Amount") + " " + Text(granted.Child(0), "Name"));
+    }
+  }
+  EXPECT_THAT(shown, ElementsAre("x1 Ticket", "x3 Tickets", "x1 Boleto", "x3 Boletos", "x1 Los", "x3 Lose"));
+}
+
 TEST_F(EconomyWidgets, APointRewardTakesTapsOnlyWhileItWaits) {
   LogIn();
   Node& node = PutOnCanvas("extends: widgets/quest_point_reward");

@@ -64,7 +64,8 @@ void Label::OnAfterDeserialize() const {
 const std::string& Label::Text() const {
   if (term.empty()) return text;
   return cache->translation.Get(std::tie(term, Localization::CurrentLanguage(), parameters), [&] {
-    std::string translated = Localization::Translate(term);
+    const auto count = parameters.find("count");
+    std::string translated = Localization::Translate(term, {}, count == parameters.end() ? "" : count->second);
     for (const auto& [name, value] : parameters) translated = Localization::ApplyParameter(translated, name, value);
     return translated;
   });

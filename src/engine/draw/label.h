@@ -24,7 +24,8 @@ class Label : public Graphic {
   Label();
   ~Label() override;
 
-  // The term in the current language with its parameters filled in, or else `text`. Markup is still in it.
+  // The term in the current language with its parameters filled in, in the form for the parameter "count", or else
+  // `text`. Markup is still in it.
   const std::string& Text() const;
   // Shows that text and no longer the term.
   void SetText(std::string newText);

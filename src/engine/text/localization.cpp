@@ -23,6 +23,15 @@ struct Settings {
   Event<> onLanguageChanged;
 };
 
+constexpr std::string_view kOne = "one", kOther = "other";
+
+void CheckCounted(const DataTree& forms) {
+  for (const auto& [form, text] : forms.Members()) {
+    if (form != kOne && form != kOther) text.Fail(fmt::format("'{}' is no count's form; they are one and other", form));
+  }
+  if (forms[kOther].IsNull()) forms.Fail("a text by count needs its 'other' form");
+}
+
 // A faulty term is logged and the rest still load: one typo must not blank the whole game.
 struct Terms {
   Terms() {
@@ -41,6 +50,7 @@ struct Terms {
     }
     for (const std::string& language : Languages()) {
       if (texts[language].IsNull()) texts.Fail(fmt::format("{} has no '{}' text", name, language));
+      if (texts[language].IsMap()) CheckCounted(texts[language]);
     }
     byName[name] = &texts;
   }
@@ -69,11 +79,12 @@ Event<>& OnLanguageChanged() { return Local<Settings>().onLanguageChanged; }
 
 bool HasTerm(std::string_view term) { return Local<Terms>().byName.contains(std::string(term)); }
 
-std::string Translate(std::string_view term, std::string_view overrideLanguage) {
+std::string Translate(std::string_view term, std::string_view overrideLanguage, std::string_view count) {
   const auto& terms = Local<Terms>().byName;
   const auto found = terms.find(std::string(term));
   if (found == terms.end()) return {};
   const DataTree* text = found->second->Find(overrideLanguage.empty() ? CurrentLanguage() : overrideLanguage);
+  if (text && text->IsMap()) text = count == "1" && text->Has(kOne) ? text->Find(kOne) : text->Find(kOther);
   return text ? text->AsText() : std::string();
 }
 

@@ -8,10 +8,14 @@ namespace korvel {
 void UIConsumedReward::SetData(const std::shared_ptr<ConsumedReward>& data) {
   constexpr int kDigits = 6;
   rewardResult = data;
-  if (nameText) nameText->SetTerm(data->Name());
   // A stat's entry has no amount, only a value.
   const auto* stat = dynamic_cast<const StatConsumedReward*>(data.get());
-  if (amountText) amountText->SetText("x" + NumberExt::ToShortString(stat ? stat->Value() : data->Amount(), kDigits));
+  const auto amount = stat ? stat->Value() : data->Amount();
+  if (nameText) {
+    nameText->SetTerm(data->Name());
+    nameText->SetParameter("count", ToText(amount));
+  }
+  if (amountText) amountText->SetText("x" + NumberExt::ToShortString(amount, kDigits));
   if (icon) icon->sprite = data->Icon();
   if (!templateContainer) return;
   for (const Ref<Node>& child : templateContainer->Children()) child->DestroyNow();

@@ -14,6 +14,7 @@
 #include "engine/draw/raster/sprite_source.h"
 #include "engine/draw/raster/world_view.h"
 #include "engine/draw/snapshot.h"
+#include "engine/draw/text/font.h"
 #include "engine/draw/world/particle_system.h"
 #include "engine/draw/world/trail_renderer.h"
 #include "support/world_test.h"
@@ -371,6 +372,23 @@ TEST_F(DrawTest, LettersAreCentredInsideTheirOutline) {
   EXPECT_EQ(ColorAt(picture, {0, 0}), (Pixel{255, 255, 255, 255}));
   EXPECT_NEAR(reach({1, 0}), reach({-1, 0}), 25);
   EXPECT_NEAR(reach({0, 1}), reach({0, -1}), 10);
+}
+
+// "1.ª compra" must not read as "1.º" in a caption of a small window, some 18 pixels to the em.
+TEST_F(DrawTest, TheOrdinalIndicatorsCanBeToldApartInSmallText) {
+  for (const float pixelsPerEm : {18.f, 24.f}) {
+    SCOPED_TRACE(pixelsPerEm);
+    const Picture a = Font::Glyph(U'\u00aa', 0).Rasterise(pixelsPerEm).picture;
+    const Picture o = Font::Glyph(U'\u00ba', 0).Rasterise(pixelsPerEm).picture;
+    const auto inkAt = [](const Picture& picture, int x, int y) {
+      return x < picture.width && y < picture.height && picture.At(x, y).a > 128;
+    };
+    int differing = 0;
+    for (int y = 0; y < std::max(a.height, o.height); ++y) {
+      for (int x = 0; x < std::max(a.width, o.width); ++x) differing += inkAt(a, x, y) != inkAt(o, x, y);
+    }
+    EXPECT_GE(differing, 8);
+  }
 }
 
 TEST_F(DrawTest, ParticlesRunOutAndLeaveTheGamesChanceAlone) {

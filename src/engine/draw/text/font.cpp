@@ -116,7 +116,13 @@ struct Typeface {
       : main(FindFontFile(config, "League Spartan", FC_WEIGHT_EXTRABOLD)),
         fallback(FindFontFile(config, "DejaVu Sans", FC_WEIGHT_BOLD)) {}
 
-  const Face& FaceOf(char32_t letter) const { return main.Has(letter) ? main : fallback; }
+  const Face& FaceOf(char32_t letter) const {
+    return main.Has(letter) && !IsOrdinalIndicator(letter) ? main : fallback;
+  }
+
+  // The main face draws ª and º as tiny bare letters, so at a button's size "1.ª" read as "1.º". The fallback
+  // underlines them and draws them larger, as Spanish print does.
+  static bool IsOrdinalIndicator(char32_t letter) { return letter == U'\u00aa' || letter == U'\u00ba'; }
 
   Library library;
   Face main, fallback;

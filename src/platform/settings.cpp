@@ -93,11 +93,12 @@ std::string LineOf(const std::string& text, int number) {
   const std::string line = LineOf(text, error.line);
   const size_t colon = line.find(':');
   const std::string key(Trimmed(std::string_view(line).substr(0, colon)));
+  // Not the value itself: it may be a key or a password.
   const std::string help =
       colon == std::string::npos || key.empty()
           ? fmt::format("each line of settings.yaml is one setting and its value, such as {}", kExample)
-          : fmt::format("{} takes one text, as {}; put it in double quotes if it holds \": \" or \" #\"", key,
-                        ExampleOf(key));
+          : fmt::format("{} takes one text; one that holds a colon or a # goes in double quotes, as {}: \"some: text\"",
+                        key, key);
   throw engine::DataError(fmt::format("{}:{}: {} (the reader stopped at: {})", path, error.line, help, error.problem));
 }
 

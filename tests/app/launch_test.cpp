@@ -1,6 +1,8 @@
 #include "app/launch.h"
 
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include "app/game.h"
 #include "engine/window/message_box.h"
@@ -34,7 +36,17 @@ TEST(Launch, AMistakeInTheSettingsIsShownInAMessageBoxAndOnStandardError) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, "Brontel");
   EXPECT_THAT(boxes[0].message, HasSubstr((folder.Path() / "settings.yaml").string() + ":2: "));
-  EXPECT_EQ(said, "brontel: " + boxes[0].message + "\n");
+  EXPECT_THAT(boxes[0].message, HasSubstr("did you mean 'backendUrl'?"));
+  // The desktop's box keeps each line whole however wide it is, so the message comes in lines that fit a small screen.
+  std::string oneLine = boxes[0].message;
+  std::ranges::replace(oneLine, '\n', ' ');
+  EXPECT_EQ(said, "brontel: " + oneLine + "\n");
+  std::istringstream lines(boxes[0].message);
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    EXPECT_TRUE(line.size() <= 72 || line.find(' ') == std::string::npos) << line;
+  }
+  EXPECT_GE(count, 2);
 }
 
 }  // namespace

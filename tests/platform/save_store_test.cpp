@@ -340,8 +340,8 @@ TEST_F(SaveStoreTest, AMistakeInTheSettingsSaysWhatTheKeyTakes) {
            Case{"backendUrl: {host: example.org}\n",
                 "1: backendUrl takes one text, on its own line: backendUrl: https://example.org"},
            Case{"apiKey: k\nstorePassword: my: secret\n",
-                "2: storePassword takes one text, as storePassword: some-text; put it in double quotes if it holds "
-                "\": \" or \" #\" (the reader stopped at: illegal map value)"},
+                "2: storePassword takes one text; one that holds a colon or a # goes in double quotes, as "
+                "storePassword: \"some: text\" (the reader stopped at: illegal map value)"},
            Case{"just some words\n",
                 "1: settings.yaml holds one setting a line, such as backendUrl: https://example.org"},
        }) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <sstream>
 #include <utility>
 
 namespace engine {
@@ -13,11 +14,33 @@ ErrorBoxCatcher::Show& Catcher() {
   return catcher;
 }
 
+// The desktop's box keeps a line whole, however wide, and a small screen cuts it at both ends.
+constexpr std::size_t kLongestLine = 72;
+
+// Breaks each line of the message between words.
+std::string Wrapped(const std::string& message) {
+  std::string text;
+  std::istringstream lines(message);
+  for (std::string line; std::getline(lines, line);) {
+    if (!text.empty()) text += '\n';
+    std::size_t lineStart = text.size();
+    std::istringstream words(line);
+    for (std::string word; words >> word;) {
+      const bool full = text.size() - lineStart + 1 + word.size() > kLongestLine;
+      if (text.size() > lineStart) text += full ? '\n' : ' ';
+      if (full) lineStart = text.size();
+      text += word;
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 void ShowErrorBox(const std::string& title, const std::string& message) {
-  if (Catcher()) return Catcher()(title, message);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  const std::string lines = Wrapped(message);
+  if (Catcher()) return Catcher()(title, lines);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr);
 }
 
 ErrorBoxCatcher::ErrorBoxCatcher(Show show) : previous(std::exchange(Catcher(), std::move(show))) {}

@@ -334,7 +334,8 @@ class Caller : public std::enable_shared_from_this<Caller> {
     phase = Phase::Handled;
     StopWaiting();
     Disarm();
-    if (hall.pool.TryAdd([self = shared_from_this()] { self->Handle(); })) return true;
+    // The connection is handed on whole, so that it ends on the reception's thread and never on the pool's.
+    if (hall.pool.TryAdd([self = shared_from_this()]() mutable { self->Handle(std::move(self)); })) return true;
     HttpResponse busy = RefusalOf(Status{503}, "The server has too many requests at once");
     busy.headers.emplace_back("Retry-After", "1");
     Refuse(std::move(busy));
@@ -343,7 +344,7 @@ class Caller : public std::enable_shared_from_this<Caller> {
 
  private:
   // On a thread of the pool, while the reception leaves the connection alone.
-  void Handle() {
+  void Handle(std::shared_ptr<Caller> self) {
     HttpRequest& request = parser.Request();
     HttpResponse response;
     try {
@@ -358,7 +359,7 @@ class Caller : public std::enable_shared_from_this<Caller> {
     }
     request.body.clear();
     request.body.shrink_to_fit();
-    asio::post(hall.io, [self = shared_from_this(), response = std::move(response)]() mutable {
+    asio::post(hall.io, [self = std::move(self), response = std::move(response)]() mutable {
       self->hall.EndTurn(self->clientGroup);
       if (self->phase == Phase::Handled) self->Answer(std::move(response));
       self->hall.NextTurns(self->clientGroup);

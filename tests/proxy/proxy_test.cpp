@@ -395,6 +395,22 @@ TEST_F(Proxy, ItsZonesCountAnIpv6ClientByItsFirst64Bits) {
   }
 }
 
+// nginx takes the header lines that the server takes, and refuses a head that the server would refuse too.
+TEST_F(Proxy, HeadersPassAsFarAsTheServerTakesThem) {
+  const auto client = nginx->Tls("127.4.0.2");
+  httplib::Client direct(server->Url());
+  const std::pair<size_t, bool> cases[] = {{8'000, true}, {16'000, true}, {30'000, true}, {40'000, false}};
+  for (const auto& [size, taken] : cases) {
+    const httplib::Headers headers = {{"X-Long", std::string(size, 'a')}};
+    const httplib::Result proxied = client->Get("/probe", headers);
+    const httplib::Result alone = direct.Get("/probe", headers);
+    ASSERT_TRUE(proxied) << size;
+    ASSERT_TRUE(alone) << size;
+    EXPECT_EQ(proxied->status == 200, taken) << size << ' ' << proxied->status;
+    EXPECT_EQ(alone->status == 200, taken) << size << ' ' << alone->status;
+  }
+}
+
 struct LoadRun {
   std::int64_t failed = -1;
   double p99 = 0;

@@ -23,10 +23,10 @@ MERGE_GAIN = 1.2
 
 
 class Game:
-    def __init__(self, folder, seed, start="2026-01-05T12:00:00"):
-        """With no start, the game's clock is the wall clock."""
+    def __init__(self, folder, seed, start="2026-01-05T12:00:00", backend=None):
+        """With no start, the game's clock is the wall clock; with no backend, the back end is the game's own."""
         command = ["build/release/brontel-drive", "--data", folder, "--seed", str(seed)] + (
-            ["--start", start] if start else [])
+            ["--start", start] if start else []) + (["--backend", backend] if backend else [])
         self.process = subprocess.Popen(
             command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.seconds = 0

@@ -71,14 +71,16 @@ class Screen:
 
 
 class Window:
-    def __init__(self, home, extra_environment=None):
+    def __init__(self, home, extra_environment=None, game=GAME, log=None, patience=30):
+        """`log` names a file for the game's standard error; `patience` is how long the window may take to show."""
         self.frames = Path(home) / "frames.txt"
         environment = dict(os.environ, XDG_DATA_HOME=str(home), BRONTEL_FRAME_TIMES=str(self.frames),
                            **(extra_environment or {}))
         self.launched = time.time()
-        self.process = subprocess.Popen([GAME], env=environment, stderr=subprocess.DEVNULL)
+        with open(log or os.devnull, "w") as errors:
+            self.process = subprocess.Popen([game], env=environment, stderr=errors)
         found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Brontel$"],
-                               capture_output=True, text=True, timeout=30, check=True)
+                               capture_output=True, text=True, timeout=patience, check=True)
         self.id = int(found.stdout.split()[0])
         self.screen = Screen(self.id)
 

@@ -29,6 +29,13 @@ void TurnRed(std::string& markup) {
   }
 }
 
+// Every picture of a drawing shares SDL's one description of its pixel format, which SDL makes with the first such
+// picture and frees with the last, under a lock of its own. Held from before any other thread rasterises, it is made
+// once, here, and never freed: the threads then only count their uses of it.
+void HoldDrawingsFormat() {
+  [[maybe_unused]] static const SDL_PixelFormat* const held = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+}
+
 class SvgSource : public SpriteSource {
  public:
   SvgSource(const SvgFile& file, const SvgDrawing& drawing, bool red) : file(file), drawing(drawing), red(red) {
@@ -41,6 +48,7 @@ class SvgSource : public SpriteSource {
   bool CanRasteriseLater() const override { return true; }
 
   std::function<Raster()> RasteriseLater(float pixelsPerUnit) const override {
+    HoldDrawingsFormat();
     const Vec2 size = glm::ceil(Extent() * pixelsPerUnit);
     return [document = file.Document(drawing, static_cast<int>(size.x), static_cast<int>(size.y)), red = red,
             bounds = bounds]() mutable {

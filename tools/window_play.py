@@ -1,0 +1,241 @@
+#!/usr/bin/env python3
+"""Plays whole sessions of the real window with the mouse, for a build under a sanitizer, and fails on any report.
+
+    tools/window_play.py --game build/tsan/brontel --minutes 4 [--seed 1] [--server]
+
+Under xvfb-run, each session starts a game of its own: a new save, or one that brontel-drive has already played some
+matches on, so that later matches field more troops. It picks cards at random, goes from match to match, and opens a
+few screens between them. With --server, every other session plays against a brontel-server, which it stops in the
+middle of a match. The game writes what a sanitizer reports into a file, and the run fails if there is one, if the
+game does not quit cleanly, or if it logs an error (but for requests that failed once the server was gone). Run it in
+the project's root after `scripts/build.sh release` and a sanitized build of the game.
+"""
+import argparse
+import random
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from career import Game, play_match
+from window_speed import (BATTLE_TAB, CONTINUE_GOLD, GOLD, PLAY, PLAY_GOLD, SCREENS, Window, on_a_display)
+
+CARDS = [(190, 1020), (540, 1020), (890, 1020)]
+CONTINUE = (540, 1360)
+# A sanitizer makes the game several times slower: this long for anything to show, and for a whole match.
+PATIENCE = 120
+LONGEST_MATCH = 600
+SERVER = "build/release/brontel-server"
+
+
+def sanitizer_options(reports):
+    """Each sanitizer writes its reports to files that begin with `reports`, and the game goes on after one."""
+    leaks, races = Path("cmake/leak_sanitizer.supp").resolve(), Path("cmake/thread_sanitizer.supp").resolve()
+    return {
+        "ASAN_OPTIONS": f"log_path={reports}",
+        "LSAN_OPTIONS": f"suppressions={leaks} print_suppressions=0",
+        "UBSAN_OPTIONS": f"log_path={reports} print_stacktrace=1",
+        "TSAN_OPTIONS": f"log_path={reports} halt_on_error=0 second_deadlock_stack=1 suppressions={races}",
+    }
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+class Stuck(Exception):
+    """The mouse lost its way: what it waited for never showed. The session ends there, as a player's might."""
+
+
+class Server:
+    def __init__(self, folder):
+        self.url = f"http://127.0.0.1:{free_port()}"
+        self.process = subprocess.Popen(
+            [SERVER, "--data", str(folder), "--listen", self.url.removeprefix("http://"), "--quiet"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.time() + 30
+        while True:
+            try:
+                socket.create_connection(("127.0.0.1", int(self.url.rsplit(":", 1)[1])), timeout=1).close()
+                return
+            except OSError:
+                if time.time() > deadline:
+                    raise SystemExit("brontel-server did not start")
+                time.sleep(0.1)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+class Session:
+    def __init__(self, game, home, chance, server, shots=None):
+        self.game, self.home, self.chance, self.server, self.shots = game, Path(home), chance, server, shots
+        self.matches = self.frames = self.seconds = 0
+        self.server_stopped = False
+        self.window = None
+        self.stuck = None
+
+    def prepare(self):
+        """Plays some matches on the save first, without a window, picking as the session's chance says."""
+        earlier = self.chance.choice([0, 0, 2, 4, 7])
+        if self.server:
+            (self.home / "brontel").mkdir(parents=True)
+            (self.home / "brontel/settings.yaml").write_text(f"backendUrl: {self.server.url}\n")
+        if earlier:
+            driver = Game(f"{self.home}/brontel", seed=self.chance.randrange(1000), start=None,
+                          backend=self.server.url if self.server else None)
+            for _ in range(earlier):
+                play_match(driver, at_random=self.chance.random() < 0.5)
+            driver.do("quit")
+            driver.process.wait()
+        return earlier
+
+    def play(self, seconds, reports):
+        environment = sanitizer_options(reports)
+        self.window = Window(self.home, environment, game=self.game, log=self.home / "log", patience=PATIENCE)
+        self.began = time.time()
+        deadline = self.began + seconds
+        try:
+            self.until(lambda: self.window.screen.shows(PLAY_GOLD, GOLD), self.head_home, "the lobby at launch",
+                       first_wait=10)
+            while time.time() < deadline and self.window.process.poll() is None:
+                self.match(deadline)
+                if time.time() < deadline:
+                    self.look_around()
+        except Stuck as stuck:
+            self.stuck = str(stuck)
+            self.window.picture(self.shots, f"stuck-{self.home.name}")
+        return self.close()
+
+    def match(self, deadline):
+        window = self.window
+        # The first tap may come before the button listens.
+        self.until(lambda: not window.screen.shows(PLAY_GOLD, GOLD), lambda: window.tap(PLAY), "the match")
+        began = time.time()
+        stop_server_at = began + 15 if self.server and not self.server_stopped else None
+        while not all(window.screen.shows(place, GOLD) for place in CONTINUE_GOLD):
+            if time.time() > began + LONGEST_MATCH:
+                raise Stuck("the match's end")
+            # A session may well end in the middle of a match.
+            if window.process.poll() is not None or time.time() > deadline:
+                return
+            if stop_server_at and time.time() > stop_server_at:
+                self.server.stop()
+                self.server_stopped = True
+                stop_server_at = None
+            window.tap(self.chance.choice(CARDS))
+            time.sleep(self.chance.uniform(0.3, 1.5))
+        self.matches += 1
+        window.tap(CONTINUE)
+        # Rewards, popups and the trophy road come in their own time; Escape and the battle tab lead home.
+        self.until(lambda: window.screen.shows(PLAY_GOLD, GOLD), self.head_home, "the lobby after a match")
+
+    def head_home(self):
+        if all(self.window.screen.shows(place, GOLD) for place in CONTINUE_GOLD):
+            self.window.tap(CONTINUE)
+        else:
+            self.window.xdotool("key", "--window", self.window.id, "Escape")
+            time.sleep(1)
+            self.window.tap(BATTLE_TAB)
+        time.sleep(1)
+
+    def look_around(self):
+        for name, place, closes in self.chance.sample(SCREENS, 3):
+            self.window.tap(place)
+            time.sleep(self.chance.uniform(1, 3))
+            if closes:
+                self.window.xdotool("key", "--window", self.window.id, "Escape")
+                time.sleep(1)
+        self.window.tap(BATTLE_TAB)
+        self.until(lambda: self.window.screen.shows(PLAY_GOLD, GOLD), self.head_home, "the lobby")
+
+    def stop(self):
+        """Ends a game that a failure left running."""
+        if self.window and self.window.process.poll() is None:
+            self.window.process.kill()
+            self.window.process.wait()
+
+    def until(self, condition, step, what, first_wait=0):
+        deadline = time.time() + PATIENCE
+        time.sleep(first_wait if not condition() else 0)
+        while not condition():
+            if self.window.process.poll() is not None:
+                return
+            if time.time() > deadline:
+                raise Stuck(what)
+            step()
+            time.sleep(0.5)
+
+    def close(self):
+        """The faults of the session: the game's end, and its errors."""
+        process = self.window.process
+        if process.poll() is None:
+            process.send_signal(signal.SIGTERM)
+            try:
+                process.wait(timeout=PATIENCE)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+                return ["it did not quit within two minutes"]
+        self.frames = len(self.window.frame_times()) if self.window.frames.exists() else 0
+        self.seconds = time.time() - self.began
+        faults = [] if process.returncode == 0 else [f"it ended with status {process.returncode}"]
+        errors = [line for line in (self.home / "log").read_text(errors="replace").splitlines()
+                  if line.startswith("[error]")]
+        if errors and not self.server_stopped:
+            faults += [f"it logged: {line}" for line in errors]
+        return faults
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
+    parser.add_argument("--game", default="build/sanitize/brontel")
+    parser.add_argument("--minutes", type=float, default=4, help="of play in the window, over all sessions")
+    parser.add_argument("--session-minutes", type=float, default=2)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--server", action="store_true", help="every other session against a server that stops")
+    parser.add_argument("--shots", help="a folder for a picture of where a session lost its way")
+    options = parser.parse_args()
+    on_a_display(options.shots)
+    chance = random.Random(options.seed)
+    random.seed(options.seed)  # the driver's picks at random
+    faults, played, sessions, finish = [], 0, 0, time.time() + options.minutes * 60
+    with tempfile.TemporaryDirectory() as work:
+        reports = Path(work) / "report"
+        while time.time() < finish - 30 and not faults:
+            sessions += 1
+            home = Path(work) / f"session{sessions}"
+            home.mkdir()
+            server = Server(home / "server") if options.server and sessions % 2 == 0 else None
+            session = Session(options.game, home, chance, server, options.shots)
+            try:
+                earlier = session.prepare()
+                seconds = min(options.session_minutes * 60, finish - time.time())
+                faults += session.play(seconds, reports)
+            finally:
+                session.stop()
+                if server:
+                    server.stop()
+            played += session.matches
+            print(f"session {sessions}: {earlier} matches played before, {session.matches} in the window, "
+                  f"{session.frames} frames in {session.seconds:.0f} s"
+                  f"{', the server stopped in the first' if session.server_stopped else ''}"
+                  f"{f', ended as {session.stuck} never showed' if session.stuck else ''}"
+                  f"{''.join(f'; {fault}' for fault in faults)}", flush=True)
+        found = sorted(Path(work).glob("report*"))
+        for report in found:
+            print(report.read_text(errors="replace"), file=sys.stderr)
+    print(f"{sessions} sessions, {played} matches in the window, {len(found)} sanitizer reports")
+    if found or faults:
+        raise SystemExit(1)
+
+
+if __name__ == "__main__":
+    main()

@@ -41,6 +41,7 @@ std::string PeerAddressOf(int socket) {
   if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0) return {};
   if (peer.ss_family == AF_INET) return TextOf(AF_INET, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr);
   if (peer.ss_family == AF_INET6) return TextOf(reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr);
+  if (peer.ss_family == AF_UNIX) return std::string(kLocalPeer);
   return {};
 }
 
@@ -62,7 +63,7 @@ ClientAddresses::ClientAddresses(const std::vector<std::string>& trustedProxies)
 }
 
 std::string ClientAddresses::Of(const std::string& peer, const HttpFields& headers) const {
-  if (std::ranges::find(proxies, peer) == proxies.end()) return peer;
+  if (peer != kLocalPeer && std::ranges::find(proxies, peer) == proxies.end()) return peer;
   // The proxy adds its client after whatever that client wrote there itself.
   const std::vector<std::string_view> forwarded = HeaderItems(headers, "X-Forwarded-For");
   if (forwarded.empty()) return peer;

@@ -13,7 +13,12 @@ namespace backend {
 // address that IPv6 carries is given as IPv4.
 std::optional<std::string> NormalAddress(std::string_view text);
 
-// The other end of a connected socket, as NormalAddress gives it, or an empty text.
+// What a peer of a socket of the file system is called. Only a proxy may connect there, so what it forwards is
+// believed; a request without a forwarded address counts as this client.
+inline constexpr std::string_view kLocalPeer = "local";
+
+// The other end of a connected socket, as NormalAddress gives it, kLocalPeer for a socket of the file system, or an
+// empty text.
 std::string PeerAddressOf(int socket);
 
 // What the limits by address count a client by: an IPv4 address as it is, an IPv6 one by its first 64 bits

@@ -1,7 +1,9 @@
 #include "backend/reception.h"
 
 #include <fmt/format.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -9,6 +11,7 @@
 #include <boost/beast/http.hpp>
 #include <cerrno>
 #include <deque>
+#include <filesystem>
 #include <future>
 #include <list>
 #include <map>
@@ -28,6 +31,8 @@ namespace {
 namespace asio = boost::asio;
 namespace http = boost::beast::http;
 using asio::ip::tcp;
+// TCP, or a socket of the file system.
+using Stream = asio::generic::stream_protocol;
 using Clock = Reception::Clock;
 using namespace connection;
 
@@ -45,13 +50,34 @@ bool IsOutOfResources(const boost::system::error_code& error) {
          (code == EMFILE || code == ENFILE || code == ENOBUFS || code == ENOMEM);
 }
 
-tcp::endpoint EndpointOf(asio::io_context& io, const std::string& host, int port) {
+Stream::endpoint EndpointOf(asio::io_context& io, const std::string& host, int port) {
+  if (const std::optional<std::string> path = SocketPathOf(host)) return asio::local::stream_protocol::endpoint(*path);
   tcp::resolver resolver(io);
   boost::system::error_code error;
   const auto found =
       resolver.resolve(host, std::to_string(port), tcp::resolver::passive | tcp::resolver::numeric_service, error);
   if (error || found.empty()) throw std::runtime_error(fmt::format("Cannot listen on {}:{}", host, port));
   return found.begin()->endpoint();
+}
+
+// A socket file that nothing listens on any more, left by a server that ended without removing it, is removed; one
+// that something listens on is left alone, so that binding fails as it would for a port in use.
+void RemoveStaleSocket(const std::string& path) {
+  struct stat status{};
+  if (lstat(path.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode)) return;
+  asio::io_context io;
+  asio::local::stream_protocol::socket probe(io);
+  boost::system::error_code error;
+  probe.connect(asio::local::stream_protocol::endpoint(path), error);
+  if (error == asio::error::connection_refused) std::filesystem::remove(path, error);
+}
+
+// The port of a TCP socket, 0 for a socket of the file system.
+int PortOf(const Stream::endpoint& endpoint) {
+  const sockaddr* address = endpoint.data();
+  if (address->sa_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in*>(address)->sin_port);
+  if (address->sa_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6*>(address)->sin6_port);
+  return 0;
 }
 
 // Of the bytes of a head that the parser has yet to take, which always follow a whole line: whether a line ends in a
@@ -77,6 +103,12 @@ class Caller;
 
 }  // namespace
 
+std::optional<std::string> SocketPathOf(std::string_view host) {
+  constexpr std::string_view kPrefix = "unix:";
+  if (!host.starts_with(kPrefix)) return std::nullopt;
+  return std::string(host.substr(kPrefix.size()));
+}
+
 void RaiseOpenFileLimit() {
   rlimit limit{};
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
@@ -91,7 +123,7 @@ struct Reception::Hall {
   ~Hall();
 
   void Accept();
-  void Welcome(tcp::socket socket);
+  void Welcome(Stream::socket socket);
   // The connections that end while the reception stops count down to its end.
   void Ended();
 
@@ -124,11 +156,13 @@ struct Reception::Hall {
   bool stopping = false;
   std::promise<void> stopped;
   int boundPort = 0;
+  // Of a socket of the file system, removed at the end.
+  std::optional<std::string> socketPath;
   // Declared after what the connections use, which their pending operations may still hold while it ends.
   asio::io_context io;
   // Keeps the thread running while requests are with the handlers, with nothing else under way.
   asio::executor_work_guard<asio::io_context::executor_type> working{io.get_executor()};
-  tcp::acceptor acceptor{io};
+  asio::basic_socket_acceptor<Stream> acceptor{io};
   asio::steady_timer pause{io};
   std::thread thread;
   // First to end, while the rest is there for the jobs that it finishes.
@@ -142,7 +176,7 @@ class Caller : public std::enable_shared_from_this<Caller> {
  public:
   enum class Phase { Head, Body, Turn, Handled, Answer, Discarding, Closed };
 
-  Caller(Reception::Hall& hall, tcp::socket socket)
+  Caller(Reception::Hall& hall, Stream::socket socket)
       : hall(hall),
         socket(std::move(socket)),
         timer(this->socket.get_executor()),
@@ -413,7 +447,7 @@ class Caller : public std::enable_shared_from_this<Caller> {
     LetAnswerGo();
     Log();
     boost::system::error_code ignored;
-    socket.shutdown(tcp::socket::shutdown_send, ignored);
+    socket.shutdown(Stream::socket::shutdown_send, ignored);
     if (IsWhole()) return Close();
     phase = Phase::Discarding;
     Disarm();
@@ -448,7 +482,7 @@ class Caller : public std::enable_shared_from_this<Caller> {
   }
 
   Reception::Hall& hall;
-  tcp::socket socket;
+  Stream::socket socket;
   asio::steady_timer timer;
   std::string peer;
   // Of the peer, for the seats; of the client that it serves, for the turns and the answers' bounds.
@@ -485,17 +519,31 @@ class Caller : public std::enable_shared_from_this<Caller> {
 
 Reception::Hall::Hall(const std::string& host, int port, ClientAddresses addresses, Handler handler, Served served)
     : addresses(std::move(addresses)), handler(std::move(handler)), served(std::move(served)) {
-  const tcp::endpoint endpoint = EndpointOf(io, host, port);
+  const Stream::endpoint endpoint = EndpointOf(io, host, port);
+  const std::optional<std::string> path = SocketPathOf(host);
+  if (path) RemoveStaleSocket(*path);
   boost::system::error_code error;
   acceptor.open(endpoint.protocol(), error);
   // Not SO_REUSEPORT, which would let a second server share the port unnoticed.
-  if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+  if (!error && !path) acceptor.set_option(asio::socket_base::reuse_address(true), error);
   // A socket of IPv6's "any" address takes IPv4 clients too.
-  if (!error && endpoint.address().is_v6()) acceptor.set_option(asio::ip::v6_only(false), error);
-  if (!error) acceptor.bind(endpoint, error);
+  if (!error && endpoint.protocol().family() == AF_INET6) acceptor.set_option(asio::ip::v6_only(false), error);
+  if (!error && path) {
+    // Only the server's user and group may connect, from the moment the file is there; whoever connects is believed
+    // when it names a client.
+    const mode_t before = umask(0117);
+    acceptor.bind(endpoint, error);
+    umask(before);
+    if (!error) socketPath = path;
+  } else if (!error) {
+    acceptor.bind(endpoint, error);
+  }
   if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
-  if (error) throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", host, port, error.message()));
-  boundPort = acceptor.local_endpoint().port();
+  if (error) {
+    const std::string where = path ? host : fmt::format("{}:{}", host, port);
+    throw std::runtime_error(fmt::format("Cannot listen on {}: {}", where, error.message()));
+  }
+  boundPort = PortOf(acceptor.local_endpoint());
   Accept();
   thread = std::thread([this] { io.run(); });
 }
@@ -517,6 +565,10 @@ Reception::Hall::~Hall() {
   stopped.get_future().wait();
   io.stop();
   thread.join();
+  if (socketPath) {
+    std::error_code ignored;
+    std::filesystem::remove(*socketPath, ignored);
+  }
 }
 
 void Reception::Hall::Ended() {
@@ -572,7 +624,7 @@ void Reception::Hall::NextTurns(const std::string& group) {
 }
 
 void Reception::Hall::Accept() {
-  acceptor.async_accept([this](boost::system::error_code error, tcp::socket socket) {
+  acceptor.async_accept([this](boost::system::error_code error, Stream::socket socket) {
     if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
     if (IsOutOfResources(error)) {
       // The connection waits in the backlog until a descriptor is free.
@@ -588,11 +640,11 @@ void Reception::Hall::Accept() {
   });
 }
 
-void Reception::Hall::Welcome(tcp::socket socket) {
+void Reception::Hall::Welcome(Stream::socket socket) {
   // So that the process keeps descriptors to serve with. The newest is most likely a client that means to send.
   if (waiting.size() >= MostWaiting()) waiting.front()->Evict();
   boost::system::error_code ignored;
-  socket.set_option(tcp::no_delay(true), ignored);
+  if (!socketPath) socket.set_option(tcp::no_delay(true), ignored);
   std::make_shared<Caller>(*this, std::move(socket))->Start();
 }
 

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "backend/client_address.h"
 #include "backend/http.h"
@@ -23,7 +25,8 @@ class Reception {
   // answer (its body only for a refusal or a failure) and the time from the head's arrival.
   using Served = std::function<void(const HttpRequest&, const HttpResponse&, Clock::duration)>;
 
-  // Listens on the address; port 0 picks a free one. Throws std::runtime_error if the address cannot be had.
+  // Listens on the address; port 0 picks a free one. A host "unix:PATH" is a socket of the file system, of mode 660,
+  // removed at the end. Throws std::runtime_error if the address cannot be had.
   Reception(const std::string& host, int port, ClientAddresses addresses, Handler handler, Served served);
   Reception(const Reception&) = delete;
   Reception& operator=(const Reception&) = delete;
@@ -37,6 +40,9 @@ class Reception {
  private:
   std::unique_ptr<Hall> hall;
 };
+
+// The path of a host "unix:PATH", which names a socket of the file system.
+std::optional<std::string> SocketPathOf(std::string_view host);
 
 // Raises the process's limit of open descriptors as far as it may go, since each connection that waits takes one.
 void RaiseOpenFileLimit();

@@ -49,7 +49,8 @@ struct SocketServer::Listener {
 SocketServer::SocketServer(Router& router, const std::string& host, int port, SocketOptions options)
     : SocketServer([&router](const HttpRequest& request) { return router.Handle(request); }, host, port,
                    std::move(options)) {
-  router.SetPublicUrl(Url());
+  // A socket of the file system is no address for a link.
+  if (!SocketPathOf(host)) router.SetPublicUrl(Url());
 }
 
 SocketServer::SocketServer(Handler handler, const std::string& host, int port, SocketOptions options)
@@ -60,6 +61,7 @@ SocketServer::~SocketServer() = default;
 int SocketServer::Port() const { return listener->reception.Port(); }
 
 std::string SocketServer::Url() const {
+  if (SocketPathOf(listener->host)) return listener->host;
   const bool isIpv6 = listener->host.find(':') != std::string::npos;
   return fmt::format("http://{}:{}", isIpv6 ? '[' + listener->host + ']' : listener->host, Port());
 }

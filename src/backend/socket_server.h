@@ -36,7 +36,8 @@ class SocketServer {
  public:
   using Handler = std::function<HttpResponse(const HttpRequest&)>;
 
-  // Points the links in mails at this server. Port 0 picks a free one.
+  // Points the links in mails at this server. Port 0 picks a free one. A host "unix:PATH" is a socket of the file
+  // system, which only the server's user and group may use, and whose peers are trusted as proxies.
   // Throws std::runtime_error if the address cannot be had, std::invalid_argument for a proxy that is no address.
   explicit SocketServer(Router& router, const std::string& host = "127.0.0.1", int port = 0,
                         SocketOptions options = {});
@@ -46,7 +47,7 @@ class SocketServer {
   ~SocketServer();
 
   int Port() const;
-  // "http://127.0.0.1:8890"
+  // "http://127.0.0.1:8890", or "unix:PATH"
   std::string Url() const;
 
  private:

@@ -8,6 +8,7 @@
 #include <pwd.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,14 +77,15 @@ std::string Run(const std::string& command) {
 // port it has a plain one on loopback, for brontel-load.
 class Nginx {
  public:
-  Nginx(const fs::path& program, const fs::path& folder, int upstreamPort)
+  // The upstream as nginx names it: "unix:PATH" or "127.0.0.1:PORT".
+  Nginx(const fs::path& program, const fs::path& folder, const std::string& upstream)
       : tlsPort(FreePort()), plainPort(FreePort()), certificate(folder / "certificate.pem"), folder(folder) {
     const std::string made = Run(
         fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 -subj /CN=127.0.0.1 "
                     "-addext subjectAltName=IP:127.0.0.1 -keyout '{}' -out '{}'",
                     (folder / "key.pem").string(), certificate.string()));
     if (!fs::exists(certificate)) throw std::runtime_error("openssl made no certificate: " + made);
-    WriteConfiguration(upstreamPort);
+    WriteConfiguration(upstream);
     process = fork();
     if (process == 0) {
       prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -131,7 +133,7 @@ class Nginx {
   const fs::path certificate;
 
  private:
-  void WriteConfiguration(int upstreamPort) const {
+  void WriteConfiguration(const std::string& upstream) const {
     const fs::path shipped = engine::Assets::Root().parent_path() / "deploy/nginx";
     std::string main = engine::ReadFile(shipped / "nginx.conf").value();
     const std::string prefix = folder.string();
@@ -155,7 +157,7 @@ class Nginx {
     site = Replaced(site, "listen [::]:443 ssl;", "");
     site = Replaced(site, "listen 80;", fmt::format("listen 127.0.0.1:{};", FreePort()));
     site = Replaced(site, "listen [::]:80;", "");
-    site = Replaced(site, "server 127.0.0.1:8890;", fmt::format("server 127.0.0.1:{};", upstreamPort));
+    site = Replaced(site, "server unix:/run/brontel/brontel.sock;", fmt::format("server {};", upstream));
     site = Replaced(site, "/etc/letsencrypt/live/brontel.example.org/fullchain.pem", certificate.string());
     site = Replaced(site, "/etc/letsencrypt/live/brontel.example.org/privkey.pem", (folder / "key.pem").string());
     engine::ReplaceFile(folder / "nginx.conf", main, engine::Durability::Process);
@@ -180,11 +182,14 @@ class Proxy : public testing::Test {
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
     fs::create_directories(folder.Path() / "data");
-    server.emplace(folder.Path() / "data", std::vector<std::string>{"--trust-proxy", "127.0.0.1"});
-    nginx.emplace(*program, folder.Path(), PortOf(server->Url()));
+    // As the shipped configuration has it.
+    server.emplace(folder.Path() / "data", std::vector<std::string>{"--listen", "unix:" + Socket().string()});
+    nginx.emplace(*program, folder.Path(), "unix:" + Socket().string());
     player = SignUp(*nginx->Tls("127.4.0.1")).value();
     ASSERT_EQ(Commit(*nginx->Tls("127.4.0.1"), player), 200);
   }
+
+  fs::path Socket() const { return folder.Path() / "brontel.sock"; }
 
   static std::optional<User> SignUp(httplib::SSLClient& client) {
     const httplib::Result result =
@@ -398,7 +403,9 @@ TEST_F(Proxy, ItsZonesCountAnIpv6ClientByItsFirst64Bits) {
 // nginx takes the header lines that the server takes, and refuses a head that the server would refuse too.
 TEST_F(Proxy, HeadersPassAsFarAsTheServerTakesThem) {
   const auto client = nginx->Tls("127.4.0.2");
-  httplib::Client direct(server->Url());
+  // A server of its own on TCP, since the one behind nginx has no port.
+  const support::ServerProcess onTcp(folder.Path() / "alone");
+  httplib::Client direct(onTcp.Url());
   const std::pair<size_t, bool> cases[] = {{8'000, true}, {16'000, true}, {30'000, true}, {40'000, false}};
   for (const auto& [size, taken] : cases) {
     const httplib::Headers headers = {{"X-Long", std::string(size, 'a')}};
@@ -409,6 +416,26 @@ TEST_F(Proxy, HeadersPassAsFarAsTheServerTakesThem) {
     EXPECT_EQ(proxied->status == 200, taken) << size << ' ' << proxied->status;
     EXPECT_EQ(alone->status == 200, taken) << size << ' ' << alone->status;
   }
+}
+
+// The shipped set-up: nginx talks to the server over a socket of the file system, which only the server's group may
+// use, and the server takes the address that nginx forwards for the client's.
+TEST_F(Proxy, TheServerTakesTheClientsAddressFromNginxOnItsSocket) {
+  struct stat status{};
+  ASSERT_EQ(stat(Socket().c_str(), &status), 0);
+  EXPECT_TRUE(S_ISSOCK(status.st_mode));
+  EXPECT_EQ(status.st_mode & 0777, 0660);
+
+  // nginx lets 6 at once through; the server makes 5 accounts for one address.
+  const auto client = nginx->Tls("127.3.1.1");
+  std::map<int, int> statuses;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const httplib::Result result = client->Post(kAccounts + "signUp", "{}", "application/json");
+    ++statuses[result ? result->status : 0];
+  }
+  EXPECT_EQ(statuses[200], 5) << fmt::format("{}", statuses);
+  EXPECT_EQ(statuses[429], 3) << fmt::format("{}", statuses);
+  EXPECT_TRUE(SignUp(*nginx->Tls("127.3.1.2"))) << "another address";
 }
 
 struct LoadRun {
@@ -430,7 +457,9 @@ LoadRun PlayMatches(int port) {
 }
 
 TEST_F(Proxy, TheGamesRequestsAreServedThroughItNearlyAsFastAsDirectly) {
-  const LoadRun direct = PlayMatches(PortOf(server->Url()));
+  // A server of its own on TCP, since the one behind nginx has no port.
+  const support::ServerProcess alone(folder.Path() / "alone");
+  const LoadRun direct = PlayMatches(PortOf(alone.Url()));
   const LoadRun proxied = PlayMatches(nginx->plainPort);
   EXPECT_EQ(direct.failed, 0) << direct.output;
   EXPECT_EQ(proxied.failed, 0) << proxied.output;

@@ -27,8 +27,12 @@ struct Address {
   std::uint16_t port;
 };
 
-// "127.0.0.1:8890" or "[::1]:8890"
+// "127.0.0.1:8890", "[::1]:8890" or "unix:/run/brontel/brontel.sock"
 Address ParseAddress(std::string_view text) {
+  if (const auto path = backend::SocketPathOf(text)) {
+    if (path->empty()) throw std::runtime_error("--listen takes unix:PATH");
+    return {std::string(text), 0};
+  }
   const size_t colon = text.rfind(':');
   const auto port = backend::ParseInteger<std::uint16_t>(text.substr(colon + 1));
   if (colon == std::string_view::npos || colon == 0 || !port) throw std::runtime_error("--listen takes HOST:PORT");
@@ -145,7 +149,8 @@ int main(int argc, char** argv) {
   CLI::App options("Serves Brontel's accounts, documents, functions and leaderboard.");
   options.add_option("--data", settings.dataFolder, "Folder of the database and the outbox; made if missing")
       ->required();
-  options.add_option("--listen", listen, "HOST:PORT; port 0 picks a free one")->capture_default_str();
+  options.add_option("--listen", listen, "HOST:PORT, port 0 picking a free one, or unix:PATH for a proxy's socket")
+      ->capture_default_str();
   options.add_option("--public-url", publicUrl, "What the links in mails start with, if not the listening address");
   options.add_option("--rivals", settings.rivalsFile,
                      "What a new database starts with, if not assets/backend/rivals.yaml");

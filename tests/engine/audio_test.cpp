@@ -299,26 +299,30 @@ TEST(PlaybackTest, CopiesThatStartTogetherAreOneVoice) {
 }
 
 // A fight's sounds pile up: together they are pressed down, four to one over the threshold, and the music beside them
-// is not, so that nothing is left for the limiter to pull down.
+// is not, so that nothing is left for the limiter to pull down. The threshold follows the crowd's volume, so that a
+// crowd is pressed as far at any volume, and a lone blow of the heaviest troop passes untouched.
 TEST(PlaybackTest, ACrowdIsPressedDownAndTheMusicBesideItIsNot) {
-  const auto channelOf = [](float level, bool crowd) { return ChannelOf(Held(level), 1, crowd); };
   const auto settled = [](Playback& playback) {
     std::vector<float> buffer(4096);
     playback.Fill(buffer);
     return buffer.back();
   };
+  // Four blows at 0.7, four times the threshold: a quarter of that, 1.41 times the threshold, is left of them.
+  const std::pair<float, float> volumes[] = {{0.5f, 0.495f}, {0.25f, 0.2475f}};
+  for (const auto& [volume, crowd] : volumes) {
+    Playback fight;
+    fight.SetCrowdVolume(volume);
+    fight.Add(ChannelOf(Held(0.1f)));
+    EXPECT_FLOAT_EQ(settled(fight), 0.1f);
+    for (int i = 0; i < 4; ++i) fight.Add(ChannelOf(Held(0.7f), volume, true));
+    EXPECT_NEAR(settled(fight), 0.1f + crowd, 0.001f) << "at " << volume;
+    EXPECT_EQ(fight.Limiter().pulledDown, 0u);
+  }
 
-  Playback fight;
-  fight.Add(channelOf(0.1f, false));
-  EXPECT_FLOAT_EQ(settled(fight), 0.1f);
-  for (int i = 0; i < 4; ++i) fight.Add(channelOf(0.3f, true));
-  // 1.2 is four times the threshold: a quarter of that, 1.41 times the threshold, is left of it.
-  EXPECT_NEAR(settled(fight), 0.1f + 0.424f, 0.001f);
-  EXPECT_EQ(fight.Limiter().pulledDown, 0u);
-
-  Playback crowdUnder;
-  crowdUnder.Add(channelOf(0.25f, true));
-  EXPECT_FLOAT_EQ(settled(crowdUnder), 0.25f);
+  Playback lone;
+  lone.SetCrowdVolume(0.5f);
+  lone.Add(ChannelOf(Held(0.66f), 0.5f, true));
+  EXPECT_FLOAT_EQ(settled(lone), 0.33f);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ class Player : public Object {
 
  private:
   void Advance() {
+    if (speaker) speaker->SetCrowdVolume(Mixer::Gain(Mixer::kIngameSfx));
     const float elapsed = paused ? 0 : RealDeltaTime();
     // A stop callback may start another sound.
     for (const auto& sound : std::vector(sounds)) {

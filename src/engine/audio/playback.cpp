@@ -66,10 +66,10 @@ void Playback::Fill(std::span<float> output) {
 void Playback::PressCrowd(std::span<float> output) {
   static const float attack = 1 - std::exp(-7.0f / kCrowdLookAhead);  // All but a thousandth of the way.
   static const float letGo = std::exp(-1 / (kCrowdReleaseSeconds * kSampleRate));
+  const float threshold = kCrowdThreshold * crowdVolume;
   for (size_t i = 0; i < output.size(); ++i) {
     crowdLevel = std::max(std::abs(crowd[i]), crowdLevel * letGo);
-    const float wanted =
-        crowdLevel > kCrowdThreshold ? std::pow(crowdLevel / kCrowdThreshold, 1 / kCrowdRatio - 1) : 1.0f;
+    const float wanted = crowdLevel > threshold ? std::pow(crowdLevel / threshold, 1 / kCrowdRatio - 1) : 1.0f;
     crowdGain = wanted < crowdGain ? crowdGain + attack * (wanted - crowdGain) : wanted;
     float& delayed = crowdDelay[crowdDelayAt];
     output[i] += delayed * crowdGain;

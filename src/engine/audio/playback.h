@@ -45,8 +45,9 @@ class Playback {
   // gains' powers added up, but never louder than this many times the loudest of them (+6 dB, four copies).
   static constexpr float kMostCopiesGain = 2;
 
-  // Above this the crowd is pressed down, four to one, so that a fight's peaks turn the fight down and not the music.
-  static constexpr float kCrowdThreshold = 0.3f;
+  // Above this, of a sound at the crowd's volume, the crowd is pressed down four to one, so that a fight's peaks turn
+  // the fight down and not the music. A lone blow of the heaviest troop stays under it.
+  static constexpr float kCrowdThreshold = 0.7f;
   static constexpr size_t kCrowdLookAhead = 64;  // 1.5 ms.
 
   // The mix is multiplied by `outputGain` before the limiter.
@@ -56,6 +57,9 @@ class Playback {
   // start with too, at the next Fill, joins that one's voice.
   void Add(std::shared_ptr<const Channel> channel);
   void SetPaused(bool value) { paused = value; }
+  // The gain of the crowd's group, which its threshold follows: the crowd is pressed down by how far it piles up,
+  // whatever the players' volume.
+  void SetCrowdVolume(float gain) { crowdVolume = gain; }
   // Called on the device's thread.
   void Fill(std::span<float> output);
   // Any thread may read these.
@@ -87,6 +91,7 @@ class Playback {
   float crowdLevel = 0;
   float crowdGain = 1;
   std::atomic<bool> paused = false;
+  std::atomic<float> crowdVolume = 1;
   float limiterGain = 1;
   std::atomic<std::uint64_t> samples = 0;
   std::atomic<std::uint64_t> pulledDown = 0;

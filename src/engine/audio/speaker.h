@@ -20,6 +20,7 @@ class Speaker {
   // The recipe is one of those given to Open.
   std::shared_ptr<Channel> Play(const SoundRecipe& recipe, float gain, float speed, bool loop, bool crowd);
   void SetPaused(bool paused) { playback.SetPaused(paused); }
+  void SetCrowdVolume(float gain) { playback.SetCrowdVolume(gain); }
   LimiterFigures Limiter() const { return playback.Limiter(); }
 
  private:

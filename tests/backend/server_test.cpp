@@ -150,7 +150,10 @@ TEST(ServerProgram, AForwardedAddressCountsOnlyFromTheNamedProxy) {
           fmt::format("POST /identitytoolkit.googleapis.com/v1/accounts:signUp HTTP/1.1\r\nHost: x\r\n"
                       "X-Forwarded-For: 203.0.113.{}\r\nContent-Length: 2\r\n\r\n{{}}",
                       attempt));
-      signedUp += StatusOf(connection.Receive(3s)) == 200;
+      const std::string reply = connection.Receive(3s);
+      signedUp += StatusOf(reply) == 200;
+      // The limit says when to try again.
+      if (StatusOf(reply) == 429) EXPECT_THAT(reply, testing::ContainsRegex("\r\nRetry-After: [0-9]+\r\n"));
     }
     EXPECT_EQ(signedUp, made) << from;
   }

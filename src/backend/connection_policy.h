@@ -28,9 +28,11 @@ inline constexpr std::chrono::milliseconds kWaitWithoutSeat = 150ms;
 // A request's line and headers together, and so each header line.
 inline constexpr size_t kMaxHeadBytes = 32 << 10;
 
+// The threads that read the requests and write the answers of all connections.
+inline constexpr size_t kReceptionThreads = 4;
 // The threads that run handlers, and the requests that may wait for one; past those a request is refused at once.
-inline constexpr size_t kHandlerThreads = 32;
-inline constexpr size_t kQueuedRequests = 480;
+inline constexpr size_t kHandlerThreads = 128;
+inline constexpr size_t kQueuedRequests = 384;
 // Of those, how many may serve the requests of one client's address group at once, behind a proxy the address that
 // it forwards. The group's other requests wait their turn, for at most kTimeForTurn from their arrival, and are then
 // refused with 429: they wait on the server, not on their client, which may be a crowd behind one address.

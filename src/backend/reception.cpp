@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 
 #include <algorithm>
 #include <array>
@@ -15,7 +17,9 @@
 #include <future>
 #include <list>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "backend/base/refusal.h"
@@ -99,6 +103,35 @@ bool AsksToContinue(const HttpRequest& request) {
 
 HttpResponse RefusalOf(Status status, const std::string& reason) { return Refusal(status, reason).Response(); }
 
+// Most answers fit in a socket's buffer whole. Those are sent by the thread that made them, so that the reception's
+// thread, which every connection shares, has that much less to do.
+constexpr size_t kSentAtOnce = 64 << 10;
+
+// The status line and the headers of an answer, as they go out.
+std::string WireHeadOf(const HttpResponse& reply) {
+  http::response_header<> head;
+  head.version(11);
+  head.result(static_cast<unsigned>(reply.status));
+  head.set(http::field::content_type, reply.contentType);
+  head.set(http::field::connection, "close");
+  for (const auto& [name, value] : reply.headers) head.set(name, value);
+  head.set(http::field::content_length, std::to_string(reply.body.size()));
+  std::ostringstream text;
+  text << head;
+  return std::move(text).str();
+}
+
+// As much of the two as the socket takes without waiting.
+size_t SendNow(int descriptor, std::string_view head, std::string_view body) {
+  std::array<iovec, 2> pieces{iovec{const_cast<char*>(head.data()), head.size()},
+                              iovec{const_cast<char*>(body.data()), body.size()}};
+  msghdr message{};
+  message.msg_iov = pieces.data();
+  message.msg_iovlen = body.empty() ? 1 : 2;
+  const ssize_t sent = sendmsg(descriptor, &message, MSG_DONTWAIT | MSG_NOSIGNAL);
+  return sent > 0 ? static_cast<size_t>(sent) : 0;
+}
+
 class Caller;
 
 }  // namespace
@@ -124,7 +157,7 @@ struct Reception::Hall {
 
   void Accept();
   void Welcome(Stream::socket socket);
-  // The connections that end while the reception stops count down to its end.
+  // Counts a connection's end, which counts down to the reception's own while it stops.
   void Ended();
 
   // Of the answers built and not yet taken: whether one of that size is within the bounds. It is counted either way.
@@ -135,13 +168,15 @@ struct Reception::Hall {
   // group's answers that wait to be taken are past their bound.
   void TakeTurn(const std::string& group, const std::shared_ptr<Caller>& caller);
   void EndTurn(const std::string& group);
+  // With the lock held.
   void NextTurns(const std::string& group);
 
-  // All of these but the pool and the handlers' own are used on the reception's thread only.
   ClientAddresses addresses;
   Handler handler;
   Served served;
   WaitingRoom room{kSeatsPerAddress};
+  // Over all that follows, which the connections share across the reception's threads.
+  std::mutex mutex;
   // The connections that wait on their clients, the longest waiting first.
   std::list<Caller*> waiting;
   std::map<std::string, size_t, std::less<>> answerBytesOf;
@@ -151,7 +186,6 @@ struct Reception::Hall {
     std::deque<std::weak_ptr<Caller>> waiting;
   };
   std::map<std::string, Turns, std::less<>> turnsOf;
-  bool turning = false;
   size_t live = 0;
   bool stopping = false;
   std::promise<void> stopped;
@@ -162,9 +196,9 @@ struct Reception::Hall {
   asio::io_context io;
   // Keeps the thread running while requests are with the handlers, with nothing else under way.
   asio::executor_work_guard<asio::io_context::executor_type> working{io.get_executor()};
-  asio::basic_socket_acceptor<Stream> acceptor{io};
-  asio::steady_timer pause{io};
-  std::thread thread;
+  asio::basic_socket_acceptor<Stream> acceptor{asio::make_strand(io)};
+  asio::steady_timer pause{acceptor.get_executor()};
+  std::vector<std::thread> threads;
   // First to end, while the rest is there for the jobs that it finishes.
   HandlerPool pool{kHandlerThreads, kQueuedRequests};
 };
@@ -179,17 +213,18 @@ class Caller : public std::enable_shared_from_this<Caller> {
   Caller(Reception::Hall& hall, Stream::socket socket)
       : hall(hall),
         socket(std::move(socket)),
+        descriptor(this->socket.native_handle()),
         timer(this->socket.get_executor()),
         peer(PeerAddressOf(this->socket.native_handle())),
         group(AddressGroup(peer)),
         accepted(Clock::now()) {
+    const std::scoped_lock lock(hall.mutex);
     ++hall.live;
   }
   Caller(const Caller&) = delete;
   Caller& operator=(const Caller&) = delete;
   ~Caller() {
     Close();
-    --hall.live;
     hall.Ended();
   }
 
@@ -211,15 +246,41 @@ class Caller : public std::enable_shared_from_this<Caller> {
  private:
   // Joins the connections that wait on their clients, as the newest.
   void Wait() {
+    const std::scoped_lock lock(hall.mutex);
     if (!place) place = hall.waiting.insert(hall.waiting.end(), this);
   }
 
   void StopWaiting() {
+    const std::scoped_lock lock(hall.mutex);
+    LeaveWaiting();
+  }
+
+ public:
+  // With the hall's lock held.
+  void LeaveWaiting() {
     if (!place) return;
     hall.waiting.erase(*place);
     place.reset();
   }
 
+  // Runs a member on the connection's own strand, if the connection is still there.
+  template <class Member>
+  static void Post(const std::weak_ptr<Caller>& caller, Member member) {
+    if (std::shared_ptr<Caller> held = caller.lock())
+      asio::post(held->socket.get_executor(), [held, member] { (held.get()->*member)(); });
+  }
+
+  // A turn at the handlers has come, if it is still wanted.
+  void TakeTurn() {
+    if (phase == Phase::Turn && Hand()) return;
+    hall.EndTurn(clientGroup);
+  }
+
+  void EvictIfUnasked() {
+    if (phase == Phase::Head) Evict();
+  }
+
+ private:
   void Close() {
     if (phase == Phase::Closed) return;
     phase = Phase::Closed;
@@ -391,23 +452,37 @@ class Caller : public std::enable_shared_from_this<Caller> {
     } catch (const std::exception&) {
       response = RefusalOf(Status::Internal, "The request could not be served");
     }
-    request.body.clear();
-    request.body.shrink_to_fit();
-    asio::post(hall.io, [self = std::move(self), response = std::move(response)]() mutable {
-      self->hall.EndTurn(self->clientGroup);
-      if (self->phase == Phase::Handled) self->Answer(std::move(response));
-      self->hall.NextTurns(self->clientGroup);
-    });
+    request.body = std::string();
+    std::string head = WireHeadOf(response);
+    const std::string_view body = BodyToSend(response);
+    const size_t sent = head.size() + body.size() <= kSentAtOnce ? SendNow(descriptor, head, body) : 0;
+    const auto strand = socket.get_executor();
+    asio::post(strand,
+               [self = std::move(self), response = std::move(response), head = std::move(head), sent]() mutable {
+                 if (self->phase == Phase::Handled) self->Answer(std::move(response), std::move(head), sent);
+                 self->hall.EndTurn(self->clientGroup);
+               });
   }
 
   void Refuse(HttpResponse response) {
     if (!headAt) headAt = Clock::now();
-    Answer(std::move(response));
+    std::string head = WireHeadOf(response);
+    Answer(std::move(response), std::move(head), 0);
   }
 
-  void Answer(HttpResponse response) {
+  // An answer to HEAD says how long its body is without sending it.
+  std::string_view BodyToSend(const HttpResponse& response) const {
+    return parser.Request().method == "HEAD" ? std::string_view() : std::string_view(response.body);
+  }
+
+  // Writes what is left of the answer after the bytes already sent.
+  void Answer(HttpResponse response, std::string head, size_t alreadySent) {
     phase = Phase::Answer;
     reply = std::move(response);
+    wireHead = std::move(head);
+    wireBody = BodyToSend(*reply);
+    sent = alreadySent;
+    moved += alreadySent;
     Wait();
     const Clock::time_point now = Clock::now();
     heldAnswer = reply->body.size();
@@ -417,13 +492,7 @@ class Caller : public std::enable_shared_from_this<Caller> {
     seatless = seat && withinBounds ? Clock::time_point::max() : now + kWaitWithoutSeat;
     StartRate(now);
     Arm();
-    message.emplace(http::status{static_cast<unsigned>(reply->status)}, 11);
-    message->set(http::field::content_type, reply->contentType);
-    message->set(http::field::connection, "close");
-    for (const auto& [name, value] : reply->headers) message->set(name, value);
-    if (parser.Request().method != "HEAD") message->body() = {reply->body.data(), reply->body.size()};
-    message->content_length(reply->body.size());
-    serializer.emplace(*message);
+    if (sent == wireHead.size() + wireBody.size()) return Sent();
     Write();
     // Reading on drains what the client still sends, so that closing does not reset the connection under the answer.
     if (!IsWhole()) Read();
@@ -433,22 +502,32 @@ class Caller : public std::enable_shared_from_this<Caller> {
   bool IsWhole() const { return parser.is_done() && unparsed.empty() && !reading; }
 
   void Write() {
-    http::async_write_some(socket, *serializer,
-                           [self = shared_from_this()](boost::system::error_code error, size_t size) {
-                             if (self->phase != Phase::Answer) return;
-                             self->moved += size;
-                             if (error) return self->Close();
-                             if (!self->serializer->is_done()) return self->Write();
-                             self->Sent();
-                           });
+    asio::const_buffer head = asio::buffer(wireHead);
+    asio::const_buffer body = asio::buffer(wireBody.data(), wireBody.size());
+    if (sent < head.size()) {
+      head += sent;
+    } else {
+      head = {};
+      body += sent - wireHead.size();
+    }
+    socket.async_write_some(std::array{head, body},
+                            [self = shared_from_this()](boost::system::error_code error, size_t size) {
+                              if (self->phase != Phase::Answer) return;
+                              self->moved += size;
+                              self->sent += size;
+                              if (error) return self->Close();
+                              if (self->sent < self->wireHead.size() + self->wireBody.size()) return self->Write();
+                              self->Sent();
+                            });
   }
 
   void Sent() {
     LetAnswerGo();
     Log();
+    // Closing sends the end of the answer at once, and there is nothing more to read.
+    if (IsWhole()) return Close();
     boost::system::error_code ignored;
     socket.shutdown(Stream::socket::shutdown_send, ignored);
-    if (IsWhole()) return Close();
     phase = Phase::Discarding;
     Disarm();
     deadline = Clock::now() + kTimeToDiscard;
@@ -457,12 +536,10 @@ class Caller : public std::enable_shared_from_this<Caller> {
   }
 
   void LetAnswerGo() {
-    serializer.reset();
-    message.reset();
+    wireBody = {};
     if (heldAnswer == 0 && !reply) return;
     hall.ReleaseAnswer(clientGroup, heldAnswer);
     heldAnswer = 0;
-    hall.NextTurns(clientGroup);
     // Only a refusal's reason is wanted further, for the log.
     if (reply && reply->status < 400) reply->body = std::string();
   }
@@ -483,6 +560,7 @@ class Caller : public std::enable_shared_from_this<Caller> {
 
   Reception::Hall& hall;
   Stream::socket socket;
+  const int descriptor;
   asio::steady_timer timer;
   std::string peer;
   // Of the peer, for the seats; of the client that it serves, for the turns and the answers' bounds.
@@ -511,8 +589,9 @@ class Caller : public std::enable_shared_from_this<Caller> {
   std::optional<HttpResponse> reply;
   size_t heldAnswer = 0;
   bool logged = false;
-  std::optional<http::response<http::span_body<const char>>> message;
-  std::optional<http::response_serializer<http::span_body<const char>>> serializer;
+  std::string wireHead;
+  std::string_view wireBody;
+  size_t sent = 0;
 };
 
 }  // namespace
@@ -545,26 +624,24 @@ Reception::Hall::Hall(const std::string& host, int port, ClientAddresses address
   }
   boundPort = PortOf(acceptor.local_endpoint());
   Accept();
-  thread = std::thread([this] { io.run(); });
+  for (size_t n = 0; n < kReceptionThreads; ++n) threads.emplace_back([this] { io.run(); });
 }
 
 Reception::Hall::~Hall() {
-  asio::post(io, [this] {
-    stopping = true;
+  asio::post(acceptor.get_executor(), [this] {
     boost::system::error_code ignored;
     acceptor.close(ignored);
     pause.cancel();
+    const std::scoped_lock lock(mutex);
+    stopping = true;
     // Those that have yet to send a whole request; the others are answered first.
-    std::vector<Caller*> unasked;
-    for (Caller* caller : waiting) {
-      if (caller->Now() == Caller::Phase::Head) unasked.push_back(caller);
-    }
-    for (Caller* caller : unasked) caller->Evict();
-    Ended();
+    for (Caller* caller : waiting) Caller::Post(caller->weak_from_this(), &Caller::EvictIfUnasked);
+    ++live;
+    asio::post(io, [this] { Ended(); });
   });
   stopped.get_future().wait();
   io.stop();
-  thread.join();
+  for (std::thread& thread : threads) thread.join();
   if (socketPath) {
     std::error_code ignored;
     std::filesystem::remove(*socketPath, ignored);
@@ -572,13 +649,15 @@ Reception::Hall::~Hall() {
 }
 
 void Reception::Hall::Ended() {
-  if (stopping && live == 0) {
+  const std::scoped_lock lock(mutex);
+  if (--live == 0 && stopping) {
     stopping = false;
     stopped.set_value();
   }
 }
 
 bool Reception::Hall::HoldAnswer(const std::string& group, size_t bytes) {
+  const std::scoped_lock lock(mutex);
   size_t& ofGroup = answerBytesOf[group];
   ofGroup += bytes;
   answerBytes += bytes;
@@ -586,45 +665,45 @@ bool Reception::Hall::HoldAnswer(const std::string& group, size_t bytes) {
 }
 
 void Reception::Hall::ReleaseAnswer(const std::string& group, size_t bytes) {
+  const std::scoped_lock lock(mutex);
   const auto found = answerBytesOf.find(group);
   if (found == answerBytesOf.end()) return;
   found->second -= bytes;
   answerBytes -= bytes;
   if (found->second == 0) answerBytesOf.erase(found);
+  NextTurns(group);
 }
 
 void Reception::Hall::TakeTurn(const std::string& group, const std::shared_ptr<Caller>& caller) {
+  const std::scoped_lock lock(mutex);
   turnsOf[group].waiting.push_back(caller);
   NextTurns(group);
 }
 
-void Reception::Hall::EndTurn(const std::string& group) { --turnsOf[group].taken; }
+void Reception::Hall::EndTurn(const std::string& group) {
+  const std::scoped_lock lock(mutex);
+  --turnsOf[group].taken;
+  NextTurns(group);
+}
 
 void Reception::Hall::NextTurns(const std::string& group) {
-  // A turn given may end a connection at once, which asks again.
-  if (turning) return;
-  turning = true;
   const auto found = turnsOf.find(group);
-  if (found == turnsOf.end()) {
-    turning = false;
-    return;
-  }
+  if (found == turnsOf.end()) return;
   Turns& turns = found->second;
   const auto answersWaiting = answerBytesOf.find(group);
   const bool answersTaken = answersWaiting == answerBytesOf.end() || answersWaiting->second < kAnswerBytesPerAddress;
+  // Each turn is taken on its connection's own strand, which gives it back if it is no longer wanted.
   while (answersTaken && turns.taken < kHandlersPerAddress && !turns.waiting.empty()) {
-    const std::shared_ptr<Caller> next = turns.waiting.front().lock();
-    turns.waiting.pop_front();
-    if (!next || next->Now() != Caller::Phase::Turn) continue;
     ++turns.taken;
-    if (!next->Hand()) --turns.taken;
+    Caller::Post(turns.waiting.front(), &Caller::TakeTurn);
+    turns.waiting.pop_front();
   }
   if (turns.taken == 0 && turns.waiting.empty()) turnsOf.erase(found);
-  turning = false;
 }
 
 void Reception::Hall::Accept() {
-  acceptor.async_accept([this](boost::system::error_code error, Stream::socket socket) {
+  // Each connection has a strand of its own, on which all that it does runs.
+  acceptor.async_accept(asio::make_strand(io), [this](boost::system::error_code error, Stream::socket socket) {
     if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
     if (IsOutOfResources(error)) {
       // The connection waits in the backlog until a descriptor is free.
@@ -641,11 +720,18 @@ void Reception::Hall::Accept() {
 }
 
 void Reception::Hall::Welcome(Stream::socket socket) {
-  // So that the process keeps descriptors to serve with. The newest is most likely a client that means to send.
-  if (waiting.size() >= MostWaiting()) waiting.front()->Evict();
+  {
+    // So that the process keeps descriptors to serve with. The newest is most likely a client that means to send.
+    const std::scoped_lock lock(mutex);
+    if (waiting.size() >= MostWaiting()) {
+      Caller* oldest = waiting.front();
+      oldest->LeaveWaiting();
+      Caller::Post(oldest->weak_from_this(), &Caller::Evict);
+    }
+  }
   boost::system::error_code ignored;
   if (!socketPath) socket.set_option(tcp::no_delay(true), ignored);
-  std::make_shared<Caller>(*this, std::move(socket))->Start();
+  Caller::Post(std::make_shared<Caller>(*this, std::move(socket)), &Caller::Start);
 }
 
 Reception::Reception(const std::string& host, int port, ClientAddresses addresses, Handler handler, Served served)

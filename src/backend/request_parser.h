@@ -18,6 +18,7 @@ class RequestParser : public boost::beast::http::basic_parser<true> {
 
   // What has been read; the client's address is not its business.
   HttpRequest& Request() { return request; }
+  const HttpRequest& Request() const { return request; }
 
   // The answer to a request that put() failed on. The head as far as it has come gives the reason where the parser
   // does not.

@@ -20,6 +20,7 @@ WaitingRoom::Seat::~Seat() {
 }
 
 WaitingRoom::Seat WaitingRoom::Enter(const std::string& group) {
+  const std::scoped_lock lock(mutex);
   int& count = taken[group];
   if (count >= seatsPerGroup) return {};
   ++count;
@@ -27,6 +28,7 @@ WaitingRoom::Seat WaitingRoom::Enter(const std::string& group) {
 }
 
 void WaitingRoom::Leave(const std::string& group) {
+  const std::scoped_lock lock(mutex);
   const auto found = taken.find(group);
   if (--found->second == 0) taken.erase(found);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace backend {
 
 // Counts, for each address group, the connections that wait on their client with the whole time of a seat. A crowd of
-// slow connections from one address can then keep only so many for long. Used from one thread.
+// slow connections from one address can then keep only so many for long.
 class WaitingRoom {
  public:
   // Held while a connection waits. Without a seat, it may wait a little only.
@@ -36,6 +37,7 @@ class WaitingRoom {
   void Leave(const std::string& group);
 
   int seatsPerGroup;
+  std::mutex mutex;
   std::map<std::string, int, std::less<>> taken;
 };
 

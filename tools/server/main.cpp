@@ -139,8 +139,10 @@ void RemoveRivals(const backend::Settings& settings) {
 
 int main(int argc, char** argv) {
   // Large answers are built and dropped again and again on many threads: given back to the system when dropped, they
-  // do not pile up in the allocator's arenas.
+  // do not pile up in the allocator's arenas. The documents that they are made of are smaller, and a few arenas keep
+  // what the 128 handler threads free of those from piling up one arena a thread.
   mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  mallopt(M_ARENA_MAX, 4);
   backend::Settings settings{.seed = std::random_device()()};
   std::string listen = "127.0.0.1:8890";
   std::string publicUrl;

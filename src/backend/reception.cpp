@@ -231,6 +231,9 @@ class Caller : public std::enable_shared_from_this<Caller> {
   Phase Now() const { return phase; }
   const std::string& ClientGroup() const { return clientGroup; }
 
+  // Joins the connections that wait on their clients at once, before the next one is accepted and counts them.
+  void Arrive() { Wait(); }
+
   void Start() {
     Wait();
     seat = hall.room.Enter(group);
@@ -731,7 +734,9 @@ void Reception::Hall::Welcome(Stream::socket socket) {
   }
   boost::system::error_code ignored;
   if (!socketPath) socket.set_option(tcp::no_delay(true), ignored);
-  Caller::Post(std::make_shared<Caller>(*this, std::move(socket)), &Caller::Start);
+  auto caller = std::make_shared<Caller>(*this, std::move(socket));
+  caller->Arrive();
+  Caller::Post(std::move(caller), &Caller::Start);
 }
 
 Reception::Reception(const std::string& host, int port, ClientAddresses addresses, Handler handler, Served served)

@@ -1,8 +1,10 @@
 #include "backend/handler_pool.h"
 
+#include <optional>
+
 namespace backend {
 
-HandlerPool::HandlerPool(size_t threads, size_t mostQueued) : mostQueued(mostQueued) {
+HandlerPool::HandlerPool(size_t threads, size_t mostQueued) : queue(mostQueued) {
   this->threads.reserve(threads);
   for (size_t n = 0; n < threads; ++n) this->threads.emplace_back([this] { Work(); });
 }
@@ -16,35 +18,30 @@ HandlerPool::~HandlerPool() {
   for (std::thread& thread : threads) thread.join();
 }
 
-bool HandlerPool::TryAdd(Job job) {
+void HandlerPool::Add(const std::string& group, Job job, Job refused) {
+  std::optional<Queued> turnedAway;
   {
     const std::scoped_lock lock(mutex);
-    if (queue.size() >= mostQueued) return false;
-    queue.push_back(std::move(job));
+    turnedAway = queue.Push(group, {std::move(job), std::move(refused)});
   }
+  // Whichever was turned away, a job was queued unless it was this one.
   ready.notify_one();
-  return true;
-}
-
-void HandlerPool::Add(Job job) {
-  {
-    const std::scoped_lock lock(mutex);
-    queue.push_back(std::move(job));
-  }
-  ready.notify_one();
+  if (turnedAway && turnedAway->refused) turnedAway->refused();
 }
 
 void HandlerPool::Work() {
   while (true) {
-    Job job;
+    std::optional<std::pair<std::string, Queued>> next;
     {
       std::unique_lock lock(mutex);
-      ready.wait(lock, [this] { return ending || !queue.empty(); });
-      if (queue.empty()) return;
-      job = std::move(queue.front());
-      queue.pop_front();
+      ready.wait(lock, [this] { return ending || queue.Waiting() > 0; });
+      next = queue.Pop();
+      if (!next) return;
     }
-    job();
+    next->second.job();
+    next->second = {};
+    const std::scoped_lock lock(mutex);
+    queue.Done(next->first);
   }
 }
 

@@ -275,7 +275,7 @@ class Caller : public std::enable_shared_from_this<Caller> {
 
   // A turn at the handlers has come, if it is still wanted.
   void TakeTurn() {
-    if (phase == Phase::Turn && Hand()) return;
+    if (phase == Phase::Turn) return Hand();
     hall.EndTurn(clientGroup);
   }
 
@@ -426,18 +426,17 @@ class Caller : public std::enable_shared_from_this<Caller> {
     hall.TakeTurn(clientGroup, shared_from_this());
   }
 
-  // Its turn has come: a thread of the pool handles it. Gives false if there is no room in the pool's queue.
+  // Its turn has come: a thread of the pool handles it, unless the pool's queue has no room for its address group.
  public:
-  bool Hand() {
+  void Hand() {
     phase = Phase::Handled;
     StopWaiting();
     Disarm();
+    auto self = shared_from_this();
     // The connection is handed on whole, so that it ends on the reception's thread and never on the pool's.
-    if (hall.pool.TryAdd([self = shared_from_this()]() mutable { self->Handle(std::move(self)); })) return true;
-    HttpResponse busy = RefusalOf(Status{503}, "The server has too many requests at once");
-    busy.headers.emplace_back("Retry-After", "1");
-    Refuse(std::move(busy));
-    return false;
+    hall.pool.Add(
+        clientGroup, [self]() mutable { self->Handle(std::move(self)); },
+        [self] { asio::post(self->socket.get_executor(), [self] { self->Busy(); }); });
   }
 
  private:
@@ -465,6 +464,16 @@ class Caller : public std::enable_shared_from_this<Caller> {
                  if (self->phase == Phase::Handled) self->Answer(std::move(response), std::move(head), sent);
                  self->hall.EndTurn(self->clientGroup);
                });
+  }
+
+  // Refused for want of room in the pool's queue.
+  void Busy() {
+    if (phase == Phase::Handled) {
+      HttpResponse busy = RefusalOf(Status::Unavailable, "The server has too many requests at once");
+      busy.headers.emplace_back("Retry-After", "1");
+      Refuse(std::move(busy));
+    }
+    hall.EndTurn(clientGroup);
   }
 
   void Refuse(HttpResponse response) {
@@ -556,9 +565,7 @@ class Caller : public std::enable_shared_from_this<Caller> {
     HttpResponse answer = std::move(*reply);
     if (answer.status < 400) answer.body = std::string();
     const Clock::duration took = Clock::now() - headAt.value_or(accepted);
-    hall.pool.Add([served = hall.served, request = std::move(request), answer = std::move(answer), took] {
-      served(request, answer, took);
-    });
+    hall.served(request, answer, took);
   }
 
   Reception::Hall& hall;

@@ -21,6 +21,8 @@ const char* WireName(Status status) {
       return "INTERNAL";
     case Status::Unimplemented:
       return "UNIMPLEMENTED";
+    case Status::Unavailable:
+      return "UNAVAILABLE";
     default:
       return "INVALID_ARGUMENT";
   }

@@ -21,6 +21,8 @@ enum class Status {
   Internal = 500,
   // Understood but not done here. Clients take it as final, where they retry 400 inside a transaction.
   Unimplemented = 501,
+  // For want of room at the moment: clients try again later.
+  Unavailable = 503,
 };
 
 // Thrown to turn a request down. The reason goes to the caller.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/handler_pool.h"
+#include "backend/front/handler_pool.h"
 
 namespace backend::test {
 namespace {

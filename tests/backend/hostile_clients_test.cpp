@@ -15,11 +15,11 @@
 #include <string_view>
 #include <thread>
 
-#include "backend/connection_policy.h"
 #include "backend/fixture.h"
+#include "backend/front/connection_policy.h"
+#include "backend/front/reception.h"
+#include "backend/front/socket_server.h"
 #include "backend/raw_connection.h"
-#include "backend/reception.h"
-#include "backend/socket_server.h"
 #include "support/server_process.h"
 
 namespace backend::test {

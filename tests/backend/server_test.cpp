@@ -11,9 +11,9 @@
 
 #include "backend/base/database.h"
 #include "backend/fixture.h"
+#include "backend/front/request_log.h"
+#include "backend/front/socket_server.h"
 #include "backend/raw_connection.h"
-#include "backend/request_log.h"
-#include "backend/socket_server.h"
 #include "engine/base/files.h"
 #include "support/server_process.h"
 

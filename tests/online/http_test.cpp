@@ -3,7 +3,7 @@
 #include <future>
 #include <thread>
 
-#include "backend/socket_server.h"
+#include "backend/front/socket_server.h"
 #include "online/http/game_service_api.h"
 #include "online/online_test.h"
 #include "platform/crypto.h"

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "backend/base/database.h"
+#include "backend/front/socket_server.h"
 #include "backend/router.h"
-#include "backend/socket_server.h"
 #include "engine/base/files.h"
 #include "platform/cloud/auth.h"
 #include "platform/cloud/cloud_error.h"

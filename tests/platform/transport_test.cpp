@@ -4,7 +4,7 @@
 #include <mutex>
 #include <thread>
 
-#include "backend/socket_server.h"
+#include "backend/front/socket_server.h"
 #include "support/device_test.h"
 
 namespace platform {

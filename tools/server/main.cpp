@@ -13,11 +13,11 @@
 #include "backend/base/database.h"
 #include "backend/base/parse_integer.h"
 #include "backend/base/schema.h"
-#include "backend/reception.h"
-#include "backend/request_log.h"
+#include "backend/front/reception.h"
+#include "backend/front/request_log.h"
+#include "backend/front/socket_server.h"
 #include "backend/rivals/seeding.h"
 #include "backend/router.h"
-#include "backend/socket_server.h"
 #include "engine/data/assets.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "backend/base/database.h"
 #include "backend/base/json.h"
 #include "backend/cipher.h"
-#include "backend/client_address.h"
+#include "backend/front/client_address.h"
 
 namespace backend {
 namespace {

@@ -1,4 +1,4 @@
-#include "backend/request_framing.h"
+#include "backend/front/request_framing.h"
 
 #include <zlib.h>
 

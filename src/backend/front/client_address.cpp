@@ -1,4 +1,4 @@
-#include "backend/client_address.h"
+#include "backend/front/client_address.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -8,7 +8,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "backend/request_framing.h"
+#include "backend/front/request_framing.h"
 
 namespace backend {
 namespace {

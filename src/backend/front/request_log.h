@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "backend/socket_server.h"
+#include "backend/front/socket_server.h"
 
 namespace backend {
 

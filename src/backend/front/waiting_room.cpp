@@ -1,4 +1,4 @@
-#include "backend/waiting_room.h"
+#include "backend/front/waiting_room.h"
 
 #include <utility>
 

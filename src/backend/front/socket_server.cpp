@@ -1,12 +1,12 @@
-#include "backend/socket_server.h"
+#include "backend/front/socket_server.h"
 
 #include <fmt/format.h>
 
 #include <optional>
 
 #include "backend/base/json.h"
-#include "backend/client_address.h"
-#include "backend/reception.h"
+#include "backend/front/client_address.h"
+#include "backend/front/reception.h"
 #include "backend/router.h"
 
 namespace backend {

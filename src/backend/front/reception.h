@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "backend/client_address.h"
+#include "backend/front/client_address.h"
 #include "backend/http.h"
 
 namespace backend {

@@ -1,10 +1,10 @@
-#include "backend/request_parser.h"
+#include "backend/front/request_parser.h"
 
 #include <boost/beast/http/error.hpp>
 
 #include "backend/base/refusal.h"
-#include "backend/connection_policy.h"
-#include "backend/request_framing.h"
+#include "backend/front/connection_policy.h"
+#include "backend/front/request_framing.h"
 #include "backend/router.h"
 
 namespace backend {

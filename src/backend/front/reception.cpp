@@ -1,4 +1,4 @@
-#include "backend/reception.h"
+#include "backend/front/reception.h"
 
 #include <fmt/format.h>
 #include <netinet/in.h>
@@ -23,11 +23,11 @@
 #include <thread>
 
 #include "backend/base/refusal.h"
-#include "backend/connection_policy.h"
-#include "backend/handler_pool.h"
-#include "backend/request_framing.h"
-#include "backend/request_parser.h"
-#include "backend/waiting_room.h"
+#include "backend/front/connection_policy.h"
+#include "backend/front/handler_pool.h"
+#include "backend/front/request_framing.h"
+#include "backend/front/request_parser.h"
+#include "backend/front/waiting_room.h"
 
 namespace backend {
 namespace {

@@ -1,4 +1,4 @@
-#include "backend/handler_pool.h"
+#include "backend/front/handler_pool.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "backend/request_log.h"
+#include "backend/front/request_log.h"
 
 #include <fmt/format.h>
 #include <unistd.h>

@@ -4,21 +4,24 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <numeric>
 #include <sstream>
 
 #include "engine/base/files.h"
 #include "engine/data/codec.h"
 #include "engine/world.h"
+#include "platform/http/url.h"
 
 namespace platform {
 namespace {
 
 constexpr std::string_view kExample = "backendUrl: https://example.org";
+constexpr unsigned kMaxPort = 65535;
 
-std::string ExampleOf(std::string_view key) {
-  return fmt::format("{}: {}", key, key.ends_with("Url") ? "https://example.org" : "some-text");
-}
+std::string_view ValueFor(std::string_view key) { return key.ends_with("Url") ? "https://example.org" : "some-text"; }
+
+std::string ExampleOf(std::string_view key) { return fmt::format("{}: {}", key, ValueFor(key)); }
 
 std::string_view Trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(" \t");
@@ -70,13 +73,85 @@ void CheckLayout(const engine::DataTree& file) {
   }
 }
 
+// Whether a quoted value's quote is closed on its line: a double quote may be escaped with a backslash, a single one
+// by doubling it.
+bool Closes(std::string_view value) {
+  const char quote = value.front();
+  for (size_t i = 1; i < value.size(); ++i) {
+    if (quote == '"' && value[i] == '\\') {
+      ++i;
+    } else if (value[i] == quote) {
+      if (quote == '\'' && i + 1 < value.size() && value[i + 1] == '\'') {
+        ++i;
+      } else {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Empty when the address can be asked for; otherwise what is wrong with it.
+std::string FaultOf(std::string_view key, std::string_view address) {
+  if (!address.starts_with("http://") && !address.starts_with("https://"))
+    return fmt::format("{} must begin with http:// or https://", key);
+  if (address.find_first_of(" \t") != std::string_view::npos)
+    return fmt::format("{} holds a space; an address has none, as {}", key, ExampleOf(key));
+  const std::string_view host = HostOf(address, Port::Dropped);
+  if (host.empty() || host == "[]")
+    return fmt::format("{} names no host after its http://, as {}", key, ExampleOf(key));
+  const std::string_view withPort = HostOf(address);
+  if (withPort.size() == host.size()) return "";
+  const std::string_view port = withPort.substr(host.size() + 1);
+  unsigned number = 0;
+  const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
+  if (error != std::errc() || end != port.data() + port.size() || number < 1 || number > kMaxPort)
+    return fmt::format("{} gives the port '{}'; a port is a number from 1 to {}, as {}: http://127.0.0.1:8890", key,
+                       port, kMaxPort, key);
+  return "";
+}
+
 void CheckAddresses(const engine::DataTree& file) {
   for (const auto& [key, value] : file.Members()) {
     if (!key.ends_with("Url")) continue;
     const std::string& address = value.AsText();
     const bool meansEmbedded = key == "backendUrl" && address.empty();
-    if (!meansEmbedded && !address.starts_with("http://") && !address.starts_with("https://"))
-      value.Fail(key + " must begin with http:// or https://");
+    if (const std::string fault = FaultOf(key, address); !meansEmbedded && !fault.empty()) value.Fail(fault);
+  }
+}
+
+// The reader takes a value whose quote is not closed on its line, with the line break as a space, and stumbles over
+// a tab before a key with words of its own; both are told here in the file's terms.
+void CheckLines(const std::string& text, const std::string& path) {
+  std::istringstream lines(text);
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    const std::string_view content = Trimmed(line);
+    if (content.empty() || content.starts_with('#')) continue;
+    const size_t colon = content.find(':');
+    const std::string key(Trimmed(content.substr(0, colon)));
+    const auto fail = [&](std::string_view problem) {
+      throw engine::DataError(fmt::format("{}:{}: {}", path, number, problem));
+    };
+    if (line.starts_with('\t') && colon == std::string_view::npos)
+      fail(
+          fmt::format("the line begins with a tab; settings.yaml takes none: begin each line with a setting's name, "
+                      "as {}",
+                      kExample));
+    if (line.starts_with('\t'))
+      fail(
+          fmt::format("the line of {} begins with a tab; settings.yaml takes none: begin the line with the setting's "
+                      "name, as {}",
+                      key, ExampleOf(key)));
+    if (colon == std::string_view::npos) continue;
+    const std::string_view value = Trimmed(content.substr(colon + 1));
+    if (!value.starts_with('"') && !value.starts_with('\'')) continue;
+    if (!Closes(value))
+      fail(
+          fmt::format("{} opens a quote that its line does not close; close it at the end of the value, as {}: "
+                      "{}{}{}",
+                      key, key, value.front(), ValueFor(key), value.front()));
   }
 }
 
@@ -109,6 +184,7 @@ struct LoadedSettings {
     settings.backendFolder = folder;
     const std::filesystem::path path = folder / "settings.yaml";
     const std::string text = engine::ReadFile(path).value_or("");
+    CheckLines(text, path.string());
     engine::DataTree file;
     try {
       file = engine::ParseYaml(text, path.string());

@@ -319,6 +319,12 @@ TEST_F(SaveStoreTest, SettingsComeFromTheFolder) {
   EXPECT_EQ(settings.backendUrl, "https://example.org");
   EXPECT_EQ(settings.storePassword, "mine");
   EXPECT_EQ(settings.leaderboardKey, "brontel-dev-key");
+  // Quotes that are closed, a port and an address in brackets are taken as they are.
+  const Settings quoted = ReadSettings(
+      "backendUrl: \"http://[::1]:65535/\"  # mine\nstorePassword: 'it''s: \"mine\"'\napiKey: \"a \\\" b\"\n");
+  EXPECT_EQ(quoted.backendUrl, "http://[::1]:65535/");
+  EXPECT_EQ(quoted.storePassword, "it's: \"mine\"");
+  EXPECT_EQ(quoted.apiKey, "a \" b");
 }
 
 // A player who edits the file by hand learns which line and key are wrong and what they take, in words of the file and
@@ -344,6 +350,31 @@ TEST_F(SaveStoreTest, AMistakeInTheSettingsSaysWhatTheKeyTakes) {
                 "storePassword: \"some: text\" (the reader stopped at: illegal map value)"},
            Case{"just some words\n",
                 "1: settings.yaml holds one setting a line, such as backendUrl: https://example.org"},
+           // Taken as they stand, these would fail only when the game first asks the server, as "no answer".
+           Case{"apiKey: k\nbackendUrl: \"http://127.0.0.1:34517\n",
+                "2: backendUrl opens a quote that its line does not close; close it at the end of the value, as "
+                "backendUrl: \"https://example.org\""},
+           Case{"storePassword: 'it''s mine\n",
+                "1: storePassword opens a quote that its line does not close; close it at the end of the value, as "
+                "storePassword: 'some-text'"},
+           Case{"backendUrl: \"http://127.0.0.1:34517 \"\n",
+                "1: backendUrl holds a space; an address has none, as backendUrl: https://example.org"},
+           Case{"backendUrl: http://\n",
+                "1: backendUrl names no host after its http://, as backendUrl: https://example.org"},
+           Case{"backendUrl: https://:8890/\n",
+                "1: backendUrl names no host after its http://, as backendUrl: https://example.org"},
+           Case{"apiKey: k\nbackendUrl: http://127.0.0.1:99999\n",
+                "2: backendUrl gives the port '99999'; a port is a number from 1 to 65535, as backendUrl: "
+                "http://127.0.0.1:8890"},
+           Case{"backendUrl: http://127.0.0.1:0/\n",
+                "1: backendUrl gives the port '0'; a port is a number from 1 to 65535, as backendUrl: "
+                "http://127.0.0.1:8890"},
+           Case{"probeUrl: http://example.org:80a/probe\n",
+                "1: probeUrl gives the port '80a'; a port is a number from 1 to 65535, as probeUrl: "
+                "http://127.0.0.1:8890"},
+           Case{"apiKey: k\n\tbackendUrl: http://127.0.0.1:8890\n",
+                "2: the line of backendUrl begins with a tab; settings.yaml takes none: begin the line with the "
+                "setting's name, as backendUrl: https://example.org"},
        }) {
     SCOPED_TRACE(yaml);
     EXPECT_THAT([&] { ReadSettings(yaml); },

@@ -8,6 +8,7 @@
 #include "online/online_test.h"
 #include "platform/crypto.h"
 #include "platform/http/transport.h"
+#include "support/self_signed_server.h"
 
 namespace korvel {
 namespace {
@@ -98,25 +99,10 @@ TEST_F(Http, ASilentServerIsGivenUpOn) {
 }
 
 TEST_F(Http, ASelfSignedCertificateIsRefused) {
-  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-  const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-  X509_NAME* name = X509_get_subject_name(certificate.get());
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
-  X509_set_issuer_name(certificate.get(), name);
-  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
-  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-  X509_set_pubkey(certificate.get(), key.get());
-  X509_sign(certificate.get(), key.get(), EVP_sha256());
-
-  httplib::SSLServer impostor(certificate.get(), key.get());
-  impostor.Get("/", [](const httplib::Request&, httplib::Response& response) { response.body = "{}"; });
-  const int port = impostor.bind_to_any_port("127.0.0.1");
-  const std::jthread thread([&] { impostor.listen_after_bind(); });
-  while (!impostor.is_running()) std::this_thread::yield();
-
-  EXPECT_THAT([&] { Await(RestAPI::GET(fmt::format("https://127.0.0.1:{}/", port))); },
-              ThrowsMessage<HttpError>(HasSubstr("certificate")));
-  impostor.stop();
+  const support::SelfSignedServer impostor;
+  EXPECT_THAT([&] { Await(RestAPI::GET(impostor.Url())); }, ThrowsMessage<HttpError>(HasSubstr("certificate")));
+  EXPECT_EQ(Await(platform::Transport::Ins().Send({.url = impostor.Url()})).failure,
+            platform::HttpFailure::CertificateNotTrusted);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/model/lobby/ranking_manager.h"
 #include "game/model/user_property.h"
 #include "play/play_test.h"
+#include "support/self_signed_server.h"
 #include "support/server_process.h"
 
 namespace play {
@@ -95,6 +96,29 @@ TEST_F(UnreachableServerTest, TheBootNamesTheHostAndTheReasonAndLogsEachTryOnce)
   EXPECT_GE(lines.size(), kWaited / korvel::BootLoader::kRetrySeconds / 2);
   EXPECT_LE(lines.size(), kWaited / kWatcherSeconds + 2);
   for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("Couldn't connect to server"));
+}
+
+// The host learns from the status line why the server cannot be reached, not only that it cannot.
+TEST_F(UnreachableServerTest, TheBootTellsACertificateANameAndARefusalApart) {
+  const RefusingPort port;
+  const support::SelfSignedServer impostor;
+  // A label longer than names may have fails in the resolver itself, which asks no server.
+  const std::string unknownHost = std::string(70, 'a') + ".invalid";
+  struct Case {
+    std::string backend, status, logged;
+  };
+  bool first = true;
+  for (const auto& [backend, status, logged] : {
+           Case{impostor.Url(), "Cannot reach " + impostor.Host() + " (certificate not trusted)", "certificate"},
+           Case{"http://" + unknownHost + "/", "Cannot reach " + unknownHost + " (host not found)", "resolve"},
+           Case{"http://" + port.host + "/", "Cannot reach " + port.host + " (connection refused)", "connect"},
+       }) {
+    SCOPED_TRACE(backend);
+    options.backend = backend;
+    if (!std::exchange(first, false)) Restart();
+    WaitUntil("the reason", [&] { return ShowsText(status); });
+    for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr(logged));
+  }
 }
 
 // A game that was played with the back end inside it, and is then given a server's address.

@@ -31,6 +31,8 @@ std::string_view ReasonTerm(HttpFailure failure) {
       return "TXT_BOOT_REFUSED";
     case HttpFailure::TimedOut:
       return "TXT_BOOT_TIMED_OUT";
+    case HttpFailure::CertificateNotTrusted:
+      return "TXT_BOOT_UNTRUSTED";
     default:
       return "TXT_BOOT_NO_ANSWER";
   }

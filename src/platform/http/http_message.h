@@ -38,6 +38,8 @@ enum class HttpFailure {
   HostNotFound,
   Refused,
   TimedOut,
+  // The server's certificate is not signed by an authority that the system trusts, or is not for its name.
+  CertificateNotTrusted,
   Other,
 };
 

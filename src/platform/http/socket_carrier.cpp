@@ -64,6 +64,13 @@ HttpFailure KindOf(CURLcode code) {
       return HttpFailure::Refused;
     case CURLE_OPERATION_TIMEDOUT:
       return HttpFailure::TimedOut;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+      return HttpFailure::CertificateNotTrusted;
     default:
       return HttpFailure::Other;
   }

@@ -145,6 +145,28 @@ TEST_F(KeptReports, AReportThatTheServerRefusesIsNotKept) {
   EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("HTTP ERROR HTTP/1.1 400")));
 }
 
+// A host's server with a key of its own refuses every score of a player who was not given it, so the ranking screen
+// must be able to say why the player is on no board, and stop saying it once a score gets through.
+TEST_F(KeptReports, AKeyThatIsNotTheServersIsToldUntilAScoreGetsThrough) {
+  UseServer();
+  Configure([](platform::Settings& settings) { settings.leaderboardKey = "not-the-servers-key"; });
+  Await(SubmitScoreAsync("b", 130, "", true));
+  EXPECT_TRUE(LeaderboardRestAPI::KeyRefused());
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("HTTP ERROR HTTP/1.1 403")));
+  EXPECT_THAT(Kept(), IsEmpty()) << "sent again, it would be refused again";
+  EXPECT_EQ(MyScore(), 0);
+
+  SetNetworkUp(false);
+  Await(SubmitScoreAsync("b", 135, "", true));
+  ExpectFailuresLogged(1);
+  EXPECT_TRUE(LeaderboardRestAPI::KeyRefused()) << "no answer says nothing of the key";
+
+  Configure([](platform::Settings& settings) { settings.leaderboardKey = "brontel-dev-key"; });
+  Reconnect();
+  EXPECT_FALSE(LeaderboardRestAPI::KeyRefused());
+  EXPECT_EQ(MyScore(), 135);
+}
+
 TEST_F(Leaderboards, TheLastRankOutlivesAReport) {
   AddPlayers(30);
   EXPECT_EQ(GetLastRank("b", AllTime), -1);

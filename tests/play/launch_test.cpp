@@ -121,6 +121,28 @@ TEST_F(UnreachableServerTest, TheBootTellsACertificateANameAndARefusalApart) {
   }
 }
 
+// A host who runs the server with a leaderboard key of its own and forgets to hand it out.
+class KeyedServerTest : public PlayTest {};
+
+TEST_F(KeyedServerTest, APlayerWithoutTheServersKeyIsToldWhyTheirScoresAreOnNoBoard) {
+  const support::TemporaryFolder serverFolder;
+  setenv("BRONTEL_LEADERBOARD_KEY", "the-hosts-own-key", 1);
+  const support::ServerProcess server(serverFolder.Path(), {"--rival-count", "20"});
+  unsetenv("BRONTEL_LEADERBOARD_KEY");
+  options.backend = server.Url();
+  WaitForView("Main");
+  PlayMatch();
+  Tap("ContinueButton");
+  WaitForView("Collection");
+  Tap("TabRanking");
+  WaitForView("Ranking");
+  WaitUntil("the key named", [&] { return ShowsText("leaderboardKey"); });
+  EXPECT_TRUE(ShowsText("ask its host for its leaderboardKey and put it in settings.yaml"));
+  ExpectNoOverflow();
+  const std::vector<std::string> errors = TakeErrors();
+  EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("403")));
+}
+
 // A game that was played with the back end inside it, and is then given a server's address.
 class MovingToAServerTest : public PlayTest {
  protected:

@@ -17,7 +17,7 @@ std::string BodyOf(HttpResult result, std::string_view method, std::string_view 
   if (fails)
     throw HttpError(
         fmt::format("HTTP ERROR {} {}", result.error, platform::Transport::Ins().AddressOf(std::string(requestUrl))),
-        result.outcome == HttpOutcome::ConnectionError);
+        result.outcome == HttpOutcome::ConnectionError, result.status);
   LogResponse(method, requestUrl, result.body);
   return std::move(result.body);
 }

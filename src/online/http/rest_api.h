@@ -10,11 +10,13 @@ namespace korvel {
 
 // Its text is "HTTP ERROR ", what went wrong, and the address without its query.
 struct HttpError : std::runtime_error {
-  explicit HttpError(const std::string& text, bool unanswered = false)
-      : std::runtime_error(text), unanswered(unanswered) {}
+  explicit HttpError(const std::string& text, bool unanswered = false, int status = 0)
+      : std::runtime_error(text), unanswered(unanswered), status(status) {}
 
   // No answer came: the same request may work once there is a connection.
   bool unanswered;
+  // The answer's status, or 0 without one.
+  int status;
 };
 
 // The client of the maker's own HTTP services. It never retries, and the transport validates certificates.

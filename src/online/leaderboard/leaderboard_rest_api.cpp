@@ -9,6 +9,7 @@ namespace korvel::LeaderboardRestAPI {
 namespace {
 
 constexpr int kRequestFailed = -1;
+constexpr int kForbidden = 403;
 
 enum class OnFailure { Log, Ignore };
 
@@ -21,7 +22,18 @@ const std::string& Key() {
   return set == backend::kDefaultLeaderboardKey ? GlobalConfig::Ins()->xxteakey : set;
 }
 
-WebForm Encipher(const Pairs& pairs) { return WebRequestBuilder::BuilFormWithEncryptByKey(Key(), pairs); }
+WorldLocal<bool> keyRefused;
+
+// The server answers a form that its own key does not decipher with 403.
+Task<> PostEnciphered(std::string action, Pairs pairs) {
+  try {
+    co_await RestAPI::POST(GetRequestUrl(action), WebRequestBuilder::BuilFormWithEncryptByKey(Key(), pairs));
+  } catch (const HttpError& error) {
+    if (error.status == kForbidden) *keyRefused = true;
+    throw;
+  }
+  *keyRefused = false;
+}
 
 PageTask Read(std::string action, Pairs pairs) {
   try {
@@ -40,7 +52,7 @@ DataTree::Member IdPair(const LeaderboardIds& boards) {
 
 Task<> Write(std::string action, Pairs pairs, OnFailure onFailure) {
   try {
-    co_await RestAPI::POST(GetRequestUrl(action), Encipher(pairs));
+    co_await PostEnciphered(std::move(action), std::move(pairs));
   } catch (const std::exception& error) {
     if (onFailure == OnFailure::Log) LogError("{}", error.what());
   }
@@ -48,11 +60,11 @@ Task<> Write(std::string action, Pairs pairs, OnFailure onFailure) {
 
 Task<> SendReport(ScoreReport report, std::int64_t serial) {
   try {
-    co_await RestAPI::POST(GetRequestUrl("report-v3"), Encipher({{"id", ToServerId(report.boardId)},
-                                                                 {"score", report.score},
-                                                                 {"userId", report.userId},
-                                                                 {"metadata", report.metadata},
-                                                                 {"override", report.isOverride}}));
+    co_await PostEnciphered("report-v3", {{"id", ToServerId(report.boardId)},
+                                          {"score", report.score},
+                                          {"userId", report.userId},
+                                          {"metadata", report.metadata},
+                                          {"override", report.isOverride}});
   } catch (const HttpError& error) {
     // A failed report is logged as an error, as any is; kept for want of a connection, it is sent again quietly.
     if (!error.unanswered || KeptScoreReports::Ins().Keep(report, serial)) LogError("{}", error.what());
@@ -146,13 +158,16 @@ Task<> UpdateNameAsync(std::string userId, const LeaderboardIds& boards, std::st
 
 Task<std::optional<GameIdResult>> RegisterGameID(std::string gameId, std::string applicationId) {
   try {
-    co_return co_await RestAPI::POST<GameIdResult>(GetRequestUrl("register"),
-                                                   Encipher({{"gameId", gameId}, {"appId", applicationId}}));
+    co_return co_await RestAPI::POST<GameIdResult>(
+        GetRequestUrl("register"),
+        WebRequestBuilder::BuilFormWithEncryptByKey(Key(), {{"gameId", gameId}, {"appId", applicationId}}));
   } catch (const std::exception& error) {
     LogError("{}", error.what());
     co_return std::nullopt;
   }
 }
+
+bool KeyRefused() { return *keyRefused; }
 
 std::string GetRequestUrl(std::string_view action) {
   if (url->empty()) UpdateURL();

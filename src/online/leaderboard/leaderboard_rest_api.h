@@ -60,6 +60,10 @@ Task<> UpdateMetadataAsync(std::string userId, const LeaderboardIds& boards, std
 Task<> UpdateNameAsync(std::string userId, const LeaderboardIds& boards, std::string userName);
 Task<std::optional<GameIdResult>> RegisterGameID(std::string gameId, std::string applicationId);
 
+// Whether the server refused the last enciphered request as enciphered with a key that is not its own: then no score
+// of this player reaches its boards.
+bool KeyRefused();
+
 // The address is taken from the selected profile at the first request, and again only by UpdateURL.
 std::string GetRequestUrl(std::string_view action);
 void UpdateURL();

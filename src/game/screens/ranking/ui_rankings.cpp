@@ -4,6 +4,7 @@
 #include "game/model/lobby/game_manager.h"
 #include "game/model/lobby/ranking_manager.h"
 #include "game/screens/ranking/ui_rank_up_popup.h"
+#include "online/leaderboard/leaderboard_rest_api.h"
 
 namespace brontel {
 namespace {
@@ -61,6 +62,8 @@ void UIRankings::ShowLeague() const {
 }
 
 void UIRankings::OnFrame() {
+  if (const bool refused = LeaderboardRestAPI::KeyRefused(); keyRefusedNotice->IsActive() != refused)
+    keyRefusedNotice->SetActive(refused);
   const auto ranking = RankingManager::Ins();
   const bool outOfView = ranking->CurrentRank < ranking->MinRank || ranking->CurrentRank > ranking->MaxRank;
   if (std::exchange(isShowingUserCardContainer, outOfView) == outOfView) return;

@@ -32,10 +32,12 @@ class UIRankings : public BaseView {
   // The user's icon on that row, which the score does not carry.
   Ref<Image> leagueOwnIcon;
   Ref<Label> leagueText;
+  // Says that the server takes none of the user's scores, for a leaderboardKey that is not its own.
+  Ref<Node> keyRefusedNotice;
   bool isShowingUserCardContainer = false;
 
   FIELDS(UIRankings, (BaseView), uiLeaderBoard, userRankingCardContainer, leagueList, leagueOwnRow, leagueOwnIcon,
-         leagueText)
+         leagueText, keyRefusedNotice)
 };
 
 }  // namespace brontel

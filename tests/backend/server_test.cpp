@@ -1,12 +1,20 @@
 #include <fcntl.h>
 #include <fmt/ranges.h>
 #include <httplib.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <future>
+#include <optional>
+#include <regex>
+#include <span>
+#include <sstream>
 #include <thread>
 
 #include "backend/base/database.h"
@@ -348,26 +356,165 @@ std::vector<std::string> LinesOf(const std::filesystem::path& file) {
   return lines;
 }
 
-TEST(LogWriter, ALineThatCannotBeWrittenIsDroppedCountedAndToldOfOnceThereIsRoom) {
-  int ends[2];
-  ASSERT_EQ(pipe2(ends, O_NONBLOCK | O_CLOEXEC), 0);
-  LogWriter log(ends[1]);
-  // Shorter than the line that tells of lost ones, which finds no room either once this does not.
-  const std::string line = "0123456789";
-  // Until the pipe is full, as a reader that has stopped reading leaves it.
-  while (log.Dropped() == 0) log.Write(line);
-  log.Write(line);
-  EXPECT_EQ(log.Dropped(), 2);
+struct Pipe {
+  Pipe() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe");
+    reader = ends[0];
+    writer = ends[1];
+  }
+  Pipe(const Pipe&) = delete;
+  ~Pipe() {
+    close(reader);
+    if (writer >= 0) close(writer);
+  }
+
+  // What it holds, without waiting for more.
+  std::string Drain() const {
+    std::string read;
+    std::array<char, 65536> buffer{};
+    pollfd ready{.fd = reader, .events = POLLIN, .revents = 0};
+    for (ssize_t got = 0; poll(&ready, 1, 0) > 0 && (got = ::read(reader, buffer.data(), buffer.size())) > 0;)
+      read.append(buffer.data(), got);
+    return read;
+  }
+  void CloseWriter() { close(std::exchange(writer, -1)); }
+  // Reads until the text ends with `last`, or until every writer's end is closed.
+  std::string ReadUntil(std::optional<std::string_view> last) const {
+    std::string read;
+    std::array<char, 65536> buffer{};
+    while (!last || !read.ends_with(*last)) {
+      const ssize_t got = ::read(reader, buffer.data(), buffer.size());
+      if (got <= 0) break;
+      read.append(buffer.data(), got);
+    }
+    return read;
+  }
+
+  int reader;
+  int writer;
+};
+
+std::vector<std::string> Split(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+// The lines, with what each line that tells of lost ones says, which is 0 for any other line.
+std::vector<std::pair<std::string, std::uint64_t>> WithLosses(const std::string& text) {
+  static const std::regex kLost("([0-9]+) lines? of the log could not be written and (are|is) lost");
+  std::vector<std::pair<std::string, std::uint64_t>> lines;
+  for (const std::string& line : Split(text)) {
+    std::smatch lost;
+    lines.emplace_back(line, std::regex_match(line, lost, kLost) ? std::stoull(lost[1]) : 0);
+  }
+  return lines;
+}
+
+std::string Numbered(int n) { return fmt::format("line {:05} {}", n, std::string(90, '.')); }
+
+// Past what a pipe holds (64 KiB) and what the log queues.
+constexpr int kBurst = 20'000;
+
+TEST(LogWriter, LinesDroppedWhileNobodyReadsAreCountedAndSaidWhereTheyWereLostOnceTheReaderIsBack) {
+  const Pipe pipe;
+  LogWriter log(pipe.writer);
+  for (int n = 0; n < kBurst; ++n) log.Write(Numbered(n));
+  ASSERT_GT(log.Dropped(), 0);
+  // Those said while the reader was away, and the tail's once it has read them.
+  std::string read = pipe.ReadUntil(" lost\n");
+  // Until it finds room, if the reading stopped at a loss said earlier.
+  std::uint64_t afterLost = 0;
+  for (std::uint64_t before = log.Dropped(); log.Write("after"), log.Dropped() != before; before = log.Dropped()) {
+    ++afterLost;
+    read += pipe.Drain();
+  }
+  read += pipe.ReadUntil("after\n");
+
+  const auto lines = WithLosses(read);
+  ASSERT_EQ(lines.back().first, "after");
+  int next = 0;
+  std::uint64_t said = 0;
+  for (const auto& [line, lost] : std::span(lines).first(lines.size() - 1)) {
+    said += lost;
+    next += static_cast<int>(lost);
+    if (lost == 0) EXPECT_EQ(line, Numbered(next++));
+  }
+  EXPECT_EQ(next, kBurst + afterLost);
+  EXPECT_EQ(said, log.Dropped());
+  EXPECT_GT(said, 0);
+}
+
+TEST(LogWriter, LinesFromManyThreadsComeWholeAndInTheirOrder) {
+  constexpr int kThreads = 8;
+  constexpr int kLines = 2'000;
+  Pipe pipe;
   std::string read;
-  std::array<char, 4096> buffer{};
-  for (ssize_t got = 0; (got = ::read(ends[0], buffer.data(), buffer.size())) > 0;) read.append(buffer.data(), got);
-  log.Write("after");
-  close(ends[1]);
-  std::string after;
-  for (ssize_t got = 0; (got = ::read(ends[0], buffer.data(), buffer.size())) > 0;) after.append(buffer.data(), got);
-  close(ends[0]);
-  EXPECT_EQ(read.size() % (line.size() + 1), 0) << "only whole lines";
-  EXPECT_EQ(after, "2 lines of the log could not be written and are lost\nafter\n");
+  std::jthread reader([&] { read = pipe.ReadUntil(std::nullopt); });
+  {
+    LogWriter log(pipe.writer);
+    {
+      std::vector<std::jthread> writers;
+      for (int thread = 0; thread < kThreads; ++thread) {
+        writers.emplace_back([&log, thread] {
+          // Some longer than what a pipe writes in one piece.
+          for (int n = 0; n < kLines; ++n)
+            log.Write(fmt::format("{} {} {}|", thread, n, std::string((n * 7919 + thread) % 9000, 'x')));
+        });
+      }
+    }
+  }
+  pipe.CloseWriter();
+  reader.join();
+
+  static const std::regex kWhole("([0-9]+) ([0-9]+) x*\\|");
+  std::array<int, kThreads> next{};
+  std::uint64_t lost = 0;
+  int taken = 0;
+  for (const auto& [line, said] : WithLosses(read)) {
+    lost += said;
+    std::smatch parts;
+    if (said > 0) continue;
+    ASSERT_TRUE(std::regex_match(line, parts, kWhole)) << line.substr(0, 100);
+    const int thread = std::stoi(parts[1]);
+    const int n = std::stoi(parts[2]);
+    EXPECT_EQ(line.size(), fmt::format("{} {} |", thread, n).size() + (n * 7919 + thread) % 9000);
+    EXPECT_GE(n, next[thread]) << line.substr(0, 20);
+    next[thread] = n + 1;
+    ++taken;
+  }
+  EXPECT_EQ(taken + lost, kThreads * kLines);
+}
+
+TEST(LogWriter, ItEndsInBoundedTimeWritingWhatItHoldsWhileTheReaderTakesIt) {
+  {
+    const Pipe pipe;
+    auto log = std::make_unique<LogWriter>(pipe.writer);
+    // More than the pipe holds, so that some wait in the log as it ends.
+    constexpr int kLines = 1'000;
+    for (int n = 0; n < kLines; ++n) log->Write(Numbered(n));
+    auto ended = std::async(std::launch::async, [&] { log.reset(); });
+    std::this_thread::sleep_for(200ms);
+    std::string read;
+    do {
+      read += pipe.Drain();
+    } while (ended.wait_for(10ms) != std::future_status::ready);
+    read += pipe.Drain();
+    const std::vector<std::string> lines = Split(read);
+    ASSERT_EQ(lines.size(), kLines);
+    EXPECT_EQ(lines.back(), Numbered(kLines - 1));
+  }
+  // And though nobody does.
+  const Pipe pipe;
+  auto log = std::make_unique<LogWriter>(pipe.writer);
+  for (int n = 0; n < kBurst; ++n) log->Write(Numbered(n));
+  auto ended = std::async(std::launch::async, [&] { log.reset(); });
+  if (ended.wait_for(10s) != std::future_status::ready) {
+    ADD_FAILURE() << "waits for the reader";
+    while (ended.wait_for(10ms) != std::future_status::ready) pipe.Drain();
+  }
 }
 
 TEST(ServerProgram, LogsEachRequestInALineUnlessQuiet) {
@@ -405,6 +552,54 @@ TEST(ServerProgram, LogsEachRequestInALineUnlessQuiet) {
                                               R"(documents:commit 401 [0-9.]+ms The request has no bearer token$)")))
         << all;
   }
+}
+
+// As a log shipper that hangs leaves it, or `brontel-server | less` unread.
+TEST(ServerProgram, ALogThatNobodyReadsHoldsUpNoRequestNorTheEnd) {
+  const TemporaryFolder folder;
+  const std::filesystem::path log = folder.Path() / "log";
+  ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
+  // There, so that the server can open the pipe, but reading nothing until the server has ended.
+  const int reader = open(log.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ServerProcess server(folder.Path() / "data", {}, log);
+  const int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
+  const auto status = [port](const char* from, const std::string& request) {
+    const RawConnection connection(port, from);
+    connection.Send(request);
+    return StatusOf(connection.Receive(1s));
+  };
+  // Each logged in a line of some 2 KB: 1,200 of them are past what the pipe holds (64 KiB) and what the log queues.
+  const std::string unknown = "GET /" + std::string(2000, 'x') + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+  int held = 0;
+  for (int request = 0; request < 1200; ++request) {
+    ASSERT_EQ(status("127.0.0.5", unknown), 404) << "request " << request << ", " << held << " bytes in the pipe";
+    ioctl(reader, FIONREAD, &held);
+  }
+  // Full: it takes not a page more.
+  const int probe = open(log.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  EXPECT_EQ(write(probe, std::string(PIPE_BUF, '-').data(), PIPE_BUF), -1) << held << " bytes in the pipe";
+  close(probe);
+  EXPECT_EQ(status("127.0.0.6",
+                   "POST /identitytoolkit.googleapis.com/v1/accounts:signUp HTTP/1.1\r\nHost: x\r\n"
+                   "Connection: close\r\nContent-Length: 2\r\n\r\n{}"),
+            200);
+
+  auto stopped = std::async(std::launch::async, [&] { return server.Stop(SIGTERM); });
+  if (stopped.wait_for(10s) != std::future_status::ready) {
+    ADD_FAILURE() << "waits for the log's reader to end";
+    kill(server.Pid(), SIGKILL);
+  }
+  EXPECT_EQ(stopped.get(), 0);
+  std::string read;
+  std::array<char, 65536> buffer{};
+  for (ssize_t got = 0; (got = ::read(reader, buffer.data(), buffer.size())) > 0;) read.append(buffer.data(), got);
+  close(reader);
+  const std::vector<std::string> lines = Split(read);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_THAT(lines.front(), testing::HasSubstr("data folder "));
+  // Whole lines only.
+  for (const std::string& line : std::span(lines).subspan(1))
+    EXPECT_THAT(line, testing::HasSubstr("Z 127.0.0.5 " + unknown.substr(0, 2005) + " 404 ")) << line.substr(0, 60);
 }
 
 TEST(ServerProgram, SaysWhichVersionItUpgradedTheDatabaseFrom) {

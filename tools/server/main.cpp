@@ -56,30 +56,25 @@ struct Front {
   bool quiet = false;
 };
 
-// Standard error may be a pipe to a log shipper that comes and goes: what cannot be written then is dropped.
-backend::LogWriter& ErrorLog() {
-  static backend::LogWriter log(STDERR_FILENO);
-  return log;
-}
-
-backend::SocketOptions OptionsOf(const Front& front) {
+backend::SocketOptions OptionsOf(const Front& front, backend::LogWriter& log) {
   backend::SocketOptions options{.trustedProxies = front.trustedProxies};
   if (!front.quiet) {
-    options.onServed = [](const backend::ServedRequest& request) {
-      ErrorLog().Write(backend::RequestLogLine(request, std::chrono::system_clock::now()));
+    // As each request ends, on a thread that serves connections: the line is made there, and only queued.
+    options.onServed = [&log](const backend::ServedRequest& request) {
+      log.Write(backend::RequestLogLine(request, std::chrono::system_clock::now()));
     };
   }
   return options;
 }
 
-void TellOpening(const std::filesystem::path& dataFolder, const backend::Router& router) {
+void TellOpening(const std::filesystem::path& dataFolder, const backend::Router& router, backend::LogWriter& log) {
   const backend::Router::Opened opened = router.Opening();
   std::string news;
   if (opened.rivalsSeeded > 0) news = fmt::format(", new, seeded with {} rivals", opened.rivalsSeeded);
   if (opened.foundVersion > 0 && opened.foundVersion != opened.databaseVersion)
     news = fmt::format(", upgraded from version {}", opened.foundVersion);
-  fmt::print(stderr, "brontel-server: data folder {}, database version {}{}\n", dataFolder.string(),
-             opened.databaseVersion, news);
+  log.Write(fmt::format("brontel-server: data folder {}, database version {}{}", dataFolder.string(),
+                        opened.databaseVersion, news));
 }
 
 // The address is taken before the data folder is touched, so that a server that cannot have it leaves no folder made
@@ -88,8 +83,11 @@ void Serve(backend::Settings settings, const Address& address, const std::string
   const sigset_t stopSignals = BlockStopSignals();
   // Thousands of connections may wait at once for their requests, each on a descriptor.
   backend::RaiseOpenFileLimit();
+  // Standard error may be a pipe to a log shipper that comes and goes, or stops reading: what it does not take in
+  // time is dropped. The log's thread, started after the block, leaves the stop signals to the wait below.
+  backend::LogWriter log(STDERR_FILENO);
   const std::filesystem::path dataFolder = settings.dataFolder;
-  settings.logError = [](std::string_view line) { ErrorLog().Write(line); };
+  settings.logError = [&log](std::string_view line) { log.Write(line); };
   std::optional<backend::Router> router;
   std::promise<void> opened;
   const backend::SocketServer server(
@@ -97,7 +95,7 @@ void Serve(backend::Settings settings, const Address& address, const std::string
         open.get();
         return router->Handle(request);
       },
-      address.host, address.port, OptionsOf(front));
+      address.host, address.port, OptionsOf(front, log));
   try {
     router.emplace(std::move(settings));
   } catch (...) {
@@ -106,7 +104,7 @@ void Serve(backend::Settings settings, const Address& address, const std::string
   }
   router->SetPublicUrl(publicUrl.empty() ? server.Url() : publicUrl);
   opened.set_value();
-  TellOpening(dataFolder, *router);
+  TellOpening(dataFolder, *router, log);
   fmt::print("listening on {}\n", server.Url());
   std::fflush(stdout);
   int signal = 0;

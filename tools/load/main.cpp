@@ -13,9 +13,12 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -147,8 +150,10 @@ struct Outcome {
 
 class Client {
  public:
-  // From `address` on loopback, if one is given.
-  Client(const std::string& url, const std::optional<in_addr>& address) : connection(url) {
+  // From `address` on loopback, if one is given. Kept alive, a connection carries all its requests for as long as the
+  // server keeps it open; otherwise each request has a connection of its own, which it asks the server to close.
+  Client(const std::string& url, const std::optional<in_addr>& address, bool keepAlive)
+      : connection(url), keepAlive(keepAlive) {
     if (address) {
       connection.set_socket_options([address = *address](socket_t socket) {
         sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = address};
@@ -156,7 +161,7 @@ class Client {
         bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local);
       });
     }
-    connection.set_keep_alive(true);
+    connection.set_keep_alive(keepAlive);
     // As the game's HTTP client does. Otherwise a body sent after its headers waits for their acknowledgement.
     connection.set_tcp_nodelay(true);
     connection.set_connection_timeout(std::chrono::seconds(10));
@@ -168,11 +173,14 @@ class Client {
     httplib::Headers headers;
     if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
     const Clock::time_point start = Clock::now();
-    const httplib::Result result = request.method == "GET"
-                                       ? connection.Get(request.target, headers)
-                                       : connection.Post(request.target, headers, request.body, request.type);
+    httplib::Result result = SendOnce(request, headers);
+    // A server may close a kept connection between two requests, as when it has been idle: a client then sends the
+    // request again on a new one, and that is no failure.
+    if (!result && open && (result.error() == httplib::Error::Read || result.error() == httplib::Error::Write))
+      result = SendOnce(request, headers);
     const double taken = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     status = result ? result->status : 0;
+    open = keepAlive && result && result->get_header_value("Connection") != "close" && result->version != "HTTP/1.0";
     if (!result || result->status >= 400) return std::nullopt;
     if (answer) *answer = result->body;
     return taken;
@@ -181,7 +189,15 @@ class Client {
   int status = 0;
 
  private:
+  httplib::Result SendOnce(const Request& request, const httplib::Headers& headers) {
+    return request.method == "GET" ? connection.Get(request.target, headers)
+                                   : connection.Post(request.target, headers, request.body, request.type);
+  }
+
   httplib::Client connection;
+  bool keepAlive;
+  // Whether the last answer left the connection open for the next request.
+  bool open = false;
 };
 
 struct Load {
@@ -190,6 +206,7 @@ struct Load {
   int matches = 2;
   double seconds = 60;
   std::string boardKey = "brontel-dev-key";
+  bool keepAlive = false;
 };
 
 // Players come from addresses of their own: 127.0.0.2 and on, when the server is on IPv4's loopback.
@@ -210,7 +227,7 @@ std::int64_t RequestsOfAMatch() {
 Outcome Play(const Load& load, int number, Clock::time_point deadline) {
   Outcome outcome;
   const std::int64_t requestsOfMatch = RequestsOfAMatch();
-  Client client(load.url, AddressOf(load, number));
+  Client client(load.url, AddressOf(load, number), load.keepAlive);
   std::string answer;
   if (!client.Send({"POST", "/identitytoolkit.googleapis.com/v1/accounts:signUp?key=any", "{}"}, "", &answer)) {
     ++outcome.failures[fmt::format("sign-up ({})", client.status)];
@@ -236,6 +253,24 @@ Outcome Play(const Load& load, int number, Clock::time_point deadline) {
     }
   }
   return outcome;
+}
+
+// The processor time that a process has spent so far, in user and kernel mode, if it can be read.
+std::optional<double> ProcessorSeconds(pid_t pid) {
+  std::ifstream file(fmt::format("/proc/{}/stat", pid));
+  std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // The command's name, in parentheses, may hold spaces; the fields after it are the state, then utime and stime as
+  // the 12th and 13th.
+  const size_t named = stat.rfind(')');
+  if (named == std::string::npos) return std::nullopt;
+  std::istringstream fields(stat.substr(named + 1));
+  std::string field;
+  for (int skipped = 0; skipped < 11 && fields >> field; ++skipped) {
+  }
+  std::uint64_t user = 0;
+  std::uint64_t system = 0;
+  if (!(fields >> user >> system)) return std::nullopt;
+  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 double Percentile(const std::vector<double>& sorted, double share) {
@@ -278,6 +313,8 @@ class OwnServer {
     if (url.empty()) throw std::runtime_error(program + " did not say where it listens");
   }
 
+  pid_t Pid() const { return pid; }
+
   ~OwnServer() {
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
@@ -303,6 +340,11 @@ int main(int argc, char** argv) {
   options.add_option("--seconds", load.seconds, "Stop by then")->check(CLI::Range(1.0, 600.0));
   options.add_option("--match-seconds", matchSeconds, "How long a player takes over a match, for the count of players");
   options.add_option("--leaderboard-key", load.boardKey, "The server's leaderboard key");
+  options.add_flag("--keep-alive", load.keepAlive,
+                   "One connection for each client, kept for all its requests, rather than one for each request");
+  pid_t serverPid = 0;
+  options.add_option("--server-pid", serverPid, "The process of the --url server, for its processor time a request")
+      ->needs(url);
   CLI11_PARSE(options, argc, argv);
 
   const fs::path data = fs::temp_directory_path() / ("brontel-load-" + backend::SecureRandomId(12));
@@ -317,6 +359,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (own) serverPid = own->Pid();
+  const std::optional<double> processorBefore = serverPid > 0 ? ProcessorSeconds(serverPid) : std::optional<double>();
   const Clock::time_point start = Clock::now();
   const Clock::time_point deadline =
       start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(load.seconds));
@@ -327,6 +371,7 @@ int main(int argc, char** argv) {
       players.emplace_back([&, number] { outcomes[number] = Play(load, number, deadline); });
   }
   const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+  const std::optional<double> processorAfter = serverPid > 0 ? ProcessorSeconds(serverPid) : std::optional<double>();
 
   std::vector<double> all;
   std::map<std::string, std::int64_t> failed;
@@ -341,12 +386,18 @@ int main(int argc, char** argv) {
   std::ranges::sort(all);
   const double perSecond = static_cast<double>(all.size()) / elapsed;
   const double perPlayer = static_cast<double>(RequestsOfAMatch()) / matchSeconds;
-  fmt::print("{} clients, {} requests answered and {} failed in {:.1f} s\n", load.clients, all.size(), failures,
+  fmt::print("{} clients, {}, {} requests answered and {} failed in {:.1f} s\n", load.clients,
+             load.keepAlive ? "a connection kept for each" : "a connection for each request", all.size(), failures,
              elapsed);
   fmt::print("{:.0f} requests a second; p50 {:.2f} ms, p99 {:.2f} ms\n", perSecond, Percentile(all, 0.5),
              Percentile(all, 0.99));
   fmt::print("{:.0f} players at once, each sending {:.2f} requests a second (a match of {:.0f} s)\n",
              perSecond / perPlayer, perPlayer, matchSeconds);
+  if (processorBefore && processorAfter && !all.empty()) {
+    const double spent = *processorAfter - *processorBefore;
+    fmt::print("the server spent {:.2f} s of processor time, {:.0f} us a request\n", spent,
+               spent / static_cast<double>(all.size()) * 1e6);
+  }
   for (const auto& [what, count] : failed) fmt::print("failed {} times: {}\n", count, what);
   own.reset();
   fs::remove_all(data);

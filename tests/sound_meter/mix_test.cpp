@@ -101,10 +101,13 @@ TEST_F(FaultyMixTest, TheRulesFindWhatAPlayerWouldMiss) {
   EXPECT_THAT(breaches, Not(Contains(HasSubstr("Faulty/Hum is a loop offset"))));
   EXPECT_THAT(breaches, Contains(HasSubstr("Faulty/Hiss at +0 semitones has 9")));
   EXPECT_THAT(breaches, Contains(HasSubstr("Faulty/Boom at +0 semitones loses")));
-  EXPECT_THAT(breaches, Contains(HasSubstr("Faulty/Boom at +0 semitones reaches")));
+  // Loud enough on full-range speakers, and only there.
+  EXPECT_THAT(breaches, Not(Contains(AllOf(HasSubstr("Faulty/Boom at +0 semitones reaches"),
+                                           HasSubstr("LUFS over 400 ms, under Music/Battle at")))));
   EXPECT_THAT(breaches, Contains(AllOf(HasSubstr("Faulty/Boom at +0 semitones reaches"), HasSubstr("small speaker"))));
   EXPECT_THAT(breaches, Contains(HasSubstr("Faulty/Hum dips")));
-  EXPECT_THAT(breaches, Contains(HasSubstr("Faulty/Whisper at +0 semitones reaches")));
+  EXPECT_THAT(breaches, Contains(AllOf(HasSubstr("Faulty/Whisper at +0 semitones reaches"),
+                                       HasSubstr("LUFS over 400 ms, under Music/Battle at"))));
   EXPECT_THAT(breaches, Contains(HasSubstr("Faulty/Whisper and Faulty/Echo have spectrograms that correlate")));
   EXPECT_THAT(breaches, Contains(HasSubstr("Faulty/Whisper and Faulty/Echo play back to back")));
   EXPECT_THAT(breaches, Contains(HasSubstr("Faulty/Whisper and Other/Whisper have spectrograms")));

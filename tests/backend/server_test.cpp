@@ -292,15 +292,19 @@ TEST(ServerProgram, ABackupTakenWhileItServesIsPrivateAndAnotherServerRunsOnIt) 
   const std::string path = kDocuments + "/Users/" + user.id;
   ASSERT_EQ(client.Commit(user, {Set("Users/" + user.id, {{"n", Integer(0)}})}).status, 200);
   std::atomic<int> acknowledged = 0;
+  std::atomic<bool> writerEnded = false;
   std::jthread writer([&](const std::stop_token& stop) {
     while (!stop.stop_requested() &&
            client.Commit(user, {Set("Users/" + user.id, {{"n", Integer(acknowledged + 1)}})}).status == 200)
       ++acknowledged;
+    writerEnded = true;
   });
-  while (acknowledged < 10) std::this_thread::sleep_for(1ms);
+  while (acknowledged < 10 && !writerEnded) std::this_thread::sleep_for(1ms);
+  ASSERT_GE(acknowledged, 10) << "The server stopped acknowledging writes";
   const int before = acknowledged;
   const int status = support::RunServerProgram({"backup", "--data", data, copy});
   const int after = acknowledged;
+  EXPECT_FALSE(writerEnded) << "The server stopped acknowledging writes during the backup";
   writer.request_stop();
   writer.join();
   ASSERT_EQ(status, 0);

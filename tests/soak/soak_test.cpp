@@ -40,7 +40,12 @@ TEST_F(SoakTest, AKillInsideABatchOfSavesLeavesAllOfItOrNone) {
   }
 }
 
-TEST_F(SoakTest, AFullDiskIsNamedAndCostsNothing) { FillTheDisk(folder, 1, findings); }
+TEST_F(SoakTest, AFullDiskIsNamedAndCostsNothing) {
+  FillTheDisk(folder, 1, findings);
+  EXPECT_EQ(findings.counts["trials"], 5);
+  EXPECT_EQ(findings.counts["starts on a full disk that named it"], 2);
+  EXPECT_EQ(findings.counts["matches on a full disk that warned of it"], 1);
+}
 
 TEST_F(SoakTest, EitherDatabaseMakesGoodTheLossOfTheOther) {
   DamageEachFile(folder, 1, {.flips = 0, .only = "quit/.*sqlite cut"}, findings);

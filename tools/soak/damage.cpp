@@ -105,13 +105,15 @@ void Note(Findings& findings, std::string_view trial, const std::vector<std::str
 
 bool SpeaksOfTheDisk(std::string_view text) { return text.find("disk") != std::string_view::npos; }
 
-std::vector<std::string> StartOnFullDisk(const fs::path& folder, std::uint64_t seed) {
+// Counts a start that stops and names the disk and the folder.
+std::vector<std::string> StartOnFullDisk(const fs::path& folder, std::uint64_t seed, Findings& findings) {
   const FullDisk full;
   try {
     Session(folder, seed, kSecondLaunch).AwaitLobby();
   } catch (const std::exception& error) {
     const std::string_view text = error.what();
     if (!SpeaksOfTheDisk(text) || text.find(folder.string()) == std::string_view::npos) return {error.what()};
+    ++findings.counts["starts on a full disk that named it"];
   }
   return {};
 }
@@ -148,7 +150,7 @@ void DamageEachFile(const fs::path& folder, std::uint64_t seed, const DamageOpti
 
 void FillTheDisk(const fs::path& folder, std::uint64_t seed, Findings& findings) {
   fs::remove_all(folder);
-  Note(findings, "a first start on a full disk", StartOnFullDisk(folder, seed));
+  Note(findings, "a first start on a full disk", StartOnFullDisk(folder, seed, findings));
   DataTree expected;
   {
     Session game(folder, seed, kFirstLaunch);
@@ -165,6 +167,7 @@ void FillTheDisk(const fs::path& folder, std::uint64_t seed, Findings& findings)
       game.GetWorld().On(Phase::End).Add(&watcher, look);
       game.FinishMatch();
     }
+    findings.counts["matches on a full disk that warned of it"] += warned;
     Note(findings, "a match on a full disk",
          warned ? std::vector<std::string>() : std::vector<std::string>{"no warning"});
     // There is room again, and the game is killed a little later.
@@ -173,7 +176,7 @@ void FillTheDisk(const fs::path& folder, std::uint64_t seed, Findings& findings)
     Note(findings, "the rewards of that match",
          HasPendingRewards() ? std::vector<std::string>{"never counted in"} : std::vector<std::string>());
   }
-  Note(findings, "a later start on a full disk", StartOnFullDisk(folder, seed));
+  Note(findings, "a later start on a full disk", StartOnFullDisk(folder, seed, findings));
   Note(findings, "a start with room again", StartAndCompare(folder, seed, expected, false));
 }
 

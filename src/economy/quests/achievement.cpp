@@ -1,7 +1,5 @@
 #include "economy/quests/achievement.h"
 
-#include "economy/common/scopes.h"
-#include "economy/quests/user_quest.h"
 #include "playerdata/profile/user_data.h"
 
 namespace korvel {
@@ -23,10 +21,6 @@ void Achievement::SetClaimed(bool value) {
   claimed = value;
   Notify();
 }
-
-void Achievement::Notify() const { UserQuest::Ins().Notify({IdScope(detailId)}); }
-void Achievement::Subscibe(IObserver* observer) const { UserQuest::Ins().Subscribe(observer, {IdScope(detailId)}); }
-void Achievement::Unsubcribe(IObserver* observer) const { UserQuest::Ins().Unsubscribe(observer); }
 
 std::shared_ptr<AchievementGroupDetail> AchievementGroup::GetDetail() const {
   return AchievementAsset::Ins()->FindGroup(id);

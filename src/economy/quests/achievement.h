@@ -1,16 +1,15 @@
 #pragma once
 
 #include "content/catalogues/achievement_asset.h"
-#include "core/observer.h"
-#include "playerdata/records/data_object.h"
+#include "economy/quests/quest_scoped.h"
 #include "playerdata/records/group_object.h"
 
 namespace korvel {
 
 // One achievement. Its changes are announced by UserQuest, not UserAchievement, under its definition's id.
-class Achievement : public DataObject<AchievementDetail> {
+class Achievement : public QuestScoped<AchievementDetail> {
  public:
-  using DataObject::DataObject;
+  using QuestScoped::QuestScoped;
 
   static bool Satify(const StatRequireDetail& require);
 
@@ -27,10 +26,6 @@ class Achievement : public DataObject<AchievementDetail> {
   bool Claimed() const { return claimed; }
   void SetClaimed(bool value);
 
-  void Notify() const;
-  void Subscibe(IObserver* observer) const;
-  void Unsubcribe(IObserver* observer) const;
-
  protected:
   std::shared_ptr<AchievementDetail> GetDetail() const override;
 
@@ -39,7 +34,7 @@ class Achievement : public DataObject<AchievementDetail> {
   bool hide = false;
   bool claimed = false;
 
-  FIELDS(Achievement, (DataObject), active, hide, claimed)
+  FIELDS(Achievement, (QuestScoped), active, hide, claimed)
 };
 
 class AchievementGroup : public GroupObject<AchievementGroupDetail> {

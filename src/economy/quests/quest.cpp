@@ -1,6 +1,5 @@
 #include "economy/quests/quest.h"
 
-#include "economy/common/scopes.h"
 #include "economy/quests/user_quest.h"
 
 namespace korvel {
@@ -36,9 +35,5 @@ void Quest::SetClaimed(bool value) {
   claimed = value;
   Notify();
 }
-
-void Quest::Notify() const { UserQuest::Ins().Notify({IdScope(detailId)}); }
-void Quest::Subscibe(IObserver* observer) const { UserQuest::Ins().Subscribe(observer, {IdScope(detailId)}); }
-void Quest::Unsubcribe(IObserver* observer) const { UserQuest::Ins().Unsubscribe(observer); }
 
 }  // namespace korvel

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "content/catalogues/quest_asset.h"
-#include "core/observer.h"
-#include "playerdata/records/data_object.h"
+#include "economy/quests/quest_scoped.h"
 
 namespace korvel {
 
@@ -16,9 +15,9 @@ struct Progress {
 };
 
 // One active quest. A change notifies UserQuest's scope of its definition's id.
-class Quest : public DataObject<QuestDetail> {
+class Quest : public QuestScoped<QuestDetail> {
  public:
-  using DataObject::DataObject;
+  using QuestScoped::QuestScoped;
 
   int GroupId() const { return Detail()->groupId; }
   std::shared_ptr<korvel::QuestGroup> QuestGroup() const;
@@ -44,10 +43,6 @@ class Quest : public DataObject<QuestDetail> {
   bool Claimed() const { return claimed; }
   void SetClaimed(bool value);
 
-  void Notify() const;
-  void Subscibe(IObserver* observer) const;
-  void Unsubcribe(IObserver* observer) const;
-
  protected:
   std::shared_ptr<QuestDetail> GetDetail() const override;
 
@@ -57,7 +52,7 @@ class Quest : public DataObject<QuestDetail> {
   korvel::Progress progress;
   bool claimed = false;
 
-  FIELDS(Quest, (DataObject), progress, claimed)
+  FIELDS(Quest, (QuestScoped), progress, claimed)
 };
 
 }  // namespace korvel

@@ -584,7 +584,8 @@ TEST(SlowClients, ThatSendSlowlyOrStrangelyLeaveOthersServedWithinASecond) {
   } cases[] = {
       {"a body of a byte each half second", post + "\r\n", "x", 4500ms},
       {"a body asked to continue and never sent", post + "Expect: 100-continue\r\n\r\n", "", 4500ms},
-      {"heads ended by line feeds alone", "GET /probe HTTP/1.1\r\nHost: x\n\n", "", 1s},
+      // The parser itself refuses a bare line feed inside a line of the head, but waits on one that ends the last.
+      {"a head ended by a line feed alone", "GET /probe HTTP/1.1\r\nHost: x\r\n\n", "", 1s},
   };
   for (const auto& crowdCase : cases) {
     const TemporaryFolder folder;

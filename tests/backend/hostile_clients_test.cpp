@@ -183,8 +183,9 @@ std::string LoopbackAddress(int number) { return fmt::format("127.1.{}.{}", numb
 // Connections that send nothing at all.
 class SilentCrowd {
  public:
-  SilentCrowd(int port, int addresses, int each) : port(port) {
-    for (int address = 0; address < addresses; ++address) {
+  // From the addresses numbered from the first.
+  SilentCrowd(int port, int addresses, int each, int first = 0) : port(port) {
+    for (int address = first; address < first + addresses; ++address) {
       for (int n = 0; n < each; ++n) Open(LoopbackAddress(address));
     }
   }
@@ -234,14 +235,9 @@ class Bystander {
   explicit Bystander(const std::string& url) : client(Client::OverSocket(url)), user(client.SignUp()) {
     thread = std::thread([this] {
       while (!stopped) {
-        const Clock::time_point start = Clock::now();
-        const int read = client.Get(kDocuments + "/Users/" + user.id, user).status;
+        EXPECT_EQ(Timed([&] { return client.Get(kDocuments + "/Users/" + user.id, user); }), 404);
         // Answered, whatever the answer: a limit of sign-ups for the address may refuse it.
-        const int signUp = client.Accounts("signUp", Json::object()).status;
-        const Clock::duration took = Clock::now() - start;
-        EXPECT_EQ(read, 404);
-        EXPECT_NE(signUp, 0);
-        slowest = std::max(slowest.load(), took);
+        EXPECT_NE(Timed([&] { return client.Accounts("signUp", Json::object()); }), 0);
         ++served;
         std::this_thread::sleep_for(50ms);
       }
@@ -250,7 +246,7 @@ class Bystander {
 
   ~Bystander() { Stop(); }
 
-  // The slowest of a read and a sign-up.
+  // The slowest answer, to a read or to a sign-up.
   Clock::duration Stop() {
     stopped = true;
     if (thread.joinable()) thread.join();
@@ -260,6 +256,15 @@ class Bystander {
   int Served() const { return served; }
 
  private:
+  // The status of the call's answer.
+  int Timed(const std::function<Reply()>& call) {
+    const Clock::time_point start = Clock::now();
+    const int status = call().status;
+    const Clock::duration took = Clock::now() - start;
+    slowest = std::max(slowest.load(), took);
+    return status;
+  }
+
   const Client client;
   const User user;
   std::atomic<bool> stopped = false;
@@ -274,14 +279,32 @@ bool MayOpen(rlim_t descriptors) {
   return getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur >= descriptors;
 }
 
+// Whether a wait ends before its time is up.
+bool Await(const std::function<bool()>& done, Clock::time_point deadline) {
+  while (!done()) {
+    if (Clock::now() >= deadline) return done();
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
+// When the server has taken in every connection made before this: it takes them in the order that they came, so a
+// request sent after them is answered only once they have all been accepted.
+Clock::time_point AllAccepted(int port) {
+  const RawConnection last(port, "127.2.0.1");
+  last.Send("GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+  EXPECT_NE(StatusOf(last.Receive(60s)), 0) << "The server did not answer";
+  return Clock::now();
+}
+
 // Connections that say nothing are kept without a thread while their address has its share, and closed soon after
-// it has. Either way the other clients are answered at once.
+// it has. Either way the other clients are answered at once, and another address keeps its share.
 TEST(SilentConnections, HeldWithoutAThreadLeaveOthersServedWithinASecond) {
   struct Case {
     const char* name;
     int addresses;
     int each;
-    // Of the crowd, how many may still be open a second after the last of it connected.
+    // Of the crowd, how many may still be open a second after the server has taken all of it in.
     int heldAfterASecond;
     // The slowest answer to the others. Ten thousand connections that come again at once, as the crowd's do each time
     // the server closes them together, can fill the system's queue of connections that the server has yet to take;
@@ -289,7 +312,7 @@ TEST(SilentConnections, HeldWithoutAThreadLeaveOthersServedWithinASecond) {
     Clock::duration slowestAllowed;
   };
   const Case cases[] = {
-      {"5,000 from one address", 1, 5'000, connection::kSeatsPerAddress, 1s},
+      {"5,000 from one address", 1, 5'000, 16, 1s},
       {"10 each from 1,000 addresses", 1'000, 10, 10'000, 1500ms},
   };
   if (!MayOpen(12'000)) GTEST_SKIP() << "The system allows too few open files";
@@ -298,18 +321,21 @@ TEST(SilentConnections, HeldWithoutAThreadLeaveOthersServedWithinASecond) {
     const support::ServerProcess server(folder.Path());
     const std::string url = server.Url();
     const int port = std::stoi(url.substr(url.rfind(':') + 1));
-    Bystander bystander(url);
 
     const Clock::time_point opened = Clock::now();
     SilentCrowd crowd(port, crowdCase.addresses, crowdCase.each);
-    const Clock::duration opening = Clock::now() - opened;
-    // The server may still be accepting what the system took in for it.
-    std::this_thread::sleep_until(opened + opening + 1s);
+    // Come after the crowd, from an address of their own: its connections must not take their seats.
+    const SilentCrowd neighbours(port, 1, 10, crowdCase.addresses);
+    const Clock::time_point inPlace = AllAccepted(port);
+    Bystander bystander(url);
+    const bool cut = Await([&] { return crowd.Open() <= crowdCase.heldAfterASecond; }, inPlace + 1s);
     const int heldAfterASecond = crowd.Open();
-    EXPECT_LE(heldAfterASecond, crowdCase.heldAfterASecond) << crowdCase.name;
+    EXPECT_TRUE(cut) << crowdCase.name << ": " << heldAfterASecond << " still open";
+    EXPECT_EQ(neighbours.Open(), 10) << crowdCase.name;
     // Past the time that a connection has for its first byte.
-    std::this_thread::sleep_until(opened + opening + connection::kTimeToBeginRequest + 1s);
-    EXPECT_EQ(crowd.Open(), 0) << crowdCase.name;
+    const Clock::time_point closing = inPlace + connection::kTimeToBeginRequest + 1s;
+    EXPECT_TRUE(Await([&] { return crowd.Open() == 0 && neighbours.Open() == 0; }, closing))
+        << crowdCase.name << ": " << crowd.Open() << " and " << neighbours.Open() << " still open";
 
     crowd.KeepUpFor(4s);
     const Clock::duration slowest = bystander.Stop();
@@ -317,9 +343,9 @@ TEST(SilentConnections, HeldWithoutAThreadLeaveOthersServedWithinASecond) {
     EXPECT_GE(bystander.Served(), 20) << crowdCase.name;
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count();
     fmt::print(
-        "{}: opened in {} ms, {} still open after a second; {} reads and sign-ups beside it, the slowest {} ms\n",
-        crowdCase.name, std::chrono::duration_cast<std::chrono::milliseconds>(opening).count(), heldAfterASecond,
-        bystander.Served(), milliseconds);
+        "{}: taken in after {} ms, {} still open after a second; {} reads and sign-ups beside it, the slowest {} ms\n",
+        crowdCase.name, std::chrono::duration_cast<std::chrono::milliseconds>(inPlace - opened).count(),
+        heldAfterASecond, bystander.Served(), milliseconds);
     RecordProperty(std::string("SlowestMs ") + crowdCase.name, std::to_string(milliseconds));
   }
 }

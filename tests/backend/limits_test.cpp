@@ -345,7 +345,10 @@ TEST(RateLimit, KeysTakenAtOnceGetTheirShareExactly) {
     std::vector<std::jthread> takers;
     for (int taker = 0; taker < 12; ++taker) {
       takers.emplace_back([&, taker] {
-        for (int key = 0; key < 3; ++key) taken[key] += !limit.Take(std::to_string((taker + key) % 3), now);
+        for (int turn = 0; turn < 3; ++turn) {
+          const int key = (taker + turn) % 3;
+          taken[key] += !limit.Take(std::to_string(key), now);
+        }
       });
     }
   }

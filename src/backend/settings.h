@@ -48,6 +48,8 @@ struct Settings {
   bool groupTrackingEvents = false;
   // Hashes passwords at the least cost that Argon2 allows. For tests only.
   bool cheapPasswordHashes = false;
+  // Hears of each password about to be hashed or checked against its hash, on the thread that asks. For tests only.
+  std::function<void()> onHashing;
   // Given by a back end that has no operator, the one inside a game. A damaged database is then set aside at the start
   // and replaced by a new one, and this hears under which name it is kept.
   std::function<void(const std::filesystem::path&)> onDatabaseReplaced;

@@ -287,6 +287,8 @@ TEST_F(Limits, EachCallThatHashesOrMailsCountsAgainstItsAddress) {
 // A made-up code or token is refused before any password is hashed, and so costs the address none of its share.
 TEST_F(Limits, AMadeUpCodeOrTokenIsRefusedBeforeHashing) {
   settings.costlyCallsPerMinute = 2;
+  std::atomic<int> hashed = 0;
+  settings.onHashing = [&] { ++hashed; };
   Restart();
   const std::string from = "203.0.113.50";
   const std::string kAccounts = "/identitytoolkit.googleapis.com/v1/accounts:";
@@ -299,10 +301,13 @@ TEST_F(Limits, AMadeUpCodeOrTokenIsRefusedBeforeHashing) {
       {"signInWithPassword", {{"email", "nobody@example.org"}, {"password", "a-secret"}}, "EMAIL_NOT_FOUND"},
   };
   for (int round = 0; round < 10; ++round) {
-    for (const auto& [call, body, reason] : cases)
+    for (const auto& [call, body, reason] : cases) {
       EXPECT_EQ(From(from, kAccounts + call, body.dump()).Reason(), reason);
+      EXPECT_EQ(hashed, 0) << call;
+    }
   }
   EXPECT_EQ(From(from, kAccounts + "signUp", R"({"email":"c@example.org","password":"a-secret"})").status, 200);
+  EXPECT_EQ(hashed, 1);
 }
 
 // Whichever addresses ask, one account hears of only a few in an hour, and the answer does not tell.

@@ -90,7 +90,7 @@ Json Describe(const Account& account) {
 AccountService::AccountService(Database& database, const Tokens& tokens, const Settings& settings)
     : database(database),
       tokens(tokens),
-      hasher(settings.cheapPasswordHashes),
+      hasher(settings.cheapPasswordHashes, settings.onHashing),
       outbox(database, settings),
       signUps(settings.signUpsPerMinute, std::chrono::minutes(1)),
       costlyCalls(settings.costlyCallsPerMinute, std::chrono::minutes(1)),

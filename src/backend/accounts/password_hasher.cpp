@@ -22,6 +22,7 @@ PasswordHasher::Turn::Turn(PasswordHasher& hasher) : hasher(hasher) {
     throw Refusal::TryLater(std::chrono::seconds(1));
   }
   hasher.places.acquire();
+  if (hasher.onHashing) hasher.onHashing();
 }
 
 PasswordHasher::Turn::~Turn() {
@@ -29,7 +30,10 @@ PasswordHasher::Turn::~Turn() {
   hasher.wanting.fetch_sub(1);
 }
 
-PasswordHasher::PasswordHasher(bool cheap) : cheap(cheap) { StartSodium(); }
+PasswordHasher::PasswordHasher(bool cheap, std::function<void()> onHashing)
+    : cheap(cheap), onHashing(std::move(onHashing)) {
+  StartSodium();
+}
 
 void PasswordHasher::RequireStrong(std::string_view password) {
   if (password.empty()) throw Refusal("MISSING_PASSWORD");

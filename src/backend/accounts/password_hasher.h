@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <semaphore>
 #include <string>
 #include <string_view>
@@ -16,7 +17,8 @@ class PasswordHasher {
   static constexpr int kMaxAtOnce = 1;
   static constexpr int kMaxWaiting = 4;
 
-  explicit PasswordHasher(bool cheap);
+  // Cheap: at the least cost that Argon2 allows. onHashing hears of each password about to be hashed or checked.
+  explicit PasswordHasher(bool cheap, std::function<void()> onHashing = {});
 
   // Throws a Refusal for a password that is too short.
   static void RequireStrong(std::string_view password);
@@ -38,6 +40,7 @@ class PasswordHasher {
   };
 
   bool cheap;
+  std::function<void()> onHashing;
   std::atomic<int> wanting = 0;
   std::counting_semaphore<kMaxAtOnce> places{kMaxAtOnce};
 };

@@ -494,13 +494,13 @@ TEST(CostlyCalls, AFloodOfResetMailsAndGuessesForOneAccountReachesItOnlyAFewTime
     return client.Accounts("signInWithPassword", {{"email", "ann@example.org"}, {"password", "guessed"}});
   });
   const Clock::duration slowest = bystander.Stop();
-  // The account's 10 a minute, less those that found the queue of hashes full.
-  EXPECT_LE(guesses.Count(400), 10);
+  // The account's 10 a minute from each address, less those that found the queue of hashes full.
+  EXPECT_LE(guesses.Count(400), 80);
   EXPECT_GE(guesses.Count(400), 1);
   EXPECT_EQ(guesses.Count(400) + guesses.Count(429), 256);
   EXPECT_LT(slowest, 1s);
-  EXPECT_EQ(owner.Accounts("signInWithPassword", {{"email", "ann@example.org"}, {"password", "a-secret"}}).status, 429)
-      << "The account's share is spent for a minute";
+  EXPECT_EQ(owner.Accounts("signInWithPassword", {{"email", "ann@example.org"}, {"password", "a-secret"}}).status, 200)
+      << "The guessers' addresses are held back, not the player's";
 }
 
 // A log shipper that restarts leaves standard error a pipe without a reader: each line then fails with EPIPE.

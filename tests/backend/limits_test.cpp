@@ -311,7 +311,7 @@ TEST_F(Limits, AMadeUpCodeOrTokenIsRefusedBeforeHashing) {
 }
 
 // Whichever addresses ask, one account hears of only a few in an hour, and the answer does not tell.
-TEST_F(Limits, OneAccountGetsOnlyAFewMailsAnHourAndOnlyAFewSignInsAMinute) {
+TEST_F(Limits, OneAccountGetsOnlyAFewMailsAnHour) {
   settings.costlyCallsPerMinute = 100;
   Restart();
   const std::string kAccounts = "/identitytoolkit.googleapis.com/v1/accounts:";
@@ -330,15 +330,59 @@ TEST_F(Limits, OneAccountGetsOnlyAFewMailsAnHourAndOnlyAFewSignInsAMinute) {
   now += std::chrono::minutes(20);
   for (int address = 0; address < 3; ++address) From(fmt::format("10.2.0.{}", address), kAccounts + "sendOobCode", ask);
   EXPECT_EQ(mails(), 4);
+}
 
-  int refused = 0;
-  for (int address = 0; address < 12; ++address) {
-    const std::string wrong = R"({"email":"ann@example.org","password":"guessed"})";
-    const Reply reply = From(fmt::format("10.3.0.{}", address), kAccounts + "signInWithPassword", wrong);
-    refused += reply.status == 429;
-    if (reply.status != 429) EXPECT_EQ(reply.Reason(), "INVALID_PASSWORD");
+const std::string kSignIn = "/identitytoolkit.googleapis.com/v1/accounts:signInWithPassword";
+const std::string kRightPassword = R"({"email":"ann@example.org","password":"a-secret"})";
+const std::string kWrongPassword = R"({"email":"ann@example.org","password":"guessed"})";
+
+// Wrong passwords for one account hold back the address that sends them, 10 a minute, and only from many addresses
+// the account, 100 a minute; right ones cost nothing.
+TEST_F(Limits, WrongPasswordsHoldBackTheirAddressAndOnlyFromManyTheAccount) {
+  settings.costlyCallsPerMinute = 1000;
+  Restart();
+  const std::string home = "192.0.2.200";
+  Made(From(home, kSignUp, R"({"email":"ann@example.org","password":"a-secret"})"));
+  // Each of {wrong, refused} by its addresses, sent 10 or 12 times from each.
+  const auto guess = [&](const std::string& network, int addresses, int times) {
+    std::pair<int, int> counts;
+    for (int address = 0; address < addresses; ++address) {
+      for (int time = 0; time < times; ++time) {
+        const Reply reply = From(fmt::format("{}.{}", network, address), kSignIn, kWrongPassword);
+        if (reply.status == 429) {
+          ++counts.second;
+        } else {
+          EXPECT_EQ(reply.Reason(), "INVALID_PASSWORD");
+          ++counts.first;
+        }
+      }
+    }
+    return counts;
+  };
+  EXPECT_EQ(guess("10.3.0", 1, 12), std::pair(10, 2));
+  EXPECT_EQ(From("10.3.0.0", kSignIn, kRightPassword).status, 429) << "The guesser's address is held back";
+  for (int time = 0; time < 20; ++time) EXPECT_EQ(From(home, kSignIn, kRightPassword).status, 200) << time;
+  EXPECT_EQ(guess("10.4.0", 11, 10), std::pair(90, 20));
+  EXPECT_EQ(From(home, kSignIn, kRightPassword).status, 429) << "Past the account's bound from all addresses";
+  now += 1min;
+  EXPECT_EQ(From(home, kSignIn, kRightPassword).status, 200);
+}
+
+// One address guessing every 2 s for a minute, while the player signs in from home every 10 s.
+TEST_F(Limits, AGuesserAtOneAddressCannotLockThePlayerOut) {
+  settings.costlyCallsPerMinute = 20;
+  Restart();
+  const std::string home = "192.0.2.200";
+  Made(From(home, kSignUp, R"({"email":"ann@example.org","password":"a-secret"})"));
+  int guessesRefused = 0;
+  int playerRefused = 0;
+  for (int second = 0; second < 60; second += 2) {
+    guessesRefused += From("203.0.113.66", kSignIn, kWrongPassword).status == 429;
+    if (second % 10 == 0) playerRefused += From(home, kSignIn, kRightPassword).status != 200;
+    now += 2s;
   }
-  EXPECT_EQ(refused, 2);
+  EXPECT_LE(playerRefused, 1);
+  EXPECT_GE(guessesRefused, 10);
 }
 
 // Under ThreadSanitizer too, which sees the limit's lock taken by many at once.

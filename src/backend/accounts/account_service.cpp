@@ -17,8 +17,11 @@ namespace {
 constexpr size_t kAccountIdLength = 28;
 constexpr size_t kMaxEmailLength = 254;
 constexpr size_t kMaxProfileTextLength = 2048;
-// Sign-ins, password changes and resets of one account, a minute: a player mistypes a few times, a guesser more.
-constexpr int kHashesOfAccountPerMinute = 10;
+// Sign-ins with a wrong password, new passwords and resets of one account from one client address, a minute: a player
+// mistypes a few times, a guesser more. A right password costs none, so a guesser holds back only its own address.
+constexpr int kHashesOfAccountFromAddressPerMinute = 10;
+// The same from all addresses together: far more, for guessers at many addresses.
+constexpr int kHashesOfAccountPerMinute = 100;
 // Mails of each purpose to one account, an hour. Past them the answer is the same and no mail goes, so that it says
 // nothing, and nobody can fill an inbox or the outbox.
 constexpr int kMailsToAccountPerHour = 3;
@@ -46,6 +49,10 @@ std::string PasswordOf(const Json& request) {
 
 void Require(RateLimit& limit, std::string_view key, Timestamp now) {
   if (const auto wait = limit.Take(key, now)) throw Refusal::TryLater(*wait);
+}
+
+void Require(TakenShares& shares, RateLimit& limit, std::string key, Timestamp now) {
+  if (const auto wait = shares.Take(limit, std::move(key), now)) throw Refusal::TryLater(*wait);
 }
 
 std::string MailKey(MailPurpose purpose, std::string_view account) {
@@ -94,6 +101,7 @@ AccountService::AccountService(Database& database, const Tokens& tokens, const S
       outbox(database, settings),
       signUps(settings.signUpsPerMinute, std::chrono::minutes(1)),
       costlyCalls(settings.costlyCallsPerMinute, std::chrono::minutes(1)),
+      hashesOfAccountFromAddress(kHashesOfAccountFromAddressPerMinute, std::chrono::minutes(1)),
       hashesOfAccount(kHashesOfAccountPerMinute, std::chrono::minutes(1)),
       mailsToAccount(kMailsToAccountPerHour, std::chrono::hours(1)) {}
 
@@ -147,8 +155,9 @@ Account AccountService::AccountOfResetCode(std::string_view code, Timestamp now)
 
 Account AccountService::ResetPassword(std::string_view code, std::string_view password, const Call& call) {
   PasswordHasher::RequireStrong(password);
-  AllowHashing(call, AccountOfResetCode(code, call.now).id);
+  TakenShares tries = AllowHashing(call, AccountOfResetCode(code, call.now).id);
   const std::string hash = hasher.Hash(password);
+  tries.Keep();
   return database.Write([&] {
     // Spent meanwhile, perhaps.
     Account account = outbox.SpendCode(MailPurpose::ResetPassword, code, call.now);
@@ -182,8 +191,11 @@ Json AccountService::SignInWithPassword(const Json& request, const Call& call) {
   const std::string password = PasswordOf(request);
   const std::optional<Account> account = database.Read([&] { return FindAccountByEmail(database, email); });
   if (!account) throw Refusal("EMAIL_NOT_FOUND");
-  AllowHashing(call, account->id);
-  if (!hasher.Matches(password, account->passwordHash)) throw Refusal("INVALID_PASSWORD");
+  TakenShares tries = AllowHashing(call, account->id);
+  if (!hasher.Matches(password, account->passwordHash)) {
+    tries.Keep();
+    throw Refusal("INVALID_PASSWORD");
+  }
   return Session(*account, call.now);
 }
 
@@ -201,8 +213,9 @@ Json AccountService::Update(const Json& request, const Call& call) {
     PasswordHasher::RequireStrong(password);
     const Account account = database.Read([&] { return tokens.AccountOfIdToken(IdTokenOf(request), now); });
     if (!account.email && !FindMember(request, "email")) throw Refusal("MISSING_EMAIL");
-    AllowHashing(call, account.id);
+    TakenShares tries = AllowHashing(call, account.id);
     hash = hasher.Hash(password);
+    tries.Keep();
   }
   return database.Write([&] {
     Account account = tokens.AccountOfIdToken(IdTokenOf(request), now);
@@ -251,10 +264,15 @@ Json AccountService::SignInMethods(const Json& request) {
   return {{"registered", registered}, {"signinMethods", methods}, {"allProviders", methods}};
 }
 
-void AccountService::AllowHashing(const Call& call, std::string_view account) {
-  if (call.request.clientAddress.empty()) return;
-  Require(costlyCalls, AddressGroup(call.request.clientAddress), call.now);
-  if (!account.empty()) Require(hashesOfAccount, account, call.now);
+TakenShares AccountService::AllowHashing(const Call& call, std::string_view account) {
+  TakenShares tries;
+  if (call.request.clientAddress.empty()) return tries;
+  const std::string group = AddressGroup(call.request.clientAddress);
+  Require(costlyCalls, group, call.now);
+  if (account.empty()) return tries;
+  Require(tries, hashesOfAccountFromAddress, fmt::format("{} {}", account, group), call.now);
+  Require(tries, hashesOfAccount, std::string(account), call.now);
+  return tries;
 }
 
 void AccountService::GiveEmail(Account& account, const std::string& email) {

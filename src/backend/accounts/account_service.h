@@ -36,8 +36,9 @@ class AccountService {
   Json SignInMethods(const Json& request);
 
   // Before a password is hashed for the call, once every cheaper check has passed. Throws a Refusal past the limits of
-  // the client's address and of the account, if one is named.
-  void AllowHashing(const Call& call, std::string_view account);
+  // the client's address and of the account, if one is named; gives the account's shares, to be kept if the hash
+  // counts against it.
+  TakenShares AllowHashing(const Call& call, std::string_view account);
   void GiveEmail(Account& account, const std::string& email);
   Json Session(const Account& account, Timestamp now) const;
 
@@ -48,6 +49,8 @@ class AccountService {
   // By client address. A caller inside the game has none, and none of these limits.
   RateLimit signUps;
   RateLimit costlyCalls;
+  // By account and client address.
+  RateLimit hashesOfAccountFromAddress;
   // By account, whichever addresses the calls come from.
   RateLimit hashesOfAccount;
   RateLimit mailsToAccount;

@@ -22,4 +22,21 @@ std::optional<std::chrono::seconds> RateLimit::Take(std::string_view key, Timest
   return std::nullopt;
 }
 
+void RateLimit::GiveBack(std::string_view key) {
+  if (times <= 0) return;
+  const std::scoped_lock lock(mutex);
+  // A key whose shares were whole again, and then forgotten, has nothing to be given.
+  if (const auto found = wholeAt.find(key); found != wholeAt.end()) found->second -= period / times;
+}
+
+TakenShares::~TakenShares() {
+  for (const auto& [limit, key] : taken) limit->GiveBack(key);
+}
+
+std::optional<std::chrono::seconds> TakenShares::Take(RateLimit& limit, std::string key, Timestamp now) {
+  auto wait = limit.Take(key, now);
+  if (!wait) taken.emplace_back(&limit, std::move(key));
+  return wait;
+}
+
 }  // namespace backend

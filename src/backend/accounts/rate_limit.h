@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "backend/settings.h"
 
@@ -21,6 +23,8 @@ class RateLimit {
   // Spends one of the key's shares. Gives nothing if it had one, and otherwise how long until it has, in whole
   // seconds and at least one.
   std::optional<std::chrono::seconds> Take(std::string_view key, Timestamp now);
+  // Gives back a share that Take spent.
+  void GiveBack(std::string_view key);
 
  private:
   int times;
@@ -29,6 +33,23 @@ class RateLimit {
   // By key, when its shares are whole again. A key whose shares are whole is left out.
   std::map<std::string, Timestamp, std::less<>> wholeAt;
   size_t forgetAt = 1024;
+};
+
+// Shares taken of limits for something that may turn out to cost nothing, given back on every path unless kept.
+class TakenShares {
+ public:
+  TakenShares() = default;
+  TakenShares(TakenShares&& other) noexcept : taken(std::exchange(other.taken, {})) {}
+  TakenShares& operator=(TakenShares&&) = delete;
+  ~TakenShares();
+
+  // As RateLimit::Take; a share that it spends is held here.
+  std::optional<std::chrono::seconds> Take(RateLimit& limit, std::string key, Timestamp now);
+  // What was taken stays spent.
+  void Keep() { taken.clear(); }
+
+ private:
+  std::vector<std::pair<RateLimit*, std::string>> taken;
 };
 
 }  // namespace backend

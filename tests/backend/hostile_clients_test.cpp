@@ -503,6 +503,63 @@ TEST(CostlyCalls, AFloodOfResetMailsAndGuessesForOneAccountReachesItOnlyAFewTime
       << "The guessers' addresses are held back, not the player's";
 }
 
+// 256 addresses, each within its own limits (20 at once, then one every 3 s), sending wrong passwords for accounts of
+// others, while a player signs in with the right one every second and a new player signs up every second. Before
+// the queue of hashes was shared by address, players' sign-ins were refused 11 of 19 times, sign-ups 3 of 10.
+TEST(CostlyCalls, WrongPasswordsFromManyAddressesLeavePlayersTheirPlace) {
+  const TemporaryFolder folder;
+  const support::ServerProcess server(folder.Path(), {"--sign-ups-per-minute", "0"});
+  const std::string url = server.Url();
+  // Eight, so that no account's bound from all addresses holds the flood back before it reaches the hashes.
+  for (int other = 0; other < 8; ++other) {
+    Client::OverSocket(url, "127.0.0.8")
+        .SignUp({{"email", fmt::format("other{}@example.org", other)}, {"password", "a-secret"}});
+  }
+  const Client player = Client::OverSocket(url, "127.0.0.9");
+  player.SignUp({{"email", "ann@example.org"}, {"password", "a-secret"}});
+  const Client newcomer = Client::OverSocket(url, "127.0.0.10");
+
+  std::atomic<bool> stopped = false;
+  std::atomic<int> guesses = 0;
+  std::atomic<int> guessesHashed = 0;
+  std::vector<std::jthread> flood;
+  for (int address = 0; address < 256; ++address) {
+    for (int thread = 0; thread < 2; ++thread) {
+      flood.emplace_back([&, address] {
+        const Client client = Client::OverSocket(url, LoopbackAddress(address));
+        const Json guess = {{"email", fmt::format("other{}@example.org", address % 8)}, {"password", "guessed"}};
+        for (int made = 0; !stopped; ++made) {
+          guessesHashed += client.Accounts("signInWithPassword", guess).Reason() == "INVALID_PASSWORD";
+          ++guesses;
+          // Each thread half of its address's share.
+          for (int tenth = 0; made >= 10 && tenth < 60 && !stopped; ++tenth) std::this_thread::sleep_for(100ms);
+        }
+      });
+    }
+  }
+  std::this_thread::sleep_for(1s);
+  int signedIn = 0;
+  int signedUp = 0;
+  constexpr int kTries = 15;
+  for (int time = 0; time < kTries; ++time) {
+    const Reply in = player.Accounts("signInWithPassword", {{"email", "ann@example.org"}, {"password", "a-secret"}});
+    signedIn += in.status == 200;
+    const Reply up =
+        newcomer.Accounts("signUp", {{"email", fmt::format("new{}@example.org", time)}, {"password", "a-secret"}});
+    signedUp += up.status == 200;
+    std::this_thread::sleep_for(1s);
+  }
+  stopped = true;
+  flood.clear();
+  fmt::print(
+      "{} wrong passwords from 256 addresses, {} of them hashed; the player signed in {} of {} times and a new "
+      "player signed up {} of {}\n",
+      guesses.load(), guessesHashed.load(), signedIn, kTries, signedUp, kTries);
+  EXPECT_GE(guessesHashed, 20) << "The flood reached the hashes";
+  EXPECT_EQ(signedIn, kTries);
+  EXPECT_EQ(signedUp, kTries);
+}
+
 // A log shipper that restarts leaves standard error a pipe without a reader: each line then fails with EPIPE.
 TEST(ClosedLog, TheServerServesOnWhenTheReaderOfItsLogGoes) {
   const TemporaryFolder folder;

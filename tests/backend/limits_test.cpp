@@ -421,7 +421,7 @@ TEST(PasswordHashing, PastItsQueueACallIsRefusedAtOnce) {
         start.arrive_and_wait();
         const auto began = std::chrono::steady_clock::now();
         try {
-          hasher.Hash("a-secret");
+          hasher.Hash("203.0.113.7", "a-secret");
           ++hashed;
           slowestHash = std::max(slowestHash.load(), std::chrono::steady_clock::now() - began);
         } catch (const Refusal& refusal) {

@@ -47,6 +47,9 @@ std::string PasswordOf(const Json& request) {
   return password;
 }
 
+// What the limits by address count the caller by; empty inside the game.
+std::string GroupOf(const Call& call) { return AddressGroup(call.request.clientAddress); }
+
 void Require(RateLimit& limit, std::string_view key, Timestamp now) {
   if (const auto wait = limit.Take(key, now)) throw Refusal::TryLater(*wait);
 }
@@ -156,7 +159,7 @@ Account AccountService::AccountOfResetCode(std::string_view code, Timestamp now)
 Account AccountService::ResetPassword(std::string_view code, std::string_view password, const Call& call) {
   PasswordHasher::RequireStrong(password);
   TakenShares tries = AllowHashing(call, AccountOfResetCode(code, call.now).id);
-  const std::string hash = hasher.Hash(password);
+  const std::string hash = hasher.Hash(GroupOf(call), password);
   tries.Keep();
   return database.Write([&] {
     // Spent meanwhile, perhaps.
@@ -175,10 +178,11 @@ Json AccountService::SignUp(const Json& request, const Call& call) {
   const std::string email = anonymous ? "" : EmailOf(request, "email");
   const std::string password = anonymous ? "" : PasswordOf(request);
   if (!anonymous) PasswordHasher::RequireStrong(password);
-  if (!call.request.clientAddress.empty()) Require(signUps, AddressGroup(call.request.clientAddress), call.now);
+  if (!call.request.clientAddress.empty()) Require(signUps, GroupOf(call), call.now);
   if (database.IsFull()) throw DatabaseFull();
   if (!anonymous) AllowHashing(call, "");
-  Account account{.id = SecureRandomId(kAccountIdLength), .passwordHash = anonymous ? "" : hasher.Hash(password)};
+  Account account{.id = SecureRandomId(kAccountIdLength),
+                  .passwordHash = anonymous ? "" : hasher.Hash(GroupOf(call), password)};
   database.Write([&] {
     if (!anonymous) GiveEmail(account, email);
     SaveAccount(database, account);
@@ -192,7 +196,7 @@ Json AccountService::SignInWithPassword(const Json& request, const Call& call) {
   const std::optional<Account> account = database.Read([&] { return FindAccountByEmail(database, email); });
   if (!account) throw Refusal("EMAIL_NOT_FOUND");
   TakenShares tries = AllowHashing(call, account->id);
-  if (!hasher.Matches(password, account->passwordHash)) {
+  if (!hasher.Matches(GroupOf(call), password, account->passwordHash)) {
     tries.Keep();
     throw Refusal("INVALID_PASSWORD");
   }
@@ -214,7 +218,7 @@ Json AccountService::Update(const Json& request, const Call& call) {
     const Account account = database.Read([&] { return tokens.AccountOfIdToken(IdTokenOf(request), now); });
     if (!account.email && !FindMember(request, "email")) throw Refusal("MISSING_EMAIL");
     TakenShares tries = AllowHashing(call, account.id);
-    hash = hasher.Hash(password);
+    hash = hasher.Hash(GroupOf(call), password);
     tries.Keep();
   }
   return database.Write([&] {
@@ -236,7 +240,7 @@ Json AccountService::SendCode(const Json& request, const Call& call) {
   const MailPurpose purpose = type == "VERIFY_EMAIL" ? MailPurpose::VerifyEmail : MailPurpose::ResetPassword;
   const std::string email = purpose == MailPurpose::VerifyEmail ? "" : EmailOf(request, "email");
   const bool fromGame = call.request.clientAddress.empty();
-  if (!fromGame) Require(costlyCalls, AddressGroup(call.request.clientAddress), call.now);
+  if (!fromGame) Require(costlyCalls, GroupOf(call), call.now);
   return database.Write([&]() -> Json {
     const std::optional<Account> account = purpose == MailPurpose::VerifyEmail
                                                ? tokens.AccountOfIdToken(IdTokenOf(request), call.now)
@@ -267,7 +271,7 @@ Json AccountService::SignInMethods(const Json& request) {
 TakenShares AccountService::AllowHashing(const Call& call, std::string_view account) {
   TakenShares tries;
   if (call.request.clientAddress.empty()) return tries;
-  const std::string group = AddressGroup(call.request.clientAddress);
+  const std::string group = GroupOf(call);
   Require(costlyCalls, group, call.now);
   if (account.empty()) return tries;
   Require(tries, hashesOfAccountFromAddress, fmt::format("{} {}", account, group), call.now);

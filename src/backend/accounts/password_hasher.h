@@ -1,10 +1,15 @@
 #pragma once
 
-#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <functional>
-#include <semaphore>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "backend/base/fair_queue.h"
 
 namespace backend {
 
@@ -13,7 +18,10 @@ class PasswordHasher {
  public:
   // Each hash takes 64 MiB, so they take turns: a burst of sign-ups would otherwise take the server's memory up by
   // that much for each. This many more may wait for their turn; past them a call is refused at once, rather than left
-  // to hold its thread for seconds.
+  // to hold its thread for seconds. The waiting calls are taken in turn by the client address group that asks, as a
+  // FairQueue takes them, so that a crowd of calls from other groups neither goes first nor keeps a group out. A
+  // refused call stays in its group's hand for 10 s, so that a group that asks again and again weighs more than one
+  // that asks now and then, even when each has only one call waiting.
   static constexpr int kMaxAtOnce = 1;
   static constexpr int kMaxWaiting = 4;
 
@@ -23,26 +31,49 @@ class PasswordHasher {
   // Throws a Refusal for a password that is too short.
   static void RequireStrong(std::string_view password);
 
-  // Both throw a Refusal, 429 with a Retry-After, when too many wait; Hash also for a password that is too short.
-  std::string Hash(std::string_view password);
-  bool Matches(std::string_view password, const std::string& hash);
+  // For a caller of the address group given. Both throw a Refusal, 429 with a Retry-After, when there is no room to
+  // wait or the room is given to a caller of a group with fewer calls in hand; Hash also for a password that is too
+  // short.
+  std::string Hash(const std::string& group, std::string_view password);
+  bool Matches(const std::string& group, std::string_view password, const std::string& hash);
 
  private:
-  // A place among those that hash or wait, and then the turn to hash.
+  // A caller that waits for its turn.
+  struct Waiter {
+    enum class State { kWaiting, kTurn, kRefused };
+    const std::string& group;
+    State state = State::kWaiting;
+  };
+
+  // A place among those that wait, and then the turn to hash, given back on every path.
   class Turn {
    public:
-    explicit Turn(PasswordHasher& hasher);
+    Turn(PasswordHasher& hasher, const std::string& group);
     Turn(const Turn&) = delete;
     ~Turn();
 
    private:
     PasswordHasher& hasher;
+    const std::string& group;
   };
+
+  using Clock = std::chrono::steady_clock;
+
+  // Under the lock, as all below.
+  void Refuse(Waiter& waiter, Clock::time_point now);
+  // Gives back what the refusals of long enough ago held in hand.
+  void ForgetRefusals(Clock::time_point now);
+  // The next callers in turn get their turns while there are turns free.
+  void HandOutTurns();
 
   bool cheap;
   std::function<void()> onHashing;
-  std::atomic<int> wanting = 0;
-  std::counting_semaphore<kMaxAtOnce> places{kMaxAtOnce};
+  std::mutex mutex;
+  std::condition_variable turnsChanged;
+  FairQueue<Waiter*> waiting{kMaxWaiting};
+  int hashing = 0;
+  // The group of each refusal, in their order, with when it is forgotten.
+  std::deque<std::pair<Clock::time_point, std::string>> refusals;
 };
 
 }  // namespace backend

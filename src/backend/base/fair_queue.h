@@ -66,6 +66,14 @@ class FairQueue {
     Reorder(name, group);
   }
 
+  // Counts one more in hand for the group until Done, as an item taken does: for what a group holds outside the queue.
+  void Hold(const std::string& name) {
+    Group& group = groups[name];
+    if (!group.items.empty()) ready.erase(KeyOf(name, group));
+    ++group.taken;
+    Reorder(name, group);
+  }
+
   size_t Waiting() const { return waiting; }
 
   size_t InHand(const std::string& name) const {

@@ -51,6 +51,23 @@ TEST(FairQueue, WhatIsUnderWayCountsUntilItIsDone) {
   EXPECT_EQ(queue.InHand("new"), 0u);
 }
 
+// What a group holds outside the queue weighs as what it has under way, in the order and for room.
+TEST(FairQueue, WhatIsHeldCountsUntilItIsDone) {
+  Queue queue(2);
+  queue.Hold("held");
+  EXPECT_FALSE(queue.Push("held", "held1"));
+  EXPECT_FALSE(queue.Push("other", "other1"));
+  EXPECT_EQ(TakeAll(queue), (std::vector<std::string>{"other1", "held1"}));
+  queue.Done("other");
+  queue.Done("held");
+  EXPECT_EQ(queue.InHand("held"), 1u);
+  EXPECT_FALSE(queue.Push("held", "held2"));
+  EXPECT_FALSE(queue.Push("other", "other2"));
+  EXPECT_EQ(queue.Push("new", "new1"), "held2");
+  queue.Done("held");
+  EXPECT_EQ(queue.InHand("held"), 0u);
+}
+
 TEST(FairQueue, WhenFullTheGroupWithMostInHandGivesWay) {
   Queue queue(3);
   for (const char* item : {"crowd1", "crowd2", "crowd3"}) EXPECT_FALSE(queue.Push("crowd", item));

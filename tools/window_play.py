@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
 """Plays whole sessions of the real window with the mouse, for a build under a sanitizer, and fails on any report.
 
-    tools/window_play.py --game build/tsan/brontel --minutes 4 [--seed 1] [--server]
+    tools/window_play.py --game build/tsan/brontel --minutes 5 [--session-minutes 2] [--seed 1] [--server]
 
 Under xvfb-run, each session starts a game of its own: a new save, or one that brontel-drive has already played some
 matches on, so that later matches field more troops. It picks cards at random, goes from match to match, and opens a
-few screens between them; a session's first match is played to its end and through its results, whatever the time. With --server, every other session plays against a brontel-server, which it stops in the
-middle of a match. The game writes what a sanitizer reports into a file, and the run fails if there is one, if the
-game does not quit cleanly, or if its log holds an error, but for those that a stopped server causes: requests to it
-that found no one listening, once it was gone. Run it in the project's root after `scripts/build.sh release` and a
-sanitized build of the game.
+few screens between them; a session's first match is played to its end and through its results, whatever the time.
+With --server, every other session plays against a brontel-server, which it stops in the middle of a match. The game
+writes what a sanitizer reports into a file, and the run fails if there is one, if the game does not quit cleanly, or
+if its log holds an error, but for those that a stopped server causes: its score reports that found no one listening,
+once it was gone. Run it in the project's root after `scripts/build.sh release` and a sanitized build of the game.
 """
 import argparse
 import datetime

@@ -44,5 +44,6 @@ await 70 1100 FFF6E0 "the first card"
 
 kill -TERM $game
 wait $game || fail "it did not quit cleanly"
-! grep -q '^\[error\]' "$work/log" "$work"/brontel/brontel.log 2>/dev/null || fail "it logged an error"
+# Each line of the log begins with its time: 2026-12-29T14:03:07.512Z [error] ...
+! grep -qs '^[0-9T:.-]*Z \[error\] ' "$work/log" "$work"/brontel/brontel.log{.old,} || fail "it logged an error"
 echo "The real window reached a match."

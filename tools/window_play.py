@@ -1,17 +1,20 @@
 #!/usr/bin/env python3
 """Plays whole sessions of the real window with the mouse, for a build under a sanitizer, and fails on any report.
 
-    tools/window_play.py --game build/tsan/brontel --minutes 4 [--seed 1] [--server]
+    tools/window_play.py --game build/tsan/brontel --minutes 5 [--session-minutes 2] [--seed 1] [--server]
 
 Under xvfb-run, each session starts a game of its own: a new save, or one that brontel-drive has already played some
 matches on, so that later matches field more troops. It picks cards at random, goes from match to match, and opens a
-few screens between them. With --server, every other session plays against a brontel-server, which it stops in the
-middle of a match. The game writes what a sanitizer reports into a file, and the run fails if there is one, if the
-game does not quit cleanly, or if it logs an error (but for requests that failed once the server was gone). Run it in
-the project's root after `scripts/build.sh release` and a sanitized build of the game.
+few screens between them; a session's first match is played to its end and through its results, whatever the time.
+With --server, every other session plays against a brontel-server, which it stops in the middle of a match. The game
+writes what a sanitizer reports into a file, and the run fails if there is one, if the game does not quit cleanly, or
+if its log holds an error, but for those that a stopped server causes: its score reports that found no one listening,
+once it was gone. Run it in the project's root after `scripts/build.sh release` and a sanitized build of the game.
 """
 import argparse
+import datetime
 import random
+import re
 import signal
 import socket
 import subprocess
@@ -48,6 +51,44 @@ def free_port():
         return probe.getsockname()[1]
 
 
+# Every line of the game's log begins with its time in UTC, to the millisecond, and its level. A message of several
+# lines goes on in lines of its own.
+LOG_LINE = re.compile(r"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3})Z \[(info|warning|error)\] (.*)")
+# What the game logs of a request to a server that is gone, `{url}` standing for the server's address.
+SERVER_GONE = [
+    "HTTP ERROR Couldn't connect to server {url}/leaderboard/report-v3",
+]
+
+
+def log_entries(text):
+    """(time, level, message) of each entry of a log's text, the time as the log writes it."""
+    entries = []
+    for line in text.splitlines():
+        if found := LOG_LINE.fullmatch(line):
+            entries.append(list(found.groups()))
+        elif entries:
+            entries[-1][2] += "\n" + line
+    return [tuple(entry) for entry in entries]
+
+
+def log_time(moment):
+    """A moment, in seconds since the epoch, as the log writes its time."""
+    at = datetime.datetime.fromtimestamp(moment, datetime.timezone.utc)
+    return at.strftime("%Y-%m-%dT%H:%M:%S.") + f"{at.microsecond // 1000:03}"
+
+
+def unexplained_errors(texts, server_url=None, server_stopped_at=None):
+    """The errors of the logs' texts (the older first) but those of a server stopped at that time, in log_time."""
+    gone = {pattern.format(url=server_url) for pattern in SERVER_GONE} if server_stopped_at else set()
+    errors = {}
+    for text in texts:
+        for at, level, message in log_entries(text):
+            # A line both in the file and on standard error is one error.
+            if level == "error" and not (message in gone and at >= server_stopped_at):
+                errors.setdefault((at, message.split("\n")[0]), f"{at}Z {message}")
+    return list(errors.values())
+
+
 class Stuck(Exception):
     """The mouse lost its way: what it waited for never showed. The session ends there, as a player's might."""
 
@@ -77,8 +118,9 @@ class Server:
 class Session:
     def __init__(self, game, home, chance, server, shots=None):
         self.game, self.home, self.chance, self.server, self.shots = game, Path(home), chance, server, shots
-        self.matches = self.frames = self.seconds = 0
-        self.server_stopped = False
+        self.frames = self.seconds = 0
+        self.match_seconds = []
+        self.server_stopped_at = None
         self.window = None
         self.stuck = None
 
@@ -119,20 +161,20 @@ class Session:
         # The first tap may come before the button listens.
         self.until(lambda: not window.screen.shows(PLAY_GOLD, GOLD), lambda: window.tap(PLAY), "the match")
         began = time.time()
-        stop_server_at = began + 15 if self.server and not self.server_stopped else None
+        stop_server_at = began + 15 if self.server and not self.server_stopped_at else None
         while not all(window.screen.shows(place, GOLD) for place in CONTINUE_GOLD):
             if time.time() > began + LONGEST_MATCH:
                 raise Stuck("the match's end")
-            # A session may well end in the middle of a match.
-            if window.process.poll() is not None or time.time() > deadline:
+            # A session may well end in the middle of a match, but not of its first: the results are played in each.
+            if window.process.poll() is not None or (time.time() > deadline and self.match_seconds):
                 return
             if stop_server_at and time.time() > stop_server_at:
+                self.server_stopped_at = log_time(time.time())
                 self.server.stop()
-                self.server_stopped = True
                 stop_server_at = None
             window.tap(self.chance.choice(CARDS))
             time.sleep(self.chance.uniform(0.3, 1.5))
-        self.matches += 1
+        self.match_seconds.append(time.time() - began)
         window.tap(CONTINUE)
         # Rewards, popups and the trophy road come in their own time; Escape and the battle tab lead home.
         self.until(lambda: window.screen.shows(PLAY_GOLD, GOLD), self.head_home, "the lobby after a match")
@@ -187,11 +229,15 @@ class Session:
         self.frames = len(self.window.frame_times()) if self.window.frames.exists() else 0
         self.seconds = time.time() - self.began
         faults = [] if process.returncode == 0 else [f"it ended with status {process.returncode}"]
-        errors = [line for line in (self.home / "log").read_text(errors="replace").splitlines()
-                  if line.startswith("[error]")]
-        if errors and not self.server_stopped:
-            faults += [f"it logged: {line}" for line in errors]
-        return faults
+        return faults + [f"it logged: {error}" for error in self.logged_errors()]
+
+    def logged_errors(self):
+        """The game's errors, from its log (which it may have begun again) and from standard error, where it writes
+        what comes before and after its world, but those that the stopped server explains."""
+        folder = self.home / "brontel"
+        logs = [folder / "brontel.log.old", folder / "brontel.log", self.home / "log"]
+        texts = [log.read_text(errors="replace") for log in logs if log.exists()]
+        return unexplained_errors(texts, self.server and self.server.url, self.server_stopped_at)
 
 
 def main():
@@ -223,10 +269,11 @@ def main():
                 session.stop()
                 if server:
                     server.stop()
-            played += session.matches
-            print(f"session {sessions}: {earlier} matches played before, {session.matches} in the window, "
+            played += len(session.match_seconds)
+            print(f"session {sessions}: {earlier} matches played before, {len(session.match_seconds)} in the window"
+                  f"{''.join(f', {seconds:.0f} s' for seconds in session.match_seconds)}, "
                   f"{session.frames} frames in {session.seconds:.0f} s"
-                  f"{', the server stopped in the first' if session.server_stopped else ''}"
+                  f"{', the server stopped in the first' if session.server_stopped_at else ''}"
                   f"{f', ended as {session.stuck} never showed' if session.stuck else ''}"
                   f"{''.join(f'; {fault}' for fault in faults)}", flush=True)
         found = sorted(Path(work).glob("report*"))

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <complex>
 #include <cstdlib>
+#include <numbers>
 #include <numeric>
 
 #include "engine/audio/playback.h"
@@ -38,9 +40,11 @@ std::shared_ptr<const Waveform> Held(float level) {
   return waveform;
 }
 
-std::shared_ptr<Channel> ChannelOf(std::shared_ptr<const Waveform> waveform, float gain = 1, bool crowd = false) {
+std::shared_ptr<Channel> ChannelOf(std::shared_ptr<const Waveform> waveform, float gain = 1, bool crowd = false,
+                                   float speed = 1) {
   const auto channel = std::make_shared<Channel>();
   channel->waveform = std::move(waveform);
+  channel->speed = speed;
   channel->gain = gain;
   channel->crowd = crowd;
   return channel;
@@ -253,9 +257,10 @@ TEST(PlaybackTest, WaitsForItsWaveformAndNeitherClipsNorClicks) {
   EXPECT_NEAR(20 * std::log10(limiter.deepest), 20 * std::log10(Playback::kCeiling / 1.6f), 0.1);
 }
 
-// A round's troops come on with copies of one sound, started in one buffer. Heard together they are one voice, 3 dB
-// louder for each doubling up to 6 dB, not a pile of copies in step that the limiter must duck under.
-TEST(PlaybackTest, CopiesThatStartTogetherAreOneVoice) {
+// A round's troops come on with copies of one sound, each a little higher or lower, started in one buffer. Heard
+// together, those near one pitch are one voice, 3 dB louder for each doubling, and the voices together are never more
+// than 6 dB over the loudest copy, not a pile of copies in step that the limiter must duck under.
+TEST(PlaybackTest, CopiesThatStartTogetherAreAFewVoices) {
   const auto tenth = Held(0.1f);
   const auto listen = [](Playback& playback) {
     std::vector<float> buffer(1024);
@@ -264,14 +269,39 @@ TEST(PlaybackTest, CopiesThatStartTogetherAreOneVoice) {
   };
   const auto decibels = [](float level) { return 20 * std::log10(level / 0.1f); };
 
-  const std::pair<int, float> crowds[] = {{1, 0}, {2, 3.01f}, {3, 4.77f}, {4, 6.02f}, {10, 6.02f}};
-  for (const auto& [copies, louder] : crowds) {
+  struct Crowd {
+    std::vector<float> semitones;
+    float louder;
+  };
+  const Crowd crowds[] = {
+      {{0}, 0},
+      {{0, 0}, 3.01f},
+      {{0, 0, 0}, 4.77f},
+      {{0, 0, 0, 0}, 6.02f},
+      {std::vector<float>(10, 0), 6.02f},
+      {{0, 0.4f}, 3.01f},
+      {{0, 0.6f}, 6.02f},
+      {{-1, 1}, 6.02f},
+      {{-2, 0, 2}, 6.02f},
+      {{-1.7f, 0.4f, 1.9f, -0.2f, 1.1f, -1.2f, 0.8f, -2, 1.5f, -0.5f, 0.1f, -1.4f}, 6.02f},
+  };
+  for (size_t row = 0; row < std::size(crowds); ++row) {
+    const auto& [semitones, louder] = crowds[row];
     Playback playback;
-    for (int i = 0; i < copies; ++i) playback.Add(ChannelOf(tenth));
+    for (const float pitch : semitones) playback.Add(ChannelOf(tenth, 1, false, std::exp2(pitch / 12)));
     const std::vector<float> heard = listen(playback);
-    EXPECT_NEAR(decibels(heard.front()), louder, 0.01) << copies << " copies";
-    EXPECT_NEAR(decibels(Peak(heard)), louder, 0.01) << copies << " copies";
+    EXPECT_NEAR(decibels(heard.front()), louder, 0.01) << "row " << row;
+    EXPECT_NEAR(decibels(Peak(heard)), louder, 0.01) << "row " << row;
   }
+
+  // The lowest voice, which lasts longest, keeps its share when the others are over.
+  Playback ending;
+  const auto shortWave = std::make_shared<Waveform>();
+  shortWave->samples.assign(8000, 0.1f);
+  shortWave->ready = true;
+  for (const float pitch : {-2, 0, 2}) ending.Add(ChannelOf(shortWave, 1, false, std::exp2(pitch / 12.0f)));
+  for (int i = 0; i < 8; ++i) listen(ending);
+  EXPECT_NEAR(listen(ending)[700], 0.2f / 3, 1e-6f);  // Sample 8892 of the lowest voice's 8980.
 
   // A buffer apart, or of another sound, they are two.
   Playback apart;
@@ -296,6 +326,39 @@ TEST(PlaybackTest, CopiesThatStartTogetherAreOneVoice) {
   quiet->stopped = true;
   listen(stopping);
   EXPECT_EQ(listen(stopping).back(), 0);
+}
+
+// Of an arrival's twelve copies, each up to 2 semitones higher or lower, more than one or two pitches are heard.
+TEST(PlaybackTest, AnArrivalKeepsItsPitches) {
+  constexpr float kTone = 1000;
+  const auto sine = std::make_shared<Waveform>();
+  for (int i = 0; i < kSampleRate; ++i)
+    sine->samples.push_back(std::sin(2 * std::numbers::pi * kTone * i / kSampleRate));
+  sine->ready = true;
+  Playback playback;
+  for (const float pitch : {-1.7f, 0.4f, 1.9f, -0.2f, 1.1f, -1.2f, 0.8f, -2.0f, 1.5f, -0.5f, 0.1f, -1.4f}) {
+    playback.Add(ChannelOf(sine, 0.05f, false, std::exp2(pitch / 12)));
+  }
+  std::vector<float> heard(16384);
+  playback.Fill(heard);
+
+  // The power heard at each twentieth of a semitone from 3 under to 3 over, through a Hann window.
+  std::vector<double> spectrum;
+  for (int step = -60; step <= 60; ++step) {
+    const double frequency = kTone * std::exp2(step / 240.0);
+    std::complex<double> sum;
+    for (size_t i = 0; i < heard.size(); ++i) {
+      const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / (heard.size() - 1));
+      sum += window * heard[i] * std::polar(1.0, -2 * std::numbers::pi * frequency * i / kSampleRate);
+    }
+    spectrum.push_back(std::norm(sum));
+  }
+  const double loudest = *std::ranges::max_element(spectrum);
+  int pitches = 0;
+  for (size_t i = 1; i + 1 < spectrum.size(); ++i) {
+    pitches += spectrum[i] > loudest / 10 && spectrum[i] >= spectrum[i - 1] && spectrum[i] > spectrum[i + 1];
+  }
+  EXPECT_GE(pitches, 3);
 }
 
 // A fight's sounds pile up: together they are pressed down, four to one over the threshold, and the music beside them

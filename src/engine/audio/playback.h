@@ -41,9 +41,11 @@ class Playback {
   static constexpr float kCeiling = 0.841f;         // -1.5 dBFS.
   static constexpr float kLimiterNoticed = 0.891f;  // -1 dB.
   static constexpr float kLimiterDeep = 0.708f;     // -3 dB: the music is heard to duck.
-  // Copies of one waveform that start together are heard as one voice, at the first one's pitch and as loud as their
-  // gains' powers added up, but never louder than this many times the loudest of them (+6 dB, four copies).
+  // Copies of one waveform that start together are heard as a few voices: a copy within kPitchSpread semitones of a
+  // voice's pitch joins it, and each voice is as loud as its copies' gains' powers added up. Started together, the
+  // voices are in step at first, so together they are never louder than this many times the loudest copy (+6 dB).
   static constexpr float kMostCopiesGain = 2;
+  static constexpr float kPitchSpread = 0.5f;
 
   // Above this, of a sound at the crowd's volume, the crowd is pressed down four to one, so that a fight's peaks turn
   // the fight down and not the music. A lone blow of the heaviest troop stays under it.
@@ -53,8 +55,8 @@ class Playback {
   // The mix is multiplied by `outputGain` before the limiter.
   explicit Playback(float outputGain = 1) : outputGain(outputGain) {}
 
-  // A channel whose waveform is not ready starts when it is. A channel of a waveform that another channel is to
-  // start with too, at the next Fill, joins that one's voice.
+  // A channel whose waveform is not ready starts when it is. Channels of one waveform that are to start at the same
+  // Fill start together, near pitches as one voice.
   void Add(std::shared_ptr<const Channel> channel);
   void SetPaused(bool value) { paused = value; }
   // The gain of the crowd's group, which its threshold follows: the crowd is pressed down by how far it piles up,
@@ -66,19 +68,32 @@ class Playback {
   LimiterFigures Limiter() const;
 
  private:
-  // One voice: a channel, with the copies that started with it.
-  struct Cursor {
+  // One voice: a channel, with the copies near its pitch that started with it.
+  struct Voice {
     std::vector<std::shared_ptr<const Channel>> channels;
     double position = 0;
     float gain = 0;
-    bool started = false;
+    bool over = false;
 
     bool Stopped() const;
-    float TargetGain() const;
+    float Power() const;
+    float Loudest() const;
   };
 
-  // False once the voice is over.
+  // The voices of one waveform that started together.
+  struct Cursor {
+    std::vector<Voice> voices;
+    bool started = false;
+
+    const Channel& First() const { return *voices.front().channels.front(); }
+    float Share() const;
+    void Join(std::shared_ptr<const Channel> channel);
+  };
+
+  // False once the voices are over.
   bool Mix(Cursor& cursor, std::span<float> output) const;
+  // False once the voice is over.
+  bool Mix(Voice& voice, float target, std::span<float> output) const;
   void PressCrowd(std::span<float> output);
   void Limit(std::span<float> output);
 

@@ -479,7 +479,8 @@ TEST_P(NumbersTest, CountsFollowTheRegionAndDurationsTheLanguage) {
   const ShownNumbers& row = GetParam();
   Localization::SetCurrentLanguage(row.language);
   Visit({"TabCollection"});
-  EXPECT_EQ(FindNode("Lobby")->FindDescendant("TroopSlime/Tile/Lock/Trophies/Amount")->Get<Label>()->Text(), row.unlock);
+  EXPECT_EQ(FindNode("Lobby")->FindDescendant("TroopSlime/Tile/Lock/Trophies/Amount")->Get<Label>()->Text(),
+            row.unlock);
 
   Visit({"TabShield"});
   auto& door = *FindNode("QuestHub")->GetInChildren<UICountDownTimeV2>();

@@ -172,6 +172,15 @@ TEST_F(ProgressTest, ATroopFromTheRoadIsUnlockedAndSwappedIntoTheDeck) {
   EXPECT_THAT(CollectionManager::Ins()->GetCurrentDeck(), ElementsAre(KNIGHT, SNAIL, TNT, CUPID));
 }
 
+TEST_F(ProgressTest, ALeaguesTrophiesAreGrouped) {
+  OwnAllTroops();
+  SetTrophies(1100);
+  TapThrough({"TabRanking"});
+  while (CanTap("CloseButton")) TapThrough({"CloseButton"});
+  TapThrough({"LeagueTab"});
+  EXPECT_TRUE(ShowsText("1,050 to 1,399 trophies"));
+}
+
 // A grey Equip says why: the troop is in the deck already.
 TEST_F(ProgressTest, TheUpgradePopupSaysWhyATroopCannotBeEquipped) {
   OwnAllTroops();

@@ -11,6 +11,7 @@
 #include "playerdata/profile/user_data.h"
 #include "playerdata/rewards/reward_consumer.h"
 #include "support/finger.h"
+#include "ui/countdown/ui_count_down_time.h"
 
 namespace korvel {
 namespace {
@@ -458,6 +459,48 @@ TEST_F(FeaturesTest, EveryPanelFitsInEveryLanguage) {
   Visit({"TabShield"});
   look({"DrawButton", "BoxButton"});
 }
+
+// Counts are grouped as the device's region groups them, whatever the language; durations are written in the language.
+struct ShownNumbers {
+  const char* language;
+  const char* locale;
+  const char* unlock;       // on the locked card of the troop that the road gives at 1225 trophies
+  const char* achievement;  // the goal of holding 1000 trophies
+  const char* days;         // 3 days, 2 hours and 5 seconds left
+  const char* hours;        // 2 hours, 36 minutes and 5 seconds left
+};
+
+class NumbersTest : public FeaturesTest, public testing::WithParamInterface<ShownNumbers> {
+ protected:
+  NumbersTest() { options.locale = GetParam().locale; }
+};
+
+TEST_P(NumbersTest, CountsFollowTheRegionAndDurationsTheLanguage) {
+  const ShownNumbers& row = GetParam();
+  Localization::SetCurrentLanguage(row.language);
+  Visit({"TabCollection"});
+  EXPECT_EQ(FindNode("Lobby")->FindDescendant("TroopSlime/Tile/Lock/Trophies/Amount")->Get<Label>()->Text(),
+            row.unlock);
+
+  Visit({"TabShield"});
+  auto& door = *FindNode("QuestHub")->GetInChildren<UICountDownTimeV2>();
+  door.StartWithDuration(3 * kDay + 2 * 3600 + 5);
+  EXPECT_EQ(door.timeText->Text(), row.days);
+  door.StartWithDuration(2 * 3600 + 36 * 60 + 5);
+  EXPECT_EQ(door.timeText->Text(), row.hours);
+
+  Visit({"AchievementsButton"});
+  std::vector<std::string> goals;
+  for (const auto& label : NodeAt("Achievements").GetAllInChildren<Label>()) goals.push_back(label->Text());
+  EXPECT_THAT(goals, testing::Contains(row.achievement));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, NumbersTest,
+    testing::Values(ShownNumbers{"en", "en_US.UTF-8", "1,225", "Hold 1,000 trophies", "3d 2h", "2h 36m"},
+                    ShownNumbers{"de", "de_DE.UTF-8", "1.225", "Besitze 1.000 Pokale", "3 T 2 Std.", "2:36 Std."},
+                    ShownNumbers{"es", "es_ES.UTF-8", "1.225", "Ten 1.000 trofeos", "3 d 2 h", "2 h 36 min"},
+                    ShownNumbers{"de", "C", "1,225", "Besitze 1,000 Pokale", "3 T 2 Std.", "2:36 Std."}));
 
 }  // namespace
 }  // namespace korvel

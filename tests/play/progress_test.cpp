@@ -172,6 +172,26 @@ TEST_F(ProgressTest, ATroopFromTheRoadIsUnlockedAndSwappedIntoTheDeck) {
   EXPECT_THAT(CollectionManager::Ins()->GetCurrentDeck(), ElementsAre(KNIGHT, SNAIL, TNT, CUPID));
 }
 
+TEST_F(ProgressTest, ALeaguesTrophiesAreGrouped) {
+  OwnAllTroops();
+  SetTrophies(1100);
+  TapThrough({"TabRanking"});
+  while (CanTap("CloseButton")) TapThrough({"CloseButton"});
+  TapThrough({"LeagueTab"});
+  EXPECT_TRUE(ShowsText("1,050 to 1,399 trophies"));
+}
+
+// A grey Equip says why: the troop is in the deck already.
+TEST_F(ProgressTest, TheUpgradePopupSaysWhyATroopCannotBeEquipped) {
+  OwnAllTroops();
+  TapThrough({"TabCollection"});
+  for (const auto& [troop, caption] : {std::pair{KNIGHT, "In your deck"}, {SNAIL, "Equip"}, {TNT, "In your deck"}}) {
+    CollectionManager::Ins()->TriggerShowUpgradeTroop(GameConfig::Ins()->RequireTroopConfig(troop), 1);
+    Game().Wait(0.5);
+    EXPECT_EQ(TextOf(InPopup("EquipButton/Face/Caption")), caption);
+  }
+}
+
 TEST_F(ProgressTest, LeavingTheCollectionEndsEquipModeAndOptionsScrollIntoView) {
   OwnAllTroops();
   const auto deck = CollectionManager::Ins()->GetCurrentDeck();

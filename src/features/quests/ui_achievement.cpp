@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text/composite_format.h"
 #include "economy/quests/user_achievement.h"
 
 namespace korvel {
@@ -25,10 +26,11 @@ void UIAchievement::Claim() { UserAchievement::Ins().Claim(achievement); }
 void UIAchievement::OnNotify(IObservable&, const Scopes&) {
   const auto detail = achievement->Detail();
   titleText->SetTerm(detail->name);
-  descriptionText->SetTerm(detail->description);
-  icon->sprite = detail->icon;
   // Done, however far beyond: "1 / 1", not "4 / 1".
   const std::int64_t required = achievement->Require().value;
+  descriptionText->SetTerm(detail->description);
+  descriptionText->SetParameter("value", ToText(required, "N0"));
+  icon->sprite = detail->icon;
   progress->SetProgress(std::min<std::int64_t>(achievement->Progress(), required), required);
   rewardContainer->SetData(detail->reward);
   if (achievement->Claimed() && claimedText) claimedText->SetTerm("TXT_CLAIMED");

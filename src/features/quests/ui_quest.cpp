@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text/composite_format.h"
 #include "economy/quests/user_quest.h"
 #include "playerdata/triggers/navigation_handler.h"
 
@@ -29,8 +30,16 @@ void UIQuest::SetData(const std::shared_ptr<Quest>& data) {
 
 void UIQuest::UpdateUI() {
   const auto detail = quest->Detail();
-  if (nameText) nameText->SetTerm(detail->displayName);
-  if (descriptionText) descriptionText->SetTerm(detail->description);
+  // Texts such as "Reach {[value]} trophies" name the target, grouped as the other counts are.
+  const std::string target = ToText(quest->RequireValue(), "N0");
+  if (nameText) {
+    nameText->SetTerm(detail->displayName);
+    nameText->SetParameter("value", target);
+  }
+  if (descriptionText) {
+    descriptionText->SetTerm(detail->description);
+    descriptionText->SetParameter("value", target);
+  }
   if (pointRewardText && detail->pointEnabled) pointRewardText->SetText(std::to_string(detail->point));
   if (const auto reward = quest->Reward(); reward && rewardsContainer) rewardsContainer->SetData(reward);
   ShowProgress();

@@ -4,8 +4,17 @@
 
 #include "core/helper.h"
 #include "core/text/duration_format.h"
+#include "engine/text/localization.h"
 
 namespace korvel {
+namespace {
+
+// A pattern may be a term, so that each language writes its own units: "3d 2h", "3 T 2 Std.".
+std::string PatternOf(const std::string& pattern) {
+  return engine::Localization::HasTerm(pattern) ? engine::Localization::Translate(pattern) : pattern;
+}
+
+}  // namespace
 
 void UICountDownTime::StartWithDuration(float duration) {
   if (duration <= 0) return;
@@ -38,8 +47,8 @@ std::string UICountDownTimeV2::Text() const {
   constexpr float kHour = 60 * kMinute;
   constexpr float kDay = 24 * kHour;
   const float left = Seconds();
-  if (left >= kHour) return FormatDuration(left, left >= kDay ? daysFormat : hoursFormat);
-  return FormatDuration(left, left > kMinute ? minutesFormat : secondsFormat);
+  if (left >= kHour) return FormatDuration(left, PatternOf(left >= kDay ? daysFormat : hoursFormat));
+  return FormatDuration(left, PatternOf(left > kMinute ? minutesFormat : secondsFormat));
 }
 
 }  // namespace korvel

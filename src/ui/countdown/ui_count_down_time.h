@@ -35,7 +35,8 @@ class UICountDownTime : public Component {
   FIELDS(UICountDownTime, (Component), timeText)
 };
 
-// The same with authored patterns, which cut the seconds off instead of rounding them.
+// The same with authored patterns, which cut the seconds off instead of rounding them. A pattern that is a term is
+// translated first.
 class UICountDownTimeV2 : public UICountDownTime {
  public:
   std::string daysFormat = R"(d\d\ hh\:mm\:ss)";

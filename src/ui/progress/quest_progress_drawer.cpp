@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "core/text/composite_format.h"
 #include "economy/quests/user_quest.h"
 
 namespace korvel {
@@ -57,8 +58,15 @@ void QuestProgressDrawer::OnOpen() {
 
 void QuestProgressDrawer::UpdateUI(std::shared_ptr<Quest> quest) {
   currentQuest = std::move(quest);
-  if (titleText) titleText->SetTerm(currentQuest->Detail()->displayName);
-  if (descriptionText) descriptionText->SetTerm(currentQuest->Detail()->description);
+  const std::string target = ToText(currentQuest->RequireValue(), "N0");
+  if (titleText) {
+    titleText->SetTerm(currentQuest->Detail()->displayName);
+    titleText->SetParameter("value", target);
+  }
+  if (descriptionText) {
+    descriptionText->SetTerm(currentQuest->Detail()->description);
+    descriptionText->SetParameter("value", target);
+  }
   progressor->SetMin(0);
   progressor->SetMax(static_cast<float>(currentQuest->RequireValue()));
   progressor->InstantSetValue(static_cast<float>(currentQuest->Progress().lastValue));

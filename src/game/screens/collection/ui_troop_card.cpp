@@ -1,5 +1,6 @@
 #include "game/screens/collection/ui_troop_card.h"
 
+#include "core/text/composite_format.h"
 #include "game/model/config/game_config.h"
 
 namespace brontel {
@@ -16,7 +17,7 @@ std::string TrophiesToUnlock(TroopClass troopClass) {
     for (const auto& mark : milestone.SubMilestones) {
       for (const int id : mark.RewardIds) {
         const auto* reward = config->GetSubMilestoneReward(id);
-        if (reward && reward->TroopClass == troopClass) return std::to_string(mark.Trophy);
+        if (reward && reward->TroopClass == troopClass) return ToText(std::int64_t{mark.Trophy}, "N0");
       }
     }
   }

@@ -94,7 +94,9 @@ void UIUpgradeTroop::SetTroop(const TroopsConfig::TroopConfig& config, int level
   troopLevelUpText->SetText(std::to_string(level + 1));
   troopLevelUpText->GetNode().SetActive(!IsLevelMax());
   troopLevelUpArrowText->SetActive(!IsLevelMax());
-  equipButton->SetInteractable(!CollectionManager::Ins()->IsEquipedTroop(config.troopClass));
+  const bool inDeck = CollectionManager::Ins()->IsEquipedTroop(config.troopClass);
+  equipButton->SetInteractable(!inDeck);
+  if (equipCaption) equipCaption->SetTerm(inDeck ? "TXT_COLLECTION_IN_DECK" : "TXT_COLLECTION_EQUIP");
   ShowPrice();
   ShowStat("Health", *troopHealthText, *troopHealthChangeText);
   ShowStat("Attack", *troopAttackText, *troopAttackChangeText);

@@ -38,6 +38,8 @@ class UIUpgradeTroop : public BasePopup {
   // Both turn grey by themselves while they are not interactable.
   Ref<Button> upgradeButton;
   Ref<Button> equipButton;
+  // Says "Equip", or why the button is grey: the troop is in the deck already.
+  Ref<Label> equipCaption;
   Ref<Button> closeButton;
   Ref<Label> troopNameText;
   Ref<Label> troopRoleText;
@@ -59,8 +61,8 @@ class UIUpgradeTroop : public BasePopup {
 
   int troopLevel = 0;
 
-  FIELDS(UIUpgradeTroop, (BasePopup), upgradeButton, equipButton, closeButton, troopNameText, troopRoleText,
-         troopImageContainer, troopLevelText, troopLevelUpArrowText, troopLevelUpText, diamondCostText,
+  FIELDS(UIUpgradeTroop, (BasePopup), upgradeButton, equipButton, equipCaption, closeButton, troopNameText,
+         troopRoleText, troopImageContainer, troopLevelText, troopLevelUpArrowText, troopLevelUpText, diamondCostText,
          fragmentCostText, troopHealthText, troopAttackText, troopHealthChangeText, troopAttackChangeText, diamondIcon,
          headerView, enoughColor, lackingColor)
 };

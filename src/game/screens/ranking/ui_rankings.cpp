@@ -1,5 +1,6 @@
 #include "game/screens/ranking/ui_rankings.h"
 
+#include "core/text/composite_format.h"
 #include "game/model/config/game_config.h"
 #include "game/model/lobby/game_manager.h"
 #include "game/model/lobby/ranking_manager.h"
@@ -53,8 +54,8 @@ void UIRankings::ShowLeague() const {
   const int elo = GameManager::Ins()->UserElo();
   const auto& milestone = GameConfig::Ins()->progressConfig.GetTrophyMilestoneConfig(elo);
   const int most = std::max(milestone.To - 1, elo);
-  leagueText->SetParameter("from", std::to_string(milestone.From));
-  leagueText->SetParameter("to", std::to_string(most));
+  leagueText->SetParameter("from", ToText(std::int64_t{milestone.From}, "N0"));
+  leagueText->SetParameter("to", ToText(std::int64_t{most}, "N0"));
   leagueList->SetScoreRange(milestone.From, most, true);
   if (leagueOwnIcon) leagueOwnIcon->sprite = GameManager::Ins()->UserIcon();
   // A failed load has switched it off, and then it would never ask again.

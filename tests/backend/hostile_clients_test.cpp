@@ -123,7 +123,7 @@ TEST_F(HostileClient, TheFramingOfHeadsAndBodiesIsReadAsItIsWritten) {
       std::this_thread::sleep_for(50ms);
     }
     const Clock::time_point sent = Clock::now();
-    const std::string reply = connection.Receive(3s);
+    const std::string reply = connection.ReceiveAnswer(3s);
     const std::string shown = pieces.front().substr(0, 60) + pieces.back().substr(0, 20);
     EXPECT_EQ(StatusOf(reply), status) << shown;
     EXPECT_LT(Clock::now() - sent, 1s) << shown;

@@ -6,7 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <stdexcept>
 
@@ -60,6 +62,42 @@ std::string RawConnection::Receive(std::chrono::milliseconds within) const {
     received.append(buffer.data(), static_cast<size_t>(count));
   }
   return received;
+}
+
+namespace {
+
+// The length of the first whole answer in the bytes, or 0 if it has yet to come whole.
+size_t WholeAnswer(std::string_view bytes) {
+  const size_t headEnd = bytes.find("\r\n\r\n");
+  if (headEnd == std::string_view::npos) return 0;
+  std::string head(bytes.substr(0, headEnd));
+  std::ranges::transform(head, head.begin(), [](unsigned char c) { return std::tolower(c); });
+  constexpr std::string_view kLength = "\r\ncontent-length:";
+  const size_t at = head.find(kLength);
+  size_t length = 0;
+  if (at != std::string::npos) {
+    size_t from = at + kLength.size();
+    while (from < head.size() && head[from] == ' ') ++from;
+    std::from_chars(head.data() + from, head.data() + head.size(), length);
+  }
+  const size_t whole = headEnd + 4 + length;
+  return bytes.size() >= whole ? whole : 0;
+}
+
+}  // namespace
+
+std::string RawConnection::ReceiveAnswer(std::chrono::milliseconds within) const {
+  const Clock::time_point deadline = Clock::now() + within;
+  std::array<char, 4096> buffer{};
+  while (WholeAnswer(ahead) == 0 && AwaitReadable(descriptor, deadline)) {
+    const ssize_t count = recv(descriptor, buffer.data(), buffer.size(), 0);
+    if (count <= 0) break;
+    ahead.append(buffer.data(), static_cast<size_t>(count));
+  }
+  const size_t whole = WholeAnswer(ahead);
+  std::string answer = whole == 0 ? std::move(ahead) : ahead.substr(0, whole);
+  ahead.erase(0, whole == 0 ? ahead.size() : whole);
+  return answer;
 }
 
 bool RawConnection::IsCut(std::chrono::milliseconds within) const {

@@ -19,11 +19,16 @@ class RawConnection {
   bool Send(std::string_view bytes) const;
   // What arrives until the server closes the connection, or until the time is up.
   std::string Receive(std::chrono::milliseconds within) const;
+  // What arrives until one whole answer has come (or an interim one, such as 100 Continue), until the server closes
+  // the connection, or until the time is up. Bytes after that answer are left for the next call.
+  std::string ReceiveAnswer(std::chrono::milliseconds within) const;
   // Whether the server closes or resets the connection within that time.
   bool IsCut(std::chrono::milliseconds within) const;
 
  private:
   int descriptor = -1;
+  // Read past the last answer.
+  mutable std::string ahead;
 };
 
 // "HTTP/1.1 400 Bad Request..." gives 400; anything else 0.

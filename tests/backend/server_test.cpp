@@ -122,7 +122,7 @@ TEST_F(Socket, APortInUseIsReported) {
 std::string Answer(int port, const char* from, const std::string& headers) {
   const RawConnection connection(port, from);
   connection.Send("GET /probe?key=a-secret HTTP/1.1\r\nHost: x\r\n" + headers + "\r\n");
-  const std::string reply = connection.Receive(3s);
+  const std::string reply = connection.ReceiveAnswer(3s);
   return reply.substr(reply.find("\r\n\r\n") + 4);
 }
 
@@ -158,7 +158,7 @@ TEST(ServerProgram, AForwardedAddressCountsOnlyFromTheNamedProxy) {
           fmt::format("POST /identitytoolkit.googleapis.com/v1/accounts:signUp HTTP/1.1\r\nHost: x\r\n"
                       "X-Forwarded-For: 203.0.113.{}\r\nContent-Length: 2\r\n\r\n{{}}",
                       attempt));
-      const std::string reply = connection.Receive(3s);
+      const std::string reply = connection.ReceiveAnswer(3s);
       signedUp += StatusOf(reply) == 200;
       // The limit says when to try again.
       if (StatusOf(reply) == 429) EXPECT_THAT(reply, testing::ContainsRegex("\r\nRetry-After: [0-9]+\r\n"));

@@ -9,9 +9,10 @@ namespace backend::connection {
 
 using namespace std::chrono_literals;
 
-// For the first byte of a request; a connection that sends nothing is closed then.
+// For the first byte of a request, from the connection's acceptance or the end of its last answer; a connection that
+// sends nothing is closed then.
 inline constexpr std::chrono::seconds kTimeToBeginRequest = 2s;
-// For the whole request, its head and its body, from when the connection was accepted.
+// For the whole request, its head and its body, from when the connection was accepted or its last answer ended.
 inline constexpr std::chrono::seconds kTimeForRequest = 10s;
 // For the whole answer to be taken. A game waits no longer either.
 inline constexpr std::chrono::seconds kTimeForAnswer = 10s;
@@ -45,11 +46,17 @@ static_assert(kHandlerThreads + kQueuedRequests <= kDescriptorsKept / 2);
 // When the process has no descriptor left to accept with, it tries again after this.
 inline constexpr auto kPauseWhenFull = 100ms;
 
-// Answers built and not yet taken by their clients, of one address group and of all. An answer past either has only
-// kWaitWithoutSeat to be taken.
-// No request of a group whose answers are past their bound is handed to a handler until they are taken.
+// Answers built and not yet taken by their clients, of one address group and of all. An answer past either, or one
+// without a seat, must be taken at the least rate from kWaitWithoutSeat on, rather than after kTimeBeforeLeastRate.
+// No request of a group whose answers are past their bound is handed to a handler until they are taken, nor one of a
+// group with answers waiting while all answers are past theirs.
 inline constexpr size_t kAnswerBytesPerAddress = 8 << 20;
 inline constexpr size_t kAnswerBytesInAll = 256 << 20;
+
+// Request bodies read and not yet handled, of one address group and of all. A request past either is refused: with
+// 429 past its group's, with 503 past all.
+inline constexpr size_t kRequestBytesPerAddress = 8 << 20;
+inline constexpr size_t kRequestBytesInAll = 256 << 20;
 
 // For the rest of a request that is refused before all of it has come, and the most of it that is read.
 inline constexpr std::chrono::seconds kTimeToDiscard = 1s;

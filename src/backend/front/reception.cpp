@@ -1,11 +1,12 @@
 #include "backend/front/reception.h"
 
 #include <fmt/format.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +16,7 @@
 #include <deque>
 #include <filesystem>
 #include <future>
+#include <limits>
 #include <list>
 #include <map>
 #include <mutex>
@@ -103,17 +105,13 @@ bool AsksToContinue(const HttpRequest& request) {
 
 HttpResponse RefusalOf(Status status, const std::string& reason) { return Refusal(status, reason).Response(); }
 
-// Most answers fit in a socket's buffer whole. Those are sent by the thread that made them, so that the reception's
-// thread, which every connection shares, has that much less to do.
-constexpr size_t kSentAtOnce = 64 << 10;
-
 // The status line and the headers of an answer, as they go out.
-std::string WireHeadOf(const HttpResponse& reply) {
+std::string WireHeadOf(const HttpResponse& reply, bool closing) {
   http::response_header<> head;
   head.version(11);
   head.result(static_cast<unsigned>(reply.status));
   head.set(http::field::content_type, reply.contentType);
-  head.set(http::field::connection, "close");
+  if (closing) head.set(http::field::connection, "close");
   for (const auto& [name, value] : reply.headers) head.set(name, value);
   head.set(http::field::content_length, std::to_string(reply.body.size()));
   std::ostringstream text;
@@ -121,18 +119,35 @@ std::string WireHeadOf(const HttpResponse& reply) {
   return std::move(text).str();
 }
 
-// As much of the two as the socket takes without waiting.
-size_t SendNow(int descriptor, std::string_view head, std::string_view body) {
-  std::array<iovec, 2> pieces{iovec{const_cast<char*>(head.data()), head.size()},
-                              iovec{const_cast<char*>(body.data()), body.size()}};
-  msghdr message{};
-  message.msg_iov = pieces.data();
-  message.msg_iovlen = body.empty() ? 1 : 2;
-  const ssize_t sent = sendmsg(descriptor, &message, MSG_DONTWAIT | MSG_NOSIGNAL);
-  return sent > 0 ? static_cast<size_t>(sent) : 0;
+// Whether the client asks for the connection to be kept for another request: HTTP/1.1 unless it says "close",
+// HTTP/1.0 only if it says "keep-alive".
+bool KeepsAlive(const HttpRequest& request, unsigned version) {
+  const auto says = [&](std::string_view word) {
+    return std::ranges::any_of(HeaderItems(request.headers, "Connection"), [&](std::string_view item) {
+      return std::ranges::equal(item, word, [](unsigned char a, unsigned char b) { return std::tolower(a) == b; });
+    });
+  };
+  return version >= 11 ? !says("close") : says("keep-alive");
 }
 
-class Caller;
+// Of the bytes written to a socket, those that the kernel still holds: not yet acknowledged by the peer over TCP,
+// not yet read by it on a socket of the file system.
+size_t Unsent(int descriptor) {
+  int queued = 0;
+  return ioctl(descriptor, SIOCOUTQ, &queued) == 0 && queued > 0 ? static_cast<size_t>(queued) : 0;
+}
+
+HttpResponse Busy() {
+  HttpResponse busy = RefusalOf(Status::Unavailable, "The server has too many requests at once");
+  busy.headers.emplace_back("Retry-After", "1");
+  return busy;
+}
+
+HttpResponse TooManyOfAddress() {
+  return RefusalOf(Status::Exhausted, "Too many requests of this address are under way at once");
+}
+
+class Session;
 
 }  // namespace
 
@@ -149,52 +164,134 @@ void RaiseOpenFileLimit() {
   setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-struct Reception::Hall {
-  Hall(const std::string& host, int port, ClientAddresses addresses, Handler handler, Served served);
-  Hall(const Hall&) = delete;
-  Hall& operator=(const Hall&) = delete;
-  ~Hall();
+struct Reception::Sessions {
+  Sessions(const std::string& host, int port, ClientAddresses addresses, Handler handler, Served served);
+  Sessions(const Sessions&) = delete;
+  Sessions& operator=(const Sessions&) = delete;
+  ~Sessions();
 
   void Accept();
   void Welcome(Stream::socket socket);
-  // Counts a connection's end, which counts down to the reception's own while it stops.
+  // Counts a session's end, which counts down to the reception's own while it stops.
   void Ended();
 
-  // Of the answers built and not yet taken: whether one of that size is within the bounds. It is counted either way.
-  bool HoldAnswer(const std::string& group, size_t bytes);
-  void ReleaseAnswer(const std::string& group, size_t bytes);
+  // A session's place among the connections that wait on their clients, which make room for newer ones when
+  // descriptors run short: the idle ones first, then those in the middle of a request or an answer, the oldest first.
+  // Leaves its list as it ends.
+  class Listing {
+   public:
+    Listing(Sessions& sessions, const std::shared_ptr<Session>& session, bool idle);
+    Listing(const Listing&) = delete;
+    Listing& operator=(const Listing&) = delete;
+    ~Listing();
 
-  // The requests of one client's address group take turns for the handlers, a few at once, and none while the
-  // group's answers that wait to be taken are past their bound.
-  void TakeTurn(const std::string& group, const std::shared_ptr<Caller>& caller);
-  void EndTurn(const std::string& group);
-  // With the lock held.
-  void NextTurns(const std::string& group);
+    Sessions& sessions;
+    std::list<Listing*>* list;
+    std::list<Listing*>::iterator place;
+    std::weak_ptr<Session> session;
+  };
+
+  // Bytes that a session holds, of requests read and not yet handled or of answers built and not yet taken, counted
+  // for its client's address group and for all. Given back as it ends.
+  enum class Kind { Requests, Answers };
+  enum class Bound { Within, PastGroup, PastAll };
+  class Hold {
+   public:
+    Hold() = default;
+    Hold(Sessions& sessions, Kind kind, std::string group) : sessions(&sessions), kind(kind), group(std::move(group)) {}
+    Hold(Hold&& other) noexcept
+        : sessions(std::exchange(other.sessions, nullptr)),
+          kind(other.kind),
+          group(std::move(other.group)),
+          bytes(std::exchange(other.bytes, 0)) {}
+    Hold& operator=(Hold&& other) noexcept {
+      if (this != &other) {
+        Resize(0);
+        sessions = std::exchange(other.sessions, nullptr);
+        kind = other.kind;
+        group = std::move(other.group);
+        bytes = std::exchange(other.bytes, 0);
+      }
+      return *this;
+    }
+    ~Hold() { Resize(0); }
+
+    // Holds that many bytes in place of those held so far; tells whether all that is held is within the bounds.
+    Bound Resize(size_t held);
+
+   private:
+    Sessions* sessions = nullptr;
+    Kind kind = Kind::Requests;
+    std::string group;
+    size_t bytes = 0;
+  };
+
+  // One request's turn at the handlers, waited for and then taken; a few requests of one address group take theirs
+  // at once, and none while the group's answers that wait to be taken are past their bound. Given back, or given up
+  // while still waited for, as it ends.
+  struct Waiter {
+    std::string group;
+    // Under the lock.
+    bool granted = false;
+    // Called under the lock once the turn is taken; it must only post.
+    std::function<void()> wake;
+  };
+  class Turn {
+   public:
+    Turn(Sessions& sessions, std::shared_ptr<Waiter> waiter) : sessions(sessions), waiter(std::move(waiter)) {}
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+    ~Turn() { sessions.GiveBack(*waiter); }
+
+    bool Taken() const {
+      const std::scoped_lock lock(sessions.mutex);
+      return waiter->granted;
+    }
+
+   private:
+    Sessions& sessions;
+    std::shared_ptr<Waiter> waiter;
+  };
+
+  // The wake is called, under the lock, once the turn is taken.
+  std::unique_ptr<Turn> WaitForTurn(const std::string& group, std::function<void()> wake);
+
+  bool Stopping() const { return stopping; }
 
   ClientAddresses addresses;
   Handler handler;
   Served served;
   WaitingRoom room{kSeatsPerAddress};
-  // Over all that follows, which the connections share across the reception's threads.
-  std::mutex mutex;
-  // The connections that wait on their clients, the longest waiting first.
-  std::list<Caller*> waiting;
-  std::map<std::string, size_t, std::less<>> answerBytesOf;
-  size_t answerBytes = 0;
+
+  void GiveBack(Waiter& waiter);
+  // With the lock held.
+  void NextTurns(const std::string& group);
+  bool MayTakeTurns(const std::string& group) const;
+
+  // Over all that follows, which the sessions share across the reception's threads.
+  mutable std::mutex mutex;
+  std::list<Listing*> idle;
+  std::list<Listing*> waiting;
+  struct Held {
+    std::map<std::string, size_t, std::less<>> ofGroup;
+    size_t inAll = 0;
+  };
+  std::array<Held, 2> held;
   struct Turns {
     size_t taken = 0;
-    std::deque<std::weak_ptr<Caller>> waiting;
+    std::deque<std::shared_ptr<Waiter>> waiting;
   };
   std::map<std::string, Turns, std::less<>> turnsOf;
   size_t live = 0;
-  bool stopping = false;
+  std::atomic<bool> stopping = false;
   std::promise<void> stopped;
+
   int boundPort = 0;
   // Of a socket of the file system, removed at the end.
   std::optional<std::string> socketPath;
-  // Declared after what the connections use, which their pending operations may still hold while it ends.
+  // Declared after what the sessions use, which their pending operations may still hold while it ends.
   asio::io_context io;
-  // Keeps the thread running while requests are with the handlers, with nothing else under way.
+  // Keeps the threads running while requests are with the handlers, with nothing else under way.
   asio::executor_work_guard<asio::io_context::executor_type> working{io.get_executor()};
   asio::basic_socket_acceptor<Stream> acceptor{asio::make_strand(io)};
   asio::steady_timer pause{acceptor.get_executor()};
@@ -205,190 +302,142 @@ struct Reception::Hall {
 
 namespace {
 
-// One connection and its request, from its acceptance to its close. The operations under way hold it.
-class Caller : public std::enable_shared_from_this<Caller> {
- public:
-  enum class Phase { Head, Body, Turn, Handled, Answer, Discarding, Closed };
+using Sessions = Reception::Sessions;
+using asio::as_tuple;
+using asio::use_awaitable;
 
-  Caller(Reception::Hall& hall, Stream::socket socket)
-      : hall(hall),
+// One connection, from its acceptance to its close: its requests one after another, each read, handed to a handler
+// and answered in turn. Runs on a strand of its own; the pool hands each answer back to it, and nothing else touches
+// its socket.
+class Session : public std::enable_shared_from_this<Session> {
+ public:
+  enum class Phase { Idle, Head, Body, Turn, Handled, Answer, Discarding };
+
+  Session(Sessions& sessions, Stream::socket socket)
+      : sessions(sessions),
         socket(std::move(socket)),
-        descriptor(this->socket.native_handle()),
         timer(this->socket.get_executor()),
+        wake(this->socket.get_executor()),
         peer(PeerAddressOf(this->socket.native_handle())),
         group(AddressGroup(peer)),
         accepted(Clock::now()) {
-    const std::scoped_lock lock(hall.mutex);
-    ++hall.live;
+    const std::scoped_lock lock(sessions.mutex);
+    ++sessions.live;
   }
-  Caller(const Caller&) = delete;
-  Caller& operator=(const Caller&) = delete;
-  ~Caller() {
-    Close();
-    hall.Ended();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+  ~Session() {
+    listing.reset();
+    sessions.Ended();
   }
-
-  Phase Now() const { return phase; }
-  const std::string& ClientGroup() const { return clientGroup; }
 
   // Joins the connections that wait on their clients at once, before the next one is accepted and counts them.
-  void Arrive() { Wait(); }
+  void Arrive() { listing.emplace(sessions, shared_from_this(), false); }
 
   void Start() {
-    Wait();
-    seat = hall.room.Enter(group);
-    if (!seat) seatless = accepted + kWaitWithoutSeat;
-    deadline = accepted + kTimeToBeginRequest;
-    Arm();
-    Read();
+    asio::co_spawn(socket.get_executor(), [self = shared_from_this()] { return self->Run(); }, asio::detached);
   }
 
-  // Closes the connection, to make room for a newer one, or as the reception stops.
-  void Evict() { Close(); }
-
- private:
-  // Joins the connections that wait on their clients, as the newest.
-  void Wait() {
-    const std::scoped_lock lock(hall.mutex);
-    if (!place) place = hall.waiting.insert(hall.waiting.end(), this);
+  // Closes the connection, to make room for a newer one, or as the reception stops. On its strand.
+  void Evict() {
+    evicted = true;
+    Interrupt();
   }
 
-  void StopWaiting() {
-    const std::scoped_lock lock(hall.mutex);
-    LeaveWaiting();
-  }
-
- public:
-  // With the hall's lock held.
-  void LeaveWaiting() {
-    if (!place) return;
-    hall.waiting.erase(*place);
-    place.reset();
-  }
-
-  // Runs a member on the connection's own strand, if the connection is still there.
-  template <class Member>
-  static void Post(const std::weak_ptr<Caller>& caller, Member member) {
-    if (std::shared_ptr<Caller> held = caller.lock())
-      asio::post(held->socket.get_executor(), [held, member] { (held.get()->*member)(); });
-  }
-
-  // A turn at the handlers has come, if it is still wanted.
-  void TakeTurn() {
-    if (phase == Phase::Turn) return Hand();
-    hall.EndTurn(clientGroup);
-  }
+  Stream::socket::executor_type Executor() { return socket.get_executor(); }
 
   void EvictIfUnasked() {
-    if (phase == Phase::Head) Evict();
+    if (phase == Phase::Idle || (phase == Phase::Head && !received)) Evict();
   }
 
  private:
-  void Close() {
-    if (phase == Phase::Closed) return;
-    phase = Phase::Closed;
-    StopWaiting();
-    seat = {};
-    boost::system::error_code ignored;
-    timer.cancel();
-    socket.close(ignored);
-    LetAnswerGo();
-    Log();
-  }
+  enum class Read { Arrived, Refused, Gone };
 
-  // The timer goes off at the first of the deadline, the end of a wait without a seat and the next check of the rate.
-  void Arm() {
-    timer.expires_at(std::min({deadline, seatless, rateCheck}));
-    timer.async_wait([self = shared_from_this(), armed = ++timings](boost::system::error_code error) {
-      if (!error && armed == self->timings && self->phase != Phase::Closed) self->TimeUp();
-    });
-  }
-
-  void Disarm() {
-    deadline = seatless = rateCheck = Clock::time_point::max();
-    ++timings;
-    timer.cancel();
-  }
-
-  void TimeUp() {
-    const Clock::time_point now = Clock::now();
-    if (now >= std::min(deadline, seatless)) return Expired();
-    if (now >= rateCheck) {
-      if (moved < kLeastBytesPerSecond) return Expired();
-      moved = 0;
-      rateCheck = now + std::chrono::seconds(1);
+  asio::awaitable<void> Run() {
+    seat = sessions.room.Enter(group);
+    begun = accepted;
+    while (true) {
+      const Read read = co_await ReadRequest();
+      // Nothing to answer.
+      if (read == Read::Gone) co_return End(/*reset=*/false);
+      if (read == Read::Arrived) co_await Handle();
+      if (!co_await Deliver()) {
+        End(/*reset=*/true);
+        co_return;
+      }
+      if (!parser->is_done() || closing) break;
+      BecomeIdle();
     }
+    // Bytes that the client sent, or still sends, and the server did not read would reset the connection under the
+    // answer.
+    boost::system::error_code ignored;
+    if (!evicted && (!parser->is_done() || !unparsed.empty() || socket.available(ignored) > 0)) co_await Discard();
+    End(/*reset=*/false);
+  }
+
+  // Reads the next request, its head and its body. A refusal is answered from `reply`.
+  asio::awaitable<Read> ReadRequest() {
+    parser.emplace();
+    head.clear();
+    persistent = false;
+    received = false;
+    Disarm();
+    deadline = begun + kTimeToBeginRequest;
+    if (!seat) seatless = begun + kWaitWithoutSeat;
+    if (!unparsed.empty()) Began();
+    Arm();
+    while (true) {
+      if (!unparsed.empty()) {
+        if (const std::optional<Read> read = co_await Parse()) co_return *read;
+      }
+      if (phase == Phase::Head && HasBareLineFeed(unparsed))
+        co_return Refuse(RefusalOf(Status::BadRequest, "A line of the head does not end with CR LF"));
+      if (timedOut || evicted) co_return Expired();
+      const auto [error, size] = co_await socket.async_read_some(asio::buffer(chunk), as_tuple(use_awaitable));
+      if (timedOut || evicted) co_return Expired();
+      // Closed or reset: there is nobody to answer.
+      if (error) co_return Read::Gone;
+      moved += size;
+      if (!received) Began();
+      unparsed.append(chunk.data(), size);
+    }
+  }
+
+  // The first byte of a request has come.
+  void Began() {
+    received = true;
+    if (phase == Phase::Idle) listing.emplace(sessions, shared_from_this(), false);
+    phase = Phase::Head;
+    if (seat) deadline = begun + kTimeForRequest;
+    StartRate(Clock::now());
     Arm();
   }
 
-  // A client that sent nothing has nothing to be told. One that began is told why, if it will listen.
-  void Expired() {
-    if (phase == Phase::Head && received)
-      return Refuse(RefusalOf(Status::BadRequest, "The request took too long to arrive"));
-    if (phase == Phase::Body) return Refuse(RefusalOf(Status::BadRequest, "The body took too long to arrive"));
-    if (phase == Phase::Turn)
-      return Refuse(RefusalOf(Status::Exhausted, "Too many requests of this address are under way at once"));
-    Close();
-  }
-
-  void StartRate(Clock::time_point now) {
-    moved = 0;
-    rateCheck = now + kTimeBeforeLeastRate;
-  }
-
-  void Read() {
-    if (reading) return;
-    reading = true;
-    socket.async_read_some(asio::buffer(chunk),
-                           [self = shared_from_this()](boost::system::error_code error, size_t size) {
-                             self->reading = false;
-                             self->Received(error, {self->chunk.data(), size});
-                           });
-  }
-
-  void Received(boost::system::error_code error, std::string_view bytes) {
-    if (phase == Phase::Closed) return;
-    moved += bytes.size();
-    if (phase == Phase::Answer || phase == Phase::Discarding) {
-      discarded += bytes.size();
-      if (!error && discarded <= kMostDiscarded) return Read();
-      if (phase == Phase::Discarding) Close();
-      return;
-    }
-    // Closed or reset: there is nobody to answer.
-    if (error) return Close();
-    if (!received) {
-      received = true;
-      if (seat) deadline = accepted + kTimeForRequest;
-      StartRate(Clock::now());
-      Arm();
-    }
-    unparsed.append(bytes);
-    Parse();
-  }
-
-  void Parse() {
+  // Nothing once more is wanted.
+  asio::awaitable<std::optional<Read>> Parse() {
     while (!unparsed.empty()) {
       boost::beast::error_code error;
-      const size_t used = parser.put(asio::buffer(unparsed), error);
+      const size_t used = parser->put(asio::buffer(unparsed), error);
       if (phase == Phase::Head) head.append(unparsed, 0, used);
       unparsed.erase(0, used);
       if (error == http::error::need_more) break;
-      if (error) return Refuse(RequestParser::RefusalOf(error, head + unparsed));
-      if (phase == Phase::Head && parser.is_header_done() && !HeadArrived()) return;
-      if (parser.is_done()) return Arrived();
+      if (error) co_return Refuse(RequestParser::RefusalOf(error, head + unparsed));
+      if (phase == Phase::Head && parser->is_header_done()) {
+        if (std::optional<HttpResponse> refusal = co_await HeadArrived()) co_return Refuse(std::move(*refusal));
+      } else if (phase == Phase::Body) {
+        if (std::optional<HttpResponse> refusal = HoldRequest()) co_return Refuse(std::move(*refusal));
+      }
+      if (parser->is_done()) co_return Read::Arrived;
       if (used == 0) break;
     }
-    if (phase == Phase::Head && HasBareLineFeed(unparsed))
-      return Refuse(RefusalOf(Status::BadRequest, "A line of the head does not end with CR LF"));
-    Read();
+    co_return std::nullopt;
   }
 
-  // False if the head is refused.
-  bool HeadArrived() {
+  // A refusal, if the head is refused.
+  asio::awaitable<std::optional<HttpResponse>> HeadArrived() {
     phase = Phase::Body;
     headAt = Clock::now();
-    HttpRequest& request = parser.Request();
+    HttpRequest& request = parser->Request();
     try {
       CheckHeadLines(head);
       CheckFraming(request.headers);
@@ -396,217 +445,395 @@ class Caller : public std::enable_shared_from_this<Caller> {
       if (!target) throw Refusal("The request's target is neither a path nor an address");
       request.target = std::move(*target);
     } catch (const Refusal& refusal) {
-      Refuse(refusal.Response());
-      return false;
+      co_return refusal.Response();
     }
-    request.clientAddress = hall.addresses.Of(peer, request.headers);
+    request.clientAddress = sessions.addresses.Of(peer, request.headers);
     clientGroup = AddressGroup(request.clientAddress);
-    head.clear();
-    head.shrink_to_fit();
-    parser.eager(true);
-    if (!parser.is_done()) {
-      // Asked before the client sends a body that it announced, so that one which cannot be taken is not invited.
-      // Nothing has been written yet, so the few bytes go at once.
-      boost::system::error_code ignored;
-      if (AsksToContinue(request)) asio::write(socket, asio::buffer(kContinue), ignored);
+    persistent = KeepsAlive(request, parser->Version());
+    std::string().swap(head);
+    requestBytes = Sessions::Hold(sessions, Sessions::Kind::Requests, clientGroup);
+    // The body's room is taken as it is announced, before the client is invited to send it.
+    if (std::optional<HttpResponse> refusal = HoldRequest()) co_return refusal;
+    parser->eager(true);
+    if (!parser->is_done()) {
       StartRate(*headAt);
       Arm();
+      // Asked before the client sends a body that it announced, so that one which cannot be taken is not invited.
+      // HTTP/1.0 knows no interim answer.
+      if (AsksToContinue(request) && parser->Version() >= 11)
+        co_await asio::async_write(socket, asio::buffer(kContinue), as_tuple(use_awaitable));
     }
-    return true;
+    co_return std::nullopt;
   }
 
-  // The whole request has come: it waits, if it must, for its turn at the handlers. It waits on the server, not on
-  // its client, so it needs no seat.
-  void Arrived() {
+  // A refusal if the request's body is past a bound.
+  std::optional<HttpResponse> HoldRequest() {
+    switch (requestBytes.Resize(parser->Request().body.capacity())) {
+      case Sessions::Bound::Within:
+        return std::nullopt;
+      case Sessions::Bound::PastGroup:
+        return TooManyOfAddress();
+      case Sessions::Bound::PastAll:
+        return Busy();
+    }
+    return std::nullopt;
+  }
+
+  Read Refuse(HttpResponse response) {
+    if (!headAt) headAt = Clock::now();
+    reply = std::move(response);
+    return Read::Refused;
+  }
+
+  // The time for what was waited for is up. A client that sent nothing has nothing to be told; one that began is
+  // told why, if it will listen.
+  Read Expired() {
+    if (evicted) return Read::Gone;
+    if (phase == Phase::Head && received)
+      return Refuse(RefusalOf(Status::BadRequest, "The request took too long to arrive"));
+    if (phase == Phase::Body) return Refuse(RefusalOf(Status::BadRequest, "The body took too long to arrive"));
+    return Read::Gone;
+  }
+
+  // The whole request has come: it waits, if it must, for its turn at the handlers, then for a thread of the pool.
+  // It waits on the server, not on its client, so it needs no seat.
+  asio::awaitable<void> Handle() {
     phase = Phase::Turn;
     seat = {};
+    listing.reset();
     Disarm();
     deadline = Clock::now() + kTimeForTurn;
     Arm();
-    hall.TakeTurn(clientGroup, shared_from_this());
-  }
-
-  // Its turn has come: a thread of the pool handles it, unless the pool's queue has no room for its address group.
- public:
-  void Hand() {
+    const std::unique_ptr<Sessions::Turn> turn =
+        sessions.WaitForTurn(clientGroup, [session = weak_from_this(), strand = socket.get_executor()] {
+          asio::post(strand, [session] {
+            if (const std::shared_ptr<Session> held = session.lock()) held->wake.cancel();
+          });
+        });
+    while (!turn->Taken() && !timedOut) co_await Sleep();
+    if (!turn->Taken()) {
+      reply = TooManyOfAddress();
+      co_return;
+    }
     phase = Phase::Handled;
-    StopWaiting();
     Disarm();
-    auto self = shared_from_this();
-    // The connection is handed on whole, so that it ends on the reception's thread and never on the pool's.
-    hall.pool.Add(
-        clientGroup, [self]() mutable { self->Handle(std::move(self)); },
-        [self] { asio::post(self->socket.get_executor(), [self] { self->Busy(); }); });
+    sessions.pool.Add(
+        clientGroup, [self = shared_from_this()] { self->Work(); },
+        // Perhaps on another session's strand, when this request makes room for that one.
+        [self = shared_from_this()] {
+          asio::post(self->Executor(), [self] {
+            self->reply = Busy();
+            self->wake.cancel();
+          });
+        });
+    while (!reply) co_await Sleep();
+    requestBytes = {};
   }
 
- private:
-  // On a thread of the pool, while the reception leaves the connection alone.
-  void Handle(std::shared_ptr<Caller> self) {
-    HttpRequest& request = parser.Request();
+  // On a thread of the pool, while the session waits for it and leaves the request alone.
+  void Work() {
+    HttpRequest& request = parser->Request();
     HttpResponse response;
     try {
       if (request.Header("Content-Type").starts_with("multipart/form-data"))
         throw Refusal("Multipart bodies are not accepted");
       request.body = DecodedBody(request.headers, std::move(request.body));
-      response = hall.handler(request);
+      response = sessions.handler(request);
     } catch (const Refusal& refusal) {
       response = refusal.Response();
     } catch (const std::exception&) {
       response = RefusalOf(Status::Internal, "The request could not be served");
     }
-    request.body = std::string();
-    std::string head = WireHeadOf(response);
-    const std::string_view body = BodyToSend(response);
-    const size_t sent = head.size() + body.size() <= kSentAtOnce ? SendNow(descriptor, head, body) : 0;
-    const auto strand = socket.get_executor();
-    asio::post(strand,
-               [self = std::move(self), response = std::move(response), head = std::move(head), sent]() mutable {
-                 if (self->phase == Phase::Handled) self->Answer(std::move(response), std::move(head), sent);
-                 self->hall.EndTurn(self->clientGroup);
-               });
+    std::string().swap(request.body);
+    asio::post(socket.get_executor(), [self = shared_from_this(), response = std::move(response)]() mutable {
+      self->reply = std::move(response);
+      self->wake.cancel();
+    });
   }
 
-  // Refused for want of room in the pool's queue.
-  void Busy() {
-    if (phase == Phase::Handled) {
-      HttpResponse busy = RefusalOf(Status::Unavailable, "The server has too many requests at once");
-      busy.headers.emplace_back("Retry-After", "1");
-      Refuse(std::move(busy));
-    }
-    hall.EndTurn(clientGroup);
+  // Until woken, by a turn, an answer, a time up or an eviction.
+  asio::awaitable<void> Sleep() {
+    wake.expires_at(Clock::time_point::max());
+    co_await wake.async_wait(as_tuple(use_awaitable));
   }
 
-  void Refuse(HttpResponse response) {
-    if (!headAt) headAt = Clock::now();
-    std::string head = WireHeadOf(response);
-    Answer(std::move(response), std::move(head), 0);
-  }
-
-  // An answer to HEAD says how long its body is without sending it.
-  std::string_view BodyToSend(const HttpResponse& response) const {
-    return parser.Request().method == "HEAD" ? std::string_view() : std::string_view(response.body);
-  }
-
-  // Writes what is left of the answer after the bytes already sent.
-  void Answer(HttpResponse response, std::string head, size_t alreadySent) {
+  // Writes the answer in `reply`, and waits for the client to take it; false if it was given up on.
+  asio::awaitable<bool> Deliver() {
     phase = Phase::Answer;
-    reply = std::move(response);
-    wireHead = std::move(head);
-    wireBody = BodyToSend(*reply);
-    sent = alreadySent;
-    moved += alreadySent;
-    Wait();
+    const HttpResponse& answer = *reply;
+    closing = !persistent || !parser->is_done() || sessions.Stopping();
+    const std::string wireHead = WireHeadOf(answer, closing);
+    const std::string_view wireBody =
+        parser->Request().method == "HEAD" ? std::string_view() : std::string_view(answer.body);
+    const size_t total = wireHead.size() + wireBody.size();
+    Sessions::Hold answerBytes(sessions, Sessions::Kind::Answers, clientGroup);
+    const bool within = answerBytes.Resize(answer.body.size()) == Sessions::Bound::Within;
+    if (!seat && within) seat = sessions.room.Enter(group);
+    listing.emplace(sessions, shared_from_this(), false);
     const Clock::time_point now = Clock::now();
-    heldAnswer = reply->body.size();
-    const bool withinBounds = hall.HoldAnswer(clientGroup, heldAnswer);
-    if (!seat && withinBounds) seat = hall.room.Enter(group);
+    Disarm();
     deadline = now + kTimeForAnswer;
-    seatless = seat && withinBounds ? Clock::time_point::max() : now + kWaitWithoutSeat;
-    StartRate(now);
+    sent = 0;
+    taking = true;
+    // Without a seat, or past the bounds, an answer must be taken from the first moments on.
+    StartRate(now, seat && within ? kTimeBeforeLeastRate : kWaitWithoutSeat);
     Arm();
-    if (sent == wireHead.size() + wireBody.size()) return Sent();
-    Write();
-    // Reading on drains what the client still sends, so that closing does not reset the connection under the answer.
-    if (!IsWhole()) Read();
-  }
-
-  // Whether all of the request has been read, and nothing after it.
-  bool IsWhole() const { return parser.is_done() && unparsed.empty() && !reading; }
-
-  void Write() {
-    asio::const_buffer head = asio::buffer(wireHead);
-    asio::const_buffer body = asio::buffer(wireBody.data(), wireBody.size());
-    if (sent < head.size()) {
-      head += sent;
-    } else {
-      head = {};
-      body += sent - wireHead.size();
+    bool given = true;
+    while (given && sent < total) {
+      std::array<asio::const_buffer, 2> pieces{asio::buffer(wireHead), asio::buffer(wireBody)};
+      if (sent < wireHead.size()) {
+        pieces[0] += sent;
+      } else {
+        pieces[0] = {};
+        pieces[1] += sent - wireHead.size();
+      }
+      const auto [error, size] = co_await socket.async_write_some(pieces, as_tuple(use_awaitable));
+      sent += size;
+      given = !error && !timedOut && !evicted;
     }
-    socket.async_write_some(std::array{head, body},
-                            [self = shared_from_this()](boost::system::error_code error, size_t size) {
-                              if (self->phase != Phase::Answer) return;
-                              self->moved += size;
-                              self->sent += size;
-                              if (error) return self->Close();
-                              if (self->sent < self->wireHead.size() + self->wireBody.size()) return self->Write();
-                              self->Sent();
-                            });
+    // The answer is the client's once it has taken it from the kernel, unless the rest of the request is discarded,
+    // which the client may wait for before it reads.
+    for (auto pause = 1ms; given && parser->is_done() && Unsent() > 0; pause = std::min(2 * pause, 50ms)) {
+      wake.expires_after(pause);
+      co_await wake.async_wait(as_tuple(use_awaitable));
+      given = !timedOut && !evicted;
+    }
+    taking = false;
+    Log(!given, given ? total : sent - std::min(sent, Unsent()), total);
+    co_return given;
   }
 
-  void Sent() {
-    LetAnswerGo();
-    Log();
-    // Closing sends the end of the answer at once, and there is nothing more to read.
-    if (IsWhole()) return Close();
+  size_t Unsent() { return ::backend::Unsent(socket.native_handle()); }
+
+  void BecomeIdle() {
+    phase = Phase::Idle;
+    begun = Clock::now();
+    if (!seat) seat = sessions.room.Enter(group);
+    listing.emplace(sessions, shared_from_this(), true);
+    // Listed before it looks, so that the reception, which sets this before it closes those listed, misses none.
+    if (sessions.Stopping()) Evict();
+  }
+
+  // Reads what the client still sends, for a while, so that closing does not reset the connection under the answer.
+  asio::awaitable<void> Discard() {
+    phase = Phase::Discarding;
     boost::system::error_code ignored;
     socket.shutdown(Stream::socket::shutdown_send, ignored);
-    phase = Phase::Discarding;
     Disarm();
     deadline = Clock::now() + kTimeToDiscard;
     Arm();
-    Read();
+    size_t discarded = unparsed.size();
+    while (discarded <= kMostDiscarded && !timedOut && !evicted) {
+      const auto [error, size] = co_await socket.async_read_some(asio::buffer(chunk), as_tuple(use_awaitable));
+      if (error) break;
+      discarded += size;
+    }
   }
 
-  void LetAnswerGo() {
-    wireBody = {};
-    if (heldAnswer == 0 && !reply) return;
-    hall.ReleaseAnswer(clientGroup, heldAnswer);
-    heldAnswer = 0;
-    // Only a refusal's reason is wanted further, for the log.
-    if (reply && reply->status < 400) reply->body = std::string();
+  // A connection given up on is reset, so that the kernel drops what it still holds of the answer.
+  void End(bool reset) {
+    ended = true;
+    listing.reset();
+    seat = {};
+    Disarm();
+    wake.cancel();
+    boost::system::error_code ignored;
+    if (reset) socket.set_option(asio::socket_base::linger(true, 0), ignored);
+    socket.close(ignored);
   }
 
-  // Hands the request log its line, on a thread of the pool.
-  void Log() {
-    if (!reply || logged || !hall.served) return;
-    logged = true;
-    HttpRequest request = std::move(parser.Request());
-    request.body = std::string();
+  // Ends what the session waits for, which then sees why.
+  void Interrupt() {
+    boost::system::error_code ignored;
+    socket.cancel(ignored);
+    wake.cancel();
+  }
+
+  // The timer goes off at the first of the deadline, the end of a wait without a seat and the next check of the rate.
+  void Arm() {
+    timer.expires_at(std::min({deadline, seatless, rateCheck}));
+    timer.async_wait([self = shared_from_this(), armed = ++timings](boost::system::error_code error) {
+      if (!error && armed == self->timings && !self->ended) self->TimeUp();
+    });
+  }
+
+  void Disarm() {
+    deadline = seatless = rateCheck = Clock::time_point::max();
+    timedOut = false;
+    ++timings;
+    timer.cancel();
+  }
+
+  void TimeUp() {
+    const Clock::time_point now = Clock::now();
+    if (now >= std::min(deadline, seatless)) return Expire();
+    if (now >= rateCheck) {
+      // Of an answer, what the client has taken; of a request, what it has sent.
+      const size_t progress = taking ? sent - std::min(sent, Unsent()) : moved;
+      const auto interval = std::chrono::duration_cast<std::chrono::milliseconds>(now - rateFrom);
+      if ((progress - std::min(progress, progressAtCheck)) * 1000 < kLeastBytesPerSecond * interval.count())
+        return Expire();
+      progressAtCheck = progress;
+      rateFrom = now;
+      rateCheck = now + 1s;
+    }
+    Arm();
+  }
+
+  void Expire() {
+    timedOut = true;
+    Interrupt();
+  }
+
+  void StartRate(Clock::time_point now, Clock::duration grace = kTimeBeforeLeastRate) {
+    progressAtCheck = taking ? 0 : moved;
+    rateFrom = now;
+    rateCheck = now + grace;
+  }
+
+  // Hands the request log its line, once for each answer.
+  void Log(bool givenUp, size_t bytesTaken, size_t bytes) {
     HttpResponse answer = std::move(*reply);
-    if (answer.status < 400) answer.body = std::string();
-    const Clock::duration took = Clock::now() - headAt.value_or(accepted);
-    hall.served(request, answer, took);
+    reply.reset();
+    if (!sessions.served) return;
+    HttpRequest request = std::move(parser->Request());
+    std::string().swap(request.body);
+    // Only a refusal's reason is wanted further.
+    if (answer.status < 400) std::string().swap(answer.body);
+    sessions.served(request, answer,
+                    {.took = Clock::now() - headAt.value_or(accepted),
+                     .givenUp = givenUp,
+                     .bytesTaken = bytesTaken,
+                     .bytes = bytes});
   }
 
-  Reception::Hall& hall;
+  Sessions& sessions;
   Stream::socket socket;
-  const int descriptor;
   asio::steady_timer timer;
+  // Woken by a turn, an answer or an interruption.
+  asio::steady_timer wake;
   std::string peer;
-  // Of the peer, for the seats; of the client that it serves, for the turns and the answers' bounds.
+  // Of the peer, for the seats; of the client that it serves, for the turns and the bounds.
   std::string group;
   std::string clientGroup = group;
   Phase phase = Phase::Head;
   WaitingRoom::Seat seat;
-  std::optional<std::list<Caller*>::iterator> place;
+  std::optional<Sessions::Listing> listing;
+  Sessions::Hold requestBytes;
 
   Clock::time_point accepted;
+  // When the connection began to wait for the request: its acceptance, or the end of the answer before.
+  Clock::time_point begun;
   std::optional<Clock::time_point> headAt;
   Clock::time_point deadline = Clock::time_point::max();
   Clock::time_point seatless = Clock::time_point::max();
   Clock::time_point rateCheck = Clock::time_point::max();
+  Clock::time_point rateFrom;
   std::uint64_t timings = 0;
+  bool timedOut = false;
+  bool evicted = false;
+  bool ended = false;
+  // Bytes received in all, and of the answer under way those sent, and the progress at the rate's last check.
   size_t moved = 0;
+  size_t sent = 0;
+  bool taking = false;
+  size_t progressAtCheck = 0;
 
-  RequestParser parser;
+  std::optional<RequestParser> parser;
   std::array<char, 4096> chunk{};
-  bool reading = false;
   bool received = false;
   std::string head;
+  // Read and not yet parsed, which may be the start of the next request.
   std::string unparsed;
-  size_t discarded = 0;
-
+  bool persistent = false;
+  bool closing = false;
   std::optional<HttpResponse> reply;
-  size_t heldAnswer = 0;
-  bool logged = false;
-  std::string wireHead;
-  std::string_view wireBody;
-  size_t sent = 0;
 };
 
 }  // namespace
 
-Reception::Hall::Hall(const std::string& host, int port, ClientAddresses addresses, Handler handler, Served served)
+Reception::Sessions::Listing::Listing(Sessions& sessions, const std::shared_ptr<Session>& session, bool idle)
+    : sessions(sessions), list(idle ? &sessions.idle : &sessions.waiting), session(session) {
+  const std::scoped_lock lock(sessions.mutex);
+  place = list->insert(list->end(), this);
+}
+
+Reception::Sessions::Listing::~Listing() {
+  const std::scoped_lock lock(sessions.mutex);
+  if (list) list->erase(place);
+}
+
+Reception::Sessions::Bound Reception::Sessions::Hold::Resize(size_t held) {
+  if (!sessions || (held == bytes && held == 0)) return Bound::Within;
+  const auto [ofGroup, inAll] = kind == Kind::Answers ? std::pair(kAnswerBytesPerAddress, kAnswerBytesInAll)
+                                                      : std::pair(kRequestBytesPerAddress, kRequestBytesInAll);
+  const std::scoped_lock lock(sessions->mutex);
+  Held& counted = sessions->held[static_cast<size_t>(kind)];
+  size_t& ofThisGroup = counted.ofGroup[group];
+  const bool wasPastAll = counted.inAll >= inAll;
+  ofThisGroup = ofThisGroup - bytes + held;
+  counted.inAll = counted.inAll - bytes + held;
+  const bool fewer = held < bytes;
+  bytes = held;
+  const Bound bound = ofThisGroup > ofGroup ? Bound::PastGroup : counted.inAll > inAll ? Bound::PastAll : Bound::Within;
+  if (ofThisGroup == 0) counted.ofGroup.erase(group);
+  if (kind == Kind::Answers && fewer) {
+    // Answers taken may let the group's requests, or everyone's, take their turns.
+    if (wasPastAll && counted.inAll < inAll) {
+      for (auto& [waitingGroup, turns] : sessions->turnsOf) sessions->NextTurns(waitingGroup);
+    } else {
+      sessions->NextTurns(group);
+    }
+  }
+  return bound;
+}
+
+std::unique_ptr<Reception::Sessions::Turn> Reception::Sessions::WaitForTurn(const std::string& group,
+                                                                            std::function<void()> wake) {
+  auto waiter = std::make_shared<Waiter>(Waiter{.group = group, .granted = false, .wake = std::move(wake)});
+  auto turn = std::make_unique<Turn>(*this, waiter);
+  const std::scoped_lock lock(mutex);
+  turnsOf[group].waiting.push_back(std::move(waiter));
+  NextTurns(group);
+  return turn;
+}
+
+void Reception::Sessions::GiveBack(Waiter& waiter) {
+  const std::scoped_lock lock(mutex);
+  const auto found = turnsOf.find(waiter.group);
+  if (found == turnsOf.end()) return;
+  Turns& turns = found->second;
+  if (waiter.granted) {
+    --turns.taken;
+    NextTurns(waiter.group);
+  } else {
+    std::erase_if(turns.waiting, [&](const std::shared_ptr<Waiter>& queued) { return queued.get() == &waiter; });
+    if (turns.taken == 0 && turns.waiting.empty()) turnsOf.erase(found);
+  }
+}
+
+bool Reception::Sessions::MayTakeTurns(const std::string& group) const {
+  const Held& answers = held[static_cast<size_t>(Kind::Answers)];
+  const auto found = answers.ofGroup.find(group);
+  const size_t ofGroup = found == answers.ofGroup.end() ? 0 : found->second;
+  return ofGroup < kAnswerBytesPerAddress && (ofGroup == 0 || answers.inAll < kAnswerBytesInAll);
+}
+
+void Reception::Sessions::NextTurns(const std::string& group) {
+  const auto found = turnsOf.find(group);
+  if (found == turnsOf.end()) return;
+  Turns& turns = found->second;
+  while (turns.taken < kHandlersPerAddress && !turns.waiting.empty() && MayTakeTurns(group)) {
+    ++turns.taken;
+    turns.waiting.front()->granted = true;
+    turns.waiting.front()->wake();
+    turns.waiting.pop_front();
+  }
+  if (turns.taken == 0 && turns.waiting.empty()) turnsOf.erase(found);
+}
+
+Reception::Sessions::Sessions(const std::string& host, int port, ClientAddresses addresses, Handler handler,
+                              Served served)
     : addresses(std::move(addresses)), handler(std::move(handler)), served(std::move(served)) {
   const Stream::endpoint endpoint = EndpointOf(io, host, port);
   const std::optional<std::string> path = SocketPathOf(host);
@@ -637,15 +864,20 @@ Reception::Hall::Hall(const std::string& host, int port, ClientAddresses address
   for (size_t n = 0; n < kReceptionThreads; ++n) threads.emplace_back([this] { io.run(); });
 }
 
-Reception::Hall::~Hall() {
+Reception::Sessions::~Sessions() {
   asio::post(acceptor.get_executor(), [this] {
     boost::system::error_code ignored;
     acceptor.close(ignored);
     pause.cancel();
     const std::scoped_lock lock(mutex);
     stopping = true;
-    // Those that have yet to send a whole request; the others are answered first.
-    for (Caller* caller : waiting) Caller::Post(caller->weak_from_this(), &Caller::EvictIfUnasked);
+    // Those that are idle or have yet to send a request; the others are answered first.
+    for (const std::list<Listing*>* list : {&idle, &waiting}) {
+      for (const Listing* listing : *list) {
+        if (std::shared_ptr<Session> session = listing->session.lock())
+          asio::post(session->Executor(), [session] { session->EvictIfUnasked(); });
+      }
+    }
     ++live;
     asio::post(io, [this] { Ended(); });
   });
@@ -658,7 +890,7 @@ Reception::Hall::~Hall() {
   }
 }
 
-void Reception::Hall::Ended() {
+void Reception::Sessions::Ended() {
   const std::scoped_lock lock(mutex);
   if (--live == 0 && stopping) {
     stopping = false;
@@ -666,52 +898,7 @@ void Reception::Hall::Ended() {
   }
 }
 
-bool Reception::Hall::HoldAnswer(const std::string& group, size_t bytes) {
-  const std::scoped_lock lock(mutex);
-  size_t& ofGroup = answerBytesOf[group];
-  ofGroup += bytes;
-  answerBytes += bytes;
-  return ofGroup <= kAnswerBytesPerAddress && answerBytes <= kAnswerBytesInAll;
-}
-
-void Reception::Hall::ReleaseAnswer(const std::string& group, size_t bytes) {
-  const std::scoped_lock lock(mutex);
-  const auto found = answerBytesOf.find(group);
-  if (found == answerBytesOf.end()) return;
-  found->second -= bytes;
-  answerBytes -= bytes;
-  if (found->second == 0) answerBytesOf.erase(found);
-  NextTurns(group);
-}
-
-void Reception::Hall::TakeTurn(const std::string& group, const std::shared_ptr<Caller>& caller) {
-  const std::scoped_lock lock(mutex);
-  turnsOf[group].waiting.push_back(caller);
-  NextTurns(group);
-}
-
-void Reception::Hall::EndTurn(const std::string& group) {
-  const std::scoped_lock lock(mutex);
-  --turnsOf[group].taken;
-  NextTurns(group);
-}
-
-void Reception::Hall::NextTurns(const std::string& group) {
-  const auto found = turnsOf.find(group);
-  if (found == turnsOf.end()) return;
-  Turns& turns = found->second;
-  const auto answersWaiting = answerBytesOf.find(group);
-  const bool answersTaken = answersWaiting == answerBytesOf.end() || answersWaiting->second < kAnswerBytesPerAddress;
-  // Each turn is taken on its connection's own strand, which gives it back if it is no longer wanted.
-  while (answersTaken && turns.taken < kHandlersPerAddress && !turns.waiting.empty()) {
-    ++turns.taken;
-    Caller::Post(turns.waiting.front(), &Caller::TakeTurn);
-    turns.waiting.pop_front();
-  }
-  if (turns.taken == 0 && turns.waiting.empty()) turnsOf.erase(found);
-}
-
-void Reception::Hall::Accept() {
+void Reception::Sessions::Accept() {
   // Each connection has a strand of its own, on which all that it does runs.
   acceptor.async_accept(asio::make_strand(io), [this](boost::system::error_code error, Stream::socket socket) {
     if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
@@ -729,28 +916,32 @@ void Reception::Hall::Accept() {
   });
 }
 
-void Reception::Hall::Welcome(Stream::socket socket) {
+void Reception::Sessions::Welcome(Stream::socket socket) {
   {
-    // So that the process keeps descriptors to serve with. The newest is most likely a client that means to send.
+    // So that the process keeps descriptors to serve with: idle connections go first, then the oldest of those that
+    // wait. The newest is most likely a client that means to send.
     const std::scoped_lock lock(mutex);
-    if (waiting.size() >= MostWaiting()) {
-      Caller* oldest = waiting.front();
-      oldest->LeaveWaiting();
-      Caller::Post(oldest->weak_from_this(), &Caller::Evict);
+    if (idle.size() + waiting.size() >= MostWaiting()) {
+      std::list<Listing*>& from = idle.empty() ? waiting : idle;
+      Listing* oldest = from.front();
+      from.pop_front();
+      oldest->list = nullptr;
+      if (std::shared_ptr<Session> session = oldest->session.lock())
+        asio::post(session->Executor(), [session] { session->Evict(); });
     }
   }
   boost::system::error_code ignored;
   if (!socketPath) socket.set_option(tcp::no_delay(true), ignored);
-  auto caller = std::make_shared<Caller>(*this, std::move(socket));
-  caller->Arrive();
-  Caller::Post(std::move(caller), &Caller::Start);
+  auto session = std::make_shared<Session>(*this, std::move(socket));
+  session->Arrive();
+  asio::post(session->Executor(), [session] { session->Start(); });
 }
 
 Reception::Reception(const std::string& host, int port, ClientAddresses addresses, Handler handler, Served served)
-    : hall(std::make_unique<Hall>(host, port, std::move(addresses), std::move(handler), std::move(served))) {}
+    : sessions(std::make_unique<Sessions>(host, port, std::move(addresses), std::move(handler), std::move(served))) {}
 
 Reception::~Reception() = default;
 
-int Reception::Port() const { return hall->boundPort; }
+int Reception::Port() const { return sessions->boundPort; }
 
 }  // namespace backend

@@ -12,33 +12,46 @@
 
 namespace backend {
 
-// Serves HTTP on one thread of its own for every connection at once: it reads each request, its head and its body,
-// writes each answer, and keeps the times and limits of connection_policy.h, so that clients who connect and say
-// nothing, say it slowly or take their answers slowly hold no thread that a request could use. Only the handler runs
-// on a thread of a bounded pool, once the whole request has come. Each connection carries one request.
+// Serves HTTP on a few threads of its own for every connection at once. Each connection is a session on a strand of
+// its own that reads a request, its head and its body, waits for its turn, hands it to a thread of a bounded pool and
+// writes the answer, then waits for the next request on the same connection (keep-alive), keeping the times and
+// limits of connection_policy.h throughout, so that clients who connect and say nothing, say it slowly or take their
+// answers slowly hold no thread that a request could use.
 class Reception {
  public:
   using Clock = std::chrono::steady_clock;
-  // Called on a thread of the pool, with the request's clientAddress filled in. Throwing a Refusal answers it.
+  // Called on a thread of the pool, from many at once, with the request's clientAddress filled in. Throwing a
+  // Refusal answers it.
   using Handler = std::function<HttpResponse(const HttpRequest&)>;
-  // Called on a thread of the pool once an answer is sent or given up on, with the request without its body, the
-  // answer (its body only for a refusal or a failure) and the time from the head's arrival.
-  using Served = std::function<void(const HttpRequest&, const HttpResponse&, Clock::duration)>;
+  // How an answer went.
+  struct Delivery {
+    // From the head's arrival to the end of the answer.
+    Clock::duration took{};
+    // The client did not take the whole answer in time, and the connection was reset.
+    bool givenUp = false;
+    // Of the answer's bytes, head and body: those the client took, and all.
+    size_t bytesTaken = 0;
+    size_t bytes = 0;
+  };
+  // Called on the connection's strand once for each answer sent or given up on, with the request without its body and
+  // the answer (its body only for a refusal or a failure). It must not block.
+  using Served = std::function<void(const HttpRequest&, const HttpResponse&, const Delivery&)>;
 
   // Listens on the address; port 0 picks a free one. A host "unix:PATH" is a socket of the file system, of mode 660,
   // removed at the end. Throws std::runtime_error if the address cannot be had.
   Reception(const std::string& host, int port, ClientAddresses addresses, Handler handler, Served served);
   Reception(const Reception&) = delete;
   Reception& operator=(const Reception&) = delete;
-  // Stops accepting, closes the connections that still wait for their head, and finishes the rest.
+  // Stops accepting, closes the connections that are idle or still wait for a head, and answers the requests under
+  // way.
   ~Reception();
 
   int Port() const;
 
-  struct Hall;
+  struct Sessions;
 
  private:
-  std::unique_ptr<Hall> hall;
+  std::unique_ptr<Sessions> sessions;
 };
 
 // The path of a host "unix:PATH", which names a socket of the file system.

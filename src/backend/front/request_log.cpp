@@ -37,12 +37,16 @@ std::string RequestLogLine(const ServedRequest& request, std::chrono::system_clo
   std::tm utc{};
   gmtime_r(&seconds, &utc);
   const auto millis = duration_cast<milliseconds>(when.time_since_epoch()).count() % 1000;
+  // An answer that its client did not take in time was not given, whatever its status.
+  const std::string status = request.givenUp ? "given-up" : std::to_string(request.status);
   std::string line =
       fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z {} {} {} {} {:.3f}ms", utc.tm_year + 1900, utc.tm_mon + 1,
                   utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, millis,
                   Printable(request.client.empty() ? "-" : request.client), Printable(request.method),
-                  Printable(request.path), request.status, duration<double, std::milli>(request.duration).count());
+                  Printable(request.path), status, duration<double, std::milli>(request.duration).count());
   if (!request.cause.empty()) line += ' ' + Printable(request.cause);
+  if (request.givenUp)
+    line += fmt::format(" {} of {} bytes of a {} answer taken", request.bytesTaken, request.bytes, request.status);
   return line;
 }
 

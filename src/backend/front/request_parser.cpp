@@ -50,8 +50,9 @@ HttpResponse RequestParser::RefusalOf(const error_code& error, std::string_view 
   }
 }
 
-void RequestParser::on_request_impl(http::verb, boost::beast::string_view method, boost::beast::string_view target, int,
-                                    error_code&) {
+void RequestParser::on_request_impl(http::verb, boost::beast::string_view method, boost::beast::string_view target,
+                                    int version, error_code&) {
+  this->version = version;
   request.method = method;
   request.target = target;
 }

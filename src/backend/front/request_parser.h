@@ -19,6 +19,8 @@ class RequestParser : public boost::beast::http::basic_parser<true> {
   // What has been read; the client's address is not its business.
   HttpRequest& Request() { return request; }
   const HttpRequest& Request() const { return request; }
+  // Of the request line: 11 for HTTP/1.1, 10 for HTTP/1.0.
+  int Version() const { return version; }
 
   // The answer to a request that put() failed on. The head as far as it has come gives the reason where the parser
   // does not.
@@ -38,6 +40,7 @@ class RequestParser : public boost::beast::http::basic_parser<true> {
   void on_finish_impl(error_code&) override {}
 
   HttpRequest request;
+  int version = 11;
 };
 
 }  // namespace backend

@@ -24,13 +24,16 @@ std::string CauseOf(const HttpResponse& response) {
 Reception::Served LoggerOf(std::function<void(const ServedRequest&)> onServed) {
   if (!onServed) return {};
   return [onServed = std::move(onServed)](const HttpRequest& request, const HttpResponse& answer,
-                                          Reception::Clock::duration took) {
+                                          const Reception::Delivery& delivery) {
     onServed({.client = request.clientAddress,
               .method = request.method,
               .path = request.target.substr(0, request.target.find('?')),
               .status = answer.status,
-              .duration = std::chrono::duration_cast<std::chrono::microseconds>(took),
-              .cause = CauseOf(answer)});
+              .duration = std::chrono::duration_cast<std::chrono::microseconds>(delivery.took),
+              .cause = CauseOf(answer),
+              .givenUp = delivery.givenUp,
+              .bytesTaken = delivery.bytesTaken,
+              .bytes = delivery.bytes});
   };
 }
 

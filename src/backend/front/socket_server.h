@@ -22,12 +22,16 @@ struct ServedRequest {
   std::chrono::microseconds duration{};
   // For a refusal or a failure, the reason that its answer gives.
   std::string cause;
+  // The client did not take the whole answer in time; of its bytes, head and body, it took so many.
+  bool givenUp = false;
+  size_t bytesTaken = 0;
+  size_t bytes = 0;
 };
 
 struct SocketOptions {
   // Peers, such as a reverse proxy on the same machine, whose X-Forwarded-For header names the client.
   std::vector<std::string> trustedProxies;
-  // Called once the answer is sent or given up on, from a thread of the server's pool.
+  // Called once for each answer sent or given up on, from a thread of the server's own; it must not block.
   std::function<void(const ServedRequest&)> onServed;
 };
 

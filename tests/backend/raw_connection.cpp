@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,11 +12,13 @@
 #include <cctype>
 #include <charconv>
 #include <stdexcept>
+#include <thread>
 
 namespace backend::test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
 sockaddr_in Loopback(const char* address, int port) {
   sockaddr_in socketAddress{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
@@ -31,9 +34,16 @@ bool AwaitReadable(int descriptor, Clock::time_point deadline) {
 
 }  // namespace
 
-RawConnection::RawConnection(int port, const char* from) : descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+RawConnection::RawConnection(int port, const char* from, int receiveBuffer)
+    : descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
   const sockaddr_in local = Loopback(from, 0);
   const sockaddr_in server = Loopback("127.0.0.1", port);
+  if (descriptor >= 0 && receiveBuffer > 0) {
+    setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    // Segments of a network's size rather than loopback's 64 KiB, so that the window opens as the client reads.
+    const int segment = 1400;
+    setsockopt(descriptor, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+  }
   if (descriptor < 0 || bind(descriptor, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
       connect(descriptor, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
     if (descriptor >= 0) close(descriptor);
@@ -86,13 +96,24 @@ size_t WholeAnswer(std::string_view bytes) {
 
 }  // namespace
 
-std::string RawConnection::ReceiveAnswer(std::chrono::milliseconds within) const {
-  const Clock::time_point deadline = Clock::now() + within;
+std::string RawConnection::ReceiveAnswer(std::chrono::milliseconds within) const { return ReceiveAnswerAt(0, within); }
+
+std::string RawConnection::ReceiveAnswerAt(size_t bytesPerSecond, std::chrono::milliseconds within) const {
+  const Clock::time_point start = Clock::now();
+  const Clock::time_point deadline = start + within;
   std::array<char, 4096> buffer{};
+  size_t taken = 0;
   while (WholeAnswer(ahead) == 0 && AwaitReadable(descriptor, deadline)) {
-    const ssize_t count = recv(descriptor, buffer.data(), buffer.size(), 0);
+    // A slow reader takes a little at a time, as a player's game reads over a slow network.
+    const size_t wanted = bytesPerSecond > 0 ? std::clamp<size_t>(bytesPerSecond / 8, 1, buffer.size()) : buffer.size();
+    const ssize_t count = recv(descriptor, buffer.data(), wanted, 0);
     if (count <= 0) break;
     ahead.append(buffer.data(), static_cast<size_t>(count));
+    taken += static_cast<size_t>(count);
+    if (bytesPerSecond > 0)
+      std::this_thread::sleep_until(std::min<Clock::time_point>(
+          deadline,
+          start + std::chrono::duration_cast<Clock::duration>(taken * std::chrono::microseconds(1s) / bytesPerSecond)));
   }
   const size_t whole = WholeAnswer(ahead);
   std::string answer = whole == 0 ? std::move(ahead) : ahead.substr(0, whole);

@@ -9,8 +9,9 @@ namespace backend::test {
 // A TCP connection to a loopback port that sends exactly the bytes it is given.
 class RawConnection {
  public:
-  // From an address of the loopback network, such as "127.0.0.3". Throws std::runtime_error if it cannot connect.
-  explicit RawConnection(int port, const char* from = "127.0.0.1");
+  // From an address of the loopback network, such as "127.0.0.3", with a receive buffer of that size if one is given,
+  // as a client far away or slow would have. Throws std::runtime_error if it cannot connect.
+  explicit RawConnection(int port, const char* from = "127.0.0.1", int receiveBuffer = 0);
   RawConnection(const RawConnection&) = delete;
   RawConnection& operator=(const RawConnection&) = delete;
   ~RawConnection();
@@ -22,6 +23,8 @@ class RawConnection {
   // What arrives until one whole answer has come (or an interim one, such as 100 Continue), until the server closes
   // the connection, or until the time is up. Bytes after that answer are left for the next call.
   std::string ReceiveAnswer(std::chrono::milliseconds within) const;
+  // As ReceiveAnswer, taking no more than that many bytes a second.
+  std::string ReceiveAnswerAt(size_t bytesPerSecond, std::chrono::milliseconds within) const;
   // Whether the server closes or resets the connection within that time.
   bool IsCut(std::chrono::milliseconds within) const;
 

@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "backend/front/request_log.h"
+#include "backend/front/socket_server.h"
+#include "backend/raw_connection.h"
+
+// How the server's connections carry requests: one after another on a kept connection, each answered in its order,
+// each logged once, and each held to its times.
+namespace backend::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+std::string Get(std::string_view target, std::string_view version = "1.1", std::string_view headers = "") {
+  return fmt::format("GET {} HTTP/{}\r\nHost: x\r\n{}\r\n", target, version, headers);
+}
+
+std::string BodyOf(std::string_view answer) {
+  const size_t end = answer.find("\r\n\r\n");
+  return end == std::string_view::npos ? std::string() : std::string(answer.substr(end + 4));
+}
+
+// Answers each request with its target, after a pause that a query "?pause=N" gives in milliseconds, and keeps what
+// the log is told.
+class EchoServer {
+ public:
+  EchoServer()
+      : server(
+            [this](const HttpRequest& request) {
+              ++handled;
+              const size_t pause = request.target.find("?pause=");
+              if (pause != std::string::npos)
+                std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(request.target.substr(pause + 7))));
+              if (request.target.starts_with("/large"))
+                return HttpResponse{.contentType = "text/plain", .body = std::string(16 << 20, 'a')};
+              return HttpResponse{.contentType = "text/plain", .body = request.target};
+            },
+            "127.0.0.1", 0, {.onServed = [this](const ServedRequest& served) {
+              const std::scoped_lock lock(mutex);
+              log.push_back(served);
+              logged.notify_all();
+            }}) {}
+
+  int Port() const { return server.Port(); }
+
+  // Waits for that many lines of the log, a few seconds at most.
+  std::vector<ServedRequest> Logged(size_t lines) {
+    std::unique_lock lock(mutex);
+    logged.wait_for(lock, 15s, [&] { return log.size() >= lines; });
+    return log;
+  }
+
+  std::atomic<int> handled = 0;
+
+ private:
+  std::mutex mutex;
+  std::condition_variable logged;
+  std::vector<ServedRequest> log;
+  SocketServer server;
+};
+
+TEST(KeepAlive, AConnectionCarriesAThousandRequestsAnsweredInOrderAndEachLoggedOnce) {
+  EchoServer server;
+  const RawConnection connection(server.Port());
+  int inOrder = 0;
+  for (int n = 0; n < 1'000; ++n) {
+    ASSERT_TRUE(connection.Send(Get(fmt::format("/{}", n)))) << n;
+    const std::string answer = connection.ReceiveAnswer(3s);
+    inOrder += BodyOf(answer) == fmt::format("/{}", n);
+    ASSERT_EQ(answer.find("Connection: close"), std::string::npos) << n;
+  }
+  EXPECT_EQ(inOrder, 1'000);
+  EXPECT_FALSE(connection.IsCut(0ms));
+  const std::vector<ServedRequest> log = server.Logged(1'000);
+  ASSERT_EQ(log.size(), 1'000u);
+  for (int n = 0; n < 1'000; ++n) EXPECT_EQ(log[n].path, fmt::format("/{}", n));
+}
+
+// Sent together: the second is read only once the first is answered, and so answered after it, though it is quicker.
+TEST(KeepAlive, PipelinedRequestsAreAnsweredInTheirOrder) {
+  EchoServer server;
+  const RawConnection connection(server.Port());
+  ASSERT_TRUE(connection.Send(Get("/first?pause=300") + Get("/second") + Get("/third?pause=100")));
+  EXPECT_EQ(BodyOf(connection.ReceiveAnswer(3s)), "/first?pause=300");
+  EXPECT_EQ(BodyOf(connection.ReceiveAnswer(3s)), "/second");
+  EXPECT_EQ(BodyOf(connection.ReceiveAnswer(3s)), "/third?pause=100");
+}
+
+// Whether the connection is kept after the answer, by what the request asks.
+TEST(KeepAlive, TheClientsVersionAndConnectionHeaderAreHonoured) {
+  EchoServer server;
+  const struct {
+    std::string request;
+    bool kept;
+  } cases[] = {
+      {Get("/"), true},
+      {Get("/", "1.1", "Connection: close\r\n"), false},
+      {Get("/", "1.1", "Connection: upgrade, Close\r\n"), false},
+      {Get("/", "1.0"), false},
+      {Get("/", "1.0", "Connection: keep-alive\r\n"), true},
+  };
+  for (const auto& [request, kept] : cases) {
+    const RawConnection connection(server.Port());
+    ASSERT_TRUE(connection.Send(request));
+    const std::string answer = connection.ReceiveAnswer(3s);
+    EXPECT_EQ(BodyOf(answer), "/") << request;
+    EXPECT_EQ(answer.find("Connection: close") == std::string::npos, kept) << request;
+    EXPECT_EQ(connection.IsCut(500ms), !kept) << request;
+  }
+}
+
+// An interim answer is HTTP/1.1's: an HTTP/1.0 client is not sent one, and sends its body unasked.
+TEST(KeepAlive, OnlyAnHttp11ClientIsAskedToContinue) {
+  EchoServer server;
+  for (const std::string version : {"1.1", "1.0"}) {
+    const RawConnection connection(server.Port());
+    ASSERT_TRUE(connection.Send(
+        fmt::format("POST /body HTTP/{}\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n", version)));
+    const std::string interim = connection.ReceiveAnswer(300ms);
+    EXPECT_EQ(StatusOf(interim), version == "1.1" ? 100 : 0) << version << interim;
+    ASSERT_TRUE(connection.Send("{}"));
+    const std::string answer = connection.ReceiveAnswer(3s);
+    EXPECT_NE(answer.find("200 OK"), std::string::npos) << version << answer;
+  }
+}
+
+// A kept connection waits for its next request as long as a new one waits for its first: 2 s.
+TEST(KeepAlive, AnIdleConnectionIsClosedAfterTwoSeconds) {
+  EchoServer server;
+  const RawConnection connection(server.Port());
+  ASSERT_TRUE(connection.Send(Get("/")));
+  ASSERT_EQ(BodyOf(connection.ReceiveAnswer(3s)), "/");
+  const Clock::time_point answered = Clock::now();
+  EXPECT_FALSE(connection.IsCut(1500ms));
+  EXPECT_TRUE(connection.IsCut(1500ms));
+  EXPECT_LT(Clock::now() - answered, 2500ms);
+  EXPECT_GE(Clock::now() - answered, 1900ms);
+}
+
+// A client that does not take its answer in time is cut off, and the log says so rather than 200.
+TEST(Answers, OneGivenUpOnIsLoggedAsGivenUp) {
+  EchoServer server;
+  // With a small window, as a slow client far away has.
+  const RawConnection connection(server.Port(), "127.0.0.1", 4096);
+  ASSERT_TRUE(connection.Send(Get("/large")));
+  const std::vector<ServedRequest> log = server.Logged(1);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_TRUE(log[0].givenUp);
+  EXPECT_LT(log[0].bytesTaken, 1u << 20);
+  EXPECT_GT(log[0].bytes, 16u << 20);
+  const std::string line = RequestLogLine(log[0], std::chrono::system_clock::now());
+  EXPECT_NE(line.find(" GET /large given-up "), std::string::npos) << line;
+  EXPECT_EQ(line.find("/large 200"), std::string::npos) << line;
+  EXPECT_TRUE(connection.IsCut(1s));
+}
+
+// The least rate is that of what the client takes, whatever the kernel's buffers hold: slow honest readers, with a
+// small window, keep their answers whole.
+TEST(Answers, SlowReadersAtTheirRateTakeTheWholeAnswer) {
+  const SocketServer server([](const HttpRequest& request) {
+    return HttpResponse{.contentType = "text/plain", .body = std::string(std::stoul(request.target.substr(1)), 'a')};
+  });
+  const struct {
+    size_t bytes;
+    size_t bytesPerSecond;
+  } cases[] = {{64 << 10, 8 << 10}, {2 << 20, 256 << 10}};
+  std::vector<std::future<std::string>> answers;
+  for (const auto& [bytes, rate] : cases) {
+    answers.push_back(std::async(std::launch::async, [&, bytes, rate] {
+      const RawConnection connection(server.Port(), "127.0.0.1", 4096);
+      connection.Send(Get(fmt::format("/{}", bytes)));
+      return connection.ReceiveAnswerAt(rate, 12s);
+    }));
+  }
+  for (size_t n = 0; n < answers.size(); ++n) EXPECT_EQ(BodyOf(answers[n].get()).size(), cases[n].bytes) << n;
+}
+
+// Shutting down answers the requests under way, and closes at once the connections that are idle.
+TEST(Shutdown, AnswersTheRequestsUnderWayAndClosesIdleConnections) {
+  std::optional<EchoServer> server(std::in_place);
+  const RawConnection idle(server->Port());
+  ASSERT_TRUE(idle.Send(Get("/")));
+  ASSERT_EQ(BodyOf(idle.ReceiveAnswer(3s)), "/");
+  const RawConnection busy(server->Port());
+  ASSERT_TRUE(busy.Send(Get("/slow?pause=500")));
+  while (server->handled < 2) std::this_thread::sleep_for(10ms);
+  const Clock::time_point stopping = Clock::now();
+  std::thread stopper([&] { server.reset(); });
+  EXPECT_TRUE(idle.IsCut(300ms));
+  const std::string answer = busy.ReceiveAnswer(3s);
+  stopper.join();
+  EXPECT_EQ(BodyOf(answer), "/slow?pause=500");
+  EXPECT_NE(answer.find("Connection: close"), std::string::npos);
+  EXPECT_LT(Clock::now() - stopping, 1500ms);
+}
+
+// A request waits at most 30 s for one of its address's turns, which are then as free as before: an address whose
+// requests gave up waiting is served at once afterwards.
+TEST(Turns, RequestsThatGaveUpWaitingLeaveTheirAddressServedAtOnce) {
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  const SocketServer server([released](const HttpRequest& request) {
+    if (request.target == "/held") released.wait();
+    return HttpResponse{.contentType = "text/plain", .body = request.target};
+  });
+  std::vector<std::unique_ptr<RawConnection>> held;
+  for (int n = 0; n < 2; ++n) {
+    held.push_back(std::make_unique<RawConnection>(server.Port(), "127.0.0.4"));
+    held.back()->Send(Get("/held"));
+  }
+  std::this_thread::sleep_for(200ms);
+  std::vector<std::unique_ptr<RawConnection>> waiting;
+  for (int n = 0; n < 2; ++n) {
+    waiting.push_back(std::make_unique<RawConnection>(server.Port(), "127.0.0.4"));
+    waiting.back()->Send(Get("/waiting"));
+  }
+  const Clock::time_point sent = Clock::now();
+  for (const auto& connection : waiting) EXPECT_EQ(StatusOf(connection->ReceiveAnswer(40s)), 429);
+  EXPECT_GE(Clock::now() - sent, 29s);
+  EXPECT_LT(Clock::now() - sent, 32s);
+  release.set_value();
+  for (const auto& connection : held) EXPECT_EQ(StatusOf(connection->ReceiveAnswer(3s)), 200);
+
+  const RawConnection later(server.Port(), "127.0.0.4");
+  const Clock::time_point asked = Clock::now();
+  later.Send(Get("/later"));
+  EXPECT_EQ(StatusOf(later.ReceiveAnswer(3s)), 200);
+  EXPECT_LT(Clock::now() - asked, 1s);
+}
+
+// Each phase has its time, whatever the rate: a body sent steadily at 2 KiB/s is refused when the request's 10 s are
+// up, an answer taken at 8 KiB/s is cut when its 10 s are, and a client that says nothing after its request was
+// refused is closed once the second for the rest of it is up.
+TEST(Deadlines, EachPhaseEndsOnTime) {
+  std::promise<ServedRequest> largeServed;
+  const SocketServer server(
+      [](const HttpRequest& request) {
+        return HttpResponse{.contentType = "text/plain",
+                            .body = std::string(request.target == "/large" ? 1 << 20 : 2, 'a')};
+      },
+      "127.0.0.1", 0, {.onServed = [&](const ServedRequest& served) {
+        if (served.path == "/large") largeServed.set_value(served);
+      }});
+  std::future<Clock::duration> body = std::async(std::launch::async, [&] {
+    const RawConnection connection(server.Port());
+    connection.Send("POST /body HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n");
+    const Clock::time_point start = Clock::now();
+    std::string answer;
+    while (answer.empty() && Clock::now() - start < 15s) {
+      connection.Send(std::string(1024, 'a'));
+      answer = connection.ReceiveAnswer(500ms);
+    }
+    EXPECT_EQ(StatusOf(answer), 400) << answer;
+    EXPECT_NE(answer.find("The body took too long to arrive"), std::string::npos) << answer;
+    return Clock::now() - start;
+  });
+  std::future<void> answer = std::async(std::launch::async, [&] {
+    const RawConnection connection(server.Port(), "127.0.0.1", 4096);
+    connection.Send(Get("/large"));
+    // What the kernel took in before the answer was given up on is still read after it.
+    EXPECT_LT(connection.ReceiveAnswerAt(8 << 10, 12s).size(), 1u << 20);
+  });
+  // Whether the server still reads what the client sends: a connection that it has closed resets the first send,
+  // and the next fails.
+  const auto stillRead = [](const RawConnection& connection) {
+    const bool first = connection.Send("x");
+    std::this_thread::sleep_for(100ms);
+    return first && connection.Send("x");
+  };
+  std::future<void> discard = std::async(std::launch::async, [&] {
+    const RawConnection connection(server.Port());
+    connection.Send("POST /body HTTP/1.1\r\nHost: x\r\nContent-Length: 2000000\r\n\r\n");
+    EXPECT_EQ(StatusOf(connection.ReceiveAnswer(3s)), 413);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(stillRead(connection));
+    std::this_thread::sleep_for(1s);
+    EXPECT_FALSE(stillRead(connection));
+  });
+  const Clock::duration tookBody = body.get();
+  EXPECT_GT(tookBody, 9s);
+  EXPECT_LT(tookBody, 11s);
+  answer.get();
+  const ServedRequest large = largeServed.get_future().get();
+  EXPECT_TRUE(large.givenUp);
+  EXPECT_GT(large.duration, 9s);
+  EXPECT_LT(large.duration, 11s);
+  discard.get();
+}
+
+// 600 requests of 300 addresses while every handler sleeps: what the pool cannot queue is refused at once, with the
+// status that clients take as passing.
+TEST(Pool, RequestsPastItsQueueAreRefusedAtOnce) {
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  const SocketServer server([released](const HttpRequest&) {
+    released.wait_for(10s);
+    return HttpResponse{.contentType = "text/plain", .body = "{}"};
+  });
+  std::vector<std::unique_ptr<RawConnection>> connections;
+  for (int n = 0; n < 600; ++n) {
+    const std::string from = fmt::format("127.5.{}.{}", n / 2 / 250, n / 2 % 250 + 1);
+    connections.push_back(std::make_unique<RawConnection>(server.Port(), from.c_str()));
+    connections.back()->Send(Get("/"));
+  }
+  // Those refused are answered within the second; the others wait for the handlers.
+  std::this_thread::sleep_for(1s);
+  int refused = 0;
+  for (const auto& connection : connections) {
+    const std::string answer = connection->ReceiveAnswer(0ms);
+    if (StatusOf(answer) != 503) continue;
+    ++refused;
+    EXPECT_NE(answer.find("Retry-After: 1"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("\"UNAVAILABLE\""), std::string::npos) << answer;
+  }
+  release.set_value();
+  EXPECT_GE(refused, 50);
+  EXPECT_LE(refused, 100);
+}
+
+}  // namespace
+}  // namespace backend::test

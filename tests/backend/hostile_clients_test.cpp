@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <thread>
 
@@ -372,6 +373,26 @@ TEST(SilentConnections, PastTheServersOpenFilesTheOldestMakeRoom) {
   EXPECT_GE(bystander.Served(), 10);
   fmt::print("{} of 300 held; {} reads and sign-ups beside them, the slowest {} ms\n", held, bystander.Served(),
              std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
+}
+
+// Idle kept connections make room before those that wait for a request, however much older those are.
+TEST(SilentConnections, PastTheServersOpenFilesIdleConnectionsMakeRoomFirst) {
+  const TemporaryFolder folder;
+  const support::ServerProcess server(folder.Path());
+  const std::string url = server.Url();
+  const int port = std::stoi(url.substr(url.rfind(':') + 1));
+  // Half of them for waiting connections.
+  const rlimit few{.rlim_cur = 400, .rlim_max = 400};
+  ASSERT_EQ(prlimit(server.Pid(), RLIMIT_NOFILE, &few, nullptr), 0);
+  SilentCrowd older(port, 150, 1);
+  const RawConnection idle(port, "127.0.0.9");
+  ASSERT_TRUE(idle.Send("GET /probe HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_EQ(StatusOf(idle.ReceiveAnswer(3s)), 200);
+  std::vector<std::unique_ptr<RawConnection>> newer;
+  for (int n = 0; n < 60; ++n) newer.push_back(std::make_unique<RawConnection>(port, LoopbackAddress(500 + n).c_str()));
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(idle.IsCut(0ms));
+  EXPECT_GE(older.Open(), 135);
 }
 
 // Many calls of one kind at once, from threads of their own spread over a few addresses, each thread calling again
@@ -778,6 +799,127 @@ TEST(SlowClients, ThatNeverReadALargeAnswerKeepTheServerSmall) {
       "{} unread answers closed; the server's peak {} MB; {} reads and sign-ups beside them, the slowest {} ms\n",
       crowd.Closed(), *peak / 1000, bystander.Served(),
       std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
+}
+
+// A request for documents of that many MB in all (1 MB each, each named that many times), as bytes to send.
+std::string LargeRead(const Client& client, int megabytes) {
+  const User owner = client.SignUp();
+  Json names = Json::array();
+  for (int part = 0; part < 4; ++part) {
+    const std::string path = fmt::format("Users/{}/Parts/{}", owner.id, part);
+    EXPECT_EQ(client.Commit(owner, {Set(path, {{"data", Text(std::string(1'000'000, 'a' + part))}})}).status, 200);
+  }
+  for (int n = 0; n < megabytes; ++n) names.push_back(kNames + fmt::format("Users/{}/Parts/{}", owner.id, n % 4));
+  const std::string body = Json{{"documents", names}}.dump();
+  return fmt::format(
+      "POST {}:batchGet HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\nContent-Type: application/json\r\n"
+      "Content-Length: {}\r\n\r\n{}",
+      kDocuments, owner.token, body.size(), body);
+}
+
+// The server's sockets of that port that the kernel still holds bytes to send for: established, or closed by the
+// server and still sending, as /proc/net/tcp lists them.
+int SendingFrom(int port) {
+  std::ifstream table("/proc/net/tcp");
+  std::string line;
+  std::getline(table, line);
+  int sending = 0;
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot, local, remote, state, queues;
+    fields >> slot >> local >> remote >> state >> queues;
+    const bool ours = std::stoi(local.substr(local.find(':') + 1), nullptr, 16) == port;
+    sending += ours && std::stoul(queues.substr(0, queues.find(':')), nullptr, 16) > 0;
+  }
+  return sending;
+}
+
+// Readers that stop reading are given up on and reset, so that the kernel does not keep sending them what they never
+// took: 10 such held 37 MB of its memory for over a minute when their connections were only closed.
+TEST(SlowClients, ThatAreGivenUpOnLeaveNothingInTheKernel) {
+  const TemporaryFolder folder;
+  const support::ServerProcess server(folder.Path());
+  const std::string url = server.Url();
+  const int port = std::stoi(url.substr(url.rfind(':') + 1));
+  const std::string request = LargeRead(Client::OverSocket(url), 7);
+  std::vector<std::unique_ptr<RawConnection>> readers;
+  for (int n = 0; n < 10; ++n) {
+    readers.push_back(std::make_unique<RawConnection>(port, LoopbackAddress(n).c_str()));
+    readers.back()->Send(request);
+  }
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(SendingFrom(port), 10) << "answers held in the kernel while the readers are waited for";
+  // Given up on after 2 to 3 s.
+  std::this_thread::sleep_for(4s);
+  EXPECT_EQ(SendingFrom(port), 0);
+}
+
+// Answers past the bound of their address are kept while their clients take them at full speed: 32 clients of one
+// address reading 12 MB each, again and again.
+TEST(SlowClients, LargeAnswersReadAtFullSpeedAreNeverCut) {
+  const TemporaryFolder folder;
+  const support::ServerProcess server(folder.Path());
+  const std::string url = server.Url();
+  const int port = std::stoi(url.substr(url.rfind(':') + 1));
+  const std::string request = LargeRead(Client::OverSocket(url), 12);
+  std::atomic<int> whole = 0;
+  std::atomic<int> cut = 0;
+  std::vector<std::jthread> clients;
+  for (int n = 0; n < 32; ++n) {
+    clients.emplace_back([&] {
+      for (int round = 0; round < 4; ++round) {
+        const RawConnection connection(port);
+        connection.Send(request);
+        const std::string answer = connection.ReceiveAnswer(30s);
+        ++(StatusOf(answer) == 200 && answer.size() > 12'000'000 ? whole : cut);
+      }
+    });
+  }
+  clients.clear();
+  EXPECT_EQ(whole, 128);
+  EXPECT_EQ(cut, 0);
+}
+
+// Many requests with large bodies at once, from many addresses or from one, with the log on: what waits is bounded,
+// and the server stays under 1 GB.
+TEST(SlowClients, LargeBodiesAtOnceKeepTheServerSmall) {
+  if (kUnderSanitizer) GTEST_SKIP() << "The sanitizer's own memory would be measured";
+  const struct {
+    int addresses;
+    int each;
+  } cases[] = {{192, 2}, {1, 800}};
+  for (const auto& [addresses, each] : cases) {
+    const TemporaryFolder folder;
+    const support::ServerProcess server(folder.Path() / "data", {}, folder.Path() / "log");
+    const std::string url = server.Url();
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    const Client client = Client::OverSocket(url);
+    const User user = client.SignUp();
+    const std::string body =
+        Json{{"writes", {Set("Users/" + user.id, {{"data", Text(std::string(900'000, 'a'))}})}}}.dump();
+    const std::string request = fmt::format(
+        "POST {}:commit HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\nContent-Type: application/json\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        kDocuments, user.token, body.size(), body);
+    std::atomic<int> answered = 0;
+    std::vector<std::jthread> senders;
+    for (int address = 0; address < addresses; ++address) {
+      for (int n = 0; n < each; ++n) {
+        senders.emplace_back([&, address] {
+          const RawConnection connection(port, LoopbackAddress(address).c_str());
+          connection.Send(request);
+          answered += StatusOf(connection.ReceiveAnswer(30s)) != 0;
+        });
+      }
+    }
+    senders.clear();
+    const std::optional<std::int64_t> peak = PeakMemoryOf(server.Pid());
+    ASSERT_TRUE(peak);
+    fmt::print("{} addresses x {} commits of 900 KB: {} answered, the server's peak {} MB\n", addresses, each,
+               answered.load(), *peak / 1000);
+    EXPECT_EQ(answered, addresses * each);
+    EXPECT_LT(*peak, 1'000'000);  // 1 GB
+  }
 }
 
 }  // namespace

@@ -15,10 +15,13 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <mutex>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include "backend/fixture.h"
@@ -436,6 +439,39 @@ TEST_F(Proxy, TheServerTakesTheClientsAddressFromNginxOnItsSocket) {
   EXPECT_EQ(statuses[200], 5) << fmt::format("{}", statuses);
   EXPECT_EQ(statuses[429], 3) << fmt::format("{}", statuses);
   EXPECT_TRUE(SignUp(*nginx->Tls("127.3.1.2"))) << "another address";
+}
+
+// The server's connections from nginx, each by its inode, as the kernel lists the sockets of the file system.
+std::set<std::string> ConnectionsTo(const fs::path& socket) {
+  std::set<std::string> inodes;
+  std::ifstream listed("/proc/net/unix");
+  std::string line;
+  std::getline(listed, line);
+  while (std::getline(listed, line)) {
+    std::istringstream fields(line);
+    std::string number, references, protocol, flags, type, state, inode, path;
+    fields >> number >> references >> protocol >> flags >> type >> state >> inode >> path;
+    // Connected, not the socket that listens.
+    if (path == socket.string() && state == "03") inodes.insert(inode);
+  }
+  return inodes;
+}
+
+// nginx keeps its connections to the server for the requests that follow: 200 requests, each from a client
+// connection of its own, come over a few connections that stay open between them.
+TEST_F(Proxy, KeepsItsConnectionsToTheServerForTheRequestsThatFollow) {
+  std::set<std::string> seen;
+  int keptBetween = 0;
+  for (int n = 0; n < 200; ++n) {
+    const httplib::Result result =
+        nginx->Tls("127.4.1.1")->Get(kDocuments + "/Users/" + player.id, {{"Authorization", "Bearer " + player.token}});
+    ASSERT_TRUE(result && result->status == 200) << n;
+    const std::set<std::string> open = ConnectionsTo(Socket());
+    keptBetween += !open.empty();
+    seen.insert(open.begin(), open.end());
+  }
+  EXPECT_GE(keptBetween, 190);
+  EXPECT_LE(seen.size(), 8u) << "connections that the server accepted for 200 requests";
 }
 
 struct LoadRun {

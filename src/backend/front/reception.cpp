@@ -277,11 +277,11 @@ struct Reception::Sessions {
     size_t inAll = 0;
   };
   std::array<Held, 2> held;
-  struct Turns {
+  struct GroupTurns {
     size_t taken = 0;
     std::deque<std::shared_ptr<Waiter>> waiting;
   };
-  std::map<std::string, Turns, std::less<>> turnsOf;
+  std::map<std::string, GroupTurns, std::less<>> turnsOf;
   size_t live = 0;
   std::atomic<bool> stopping = false;
   std::promise<void> stopped;
@@ -802,7 +802,7 @@ void Reception::Sessions::GiveBack(Waiter& waiter) {
   const std::scoped_lock lock(mutex);
   const auto found = turnsOf.find(waiter.group);
   if (found == turnsOf.end()) return;
-  Turns& turns = found->second;
+  GroupTurns& turns = found->second;
   if (waiter.granted) {
     --turns.taken;
     NextTurns(waiter.group);
@@ -822,7 +822,7 @@ bool Reception::Sessions::MayTakeTurns(const std::string& group) const {
 void Reception::Sessions::NextTurns(const std::string& group) {
   const auto found = turnsOf.find(group);
   if (found == turnsOf.end()) return;
-  Turns& turns = found->second;
+  GroupTurns& turns = found->second;
   while (turns.taken < kHandlersPerAddress && !turns.waiting.empty() && MayTakeTurns(group)) {
     ++turns.taken;
     turns.waiting.front()->granted = true;

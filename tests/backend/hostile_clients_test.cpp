@@ -868,9 +868,11 @@ TEST(SlowClients, LargeAnswersReadAtFullSpeedAreNeverCut) {
   for (int n = 0; n < 32; ++n) {
     clients.emplace_back([&] {
       for (int round = 0; round < 4; ++round) {
-        const RawConnection connection(port);
+        // As fast as a client on a good network takes it, with the window that it has, which is longer than
+        // loopback's instant.
+        const RawConnection connection(port, "127.0.0.1", 256 << 10);
         connection.Send(request);
-        const std::string answer = connection.ReceiveAnswer(30s);
+        const std::string answer = connection.ReceiveAnswerAt(32 << 20, 30s);
         ++(StatusOf(answer) == 200 && answer.size() > 12'000'000 ? whole : cut);
       }
     });

@@ -99,7 +99,7 @@ size_t WholeAnswer(std::string_view bytes) {
 std::string RawConnection::ReceiveAnswer(std::chrono::milliseconds within) const { return ReceiveAnswerAt(0, within); }
 
 std::string RawConnection::ReceiveAnswerAt(size_t bytesPerSecond, std::chrono::milliseconds within) const {
-  const Clock::time_point start = Clock::now();
+  Clock::time_point start = Clock::now();
   const Clock::time_point deadline = start + within;
   std::array<char, 4096> buffer{};
   size_t taken = 0;
@@ -109,6 +109,8 @@ std::string RawConnection::ReceiveAnswerAt(size_t bytesPerSecond, std::chrono::m
     const ssize_t count = recv(descriptor, buffer.data(), wanted, 0);
     if (count <= 0) break;
     ahead.append(buffer.data(), static_cast<size_t>(count));
+    // The rate counts from the first byte, not from the wait for it.
+    if (taken == 0) start = Clock::now();
     taken += static_cast<size_t>(count);
     if (bytesPerSecond > 0)
       std::this_thread::sleep_until(std::min<Clock::time_point>(

@@ -458,7 +458,7 @@ std::set<std::string> ConnectionsTo(const fs::path& socket) {
 }
 
 // nginx keeps its connections to the server for the requests that follow: 200 requests, each from a client
-// connection of its own, come over a few connections that stay open between them.
+// connection of its own, come over a few connections that stay open between them, where each took one before.
 TEST_F(Proxy, KeepsItsConnectionsToTheServerForTheRequestsThatFollow) {
   std::set<std::string> seen;
   int keptBetween = 0;
@@ -471,7 +471,8 @@ TEST_F(Proxy, KeepsItsConnectionsToTheServerForTheRequestsThatFollow) {
     seen.insert(open.begin(), open.end());
   }
   EXPECT_GE(keptBetween, 190);
-  EXPECT_LE(seen.size(), 8u) << "connections that the server accepted for 200 requests";
+  // Each of nginx's workers keeps connections of its own.
+  EXPECT_LE(seen.size(), 32u) << "connections that the server accepted for 200 requests";
 }
 
 struct LoadRun {

@@ -105,11 +105,12 @@ TEST_F(FeaturesTest, AGoalPassedSeveralTimesOverReadsAsDone) {
   EXPECT_THAT(bars(), AllOf(Contains("1 / 1"), Contains("4 / 25"), Not(Contains("4 / 1"))));
 }
 
-TEST_F(FeaturesTest, TheQuestDrawerLeavesTheDiamondsAndTheWayBackInSight) {
+TEST_F(FeaturesTest, TheQuestDrawerLeavesTheNameTheDiamondsAndTheWayBackInSight) {
   Raise("MatchCounter", 1);
   Visit({"TabShield", "AchievementsButton"});
   Tap("ClaimAchievementButton");
   const Node& drawer = *FindNode("QuestProgress");
+  const Node& name = *FindNode("Header")->FindDescendant("ProfileButton/Name");
   const Rect diamond = FindNode("Header")->FindDescendant("Diamonds/Icon")->WorldRect();
   const Rect back = FindNode("Pages")->FindDescendant("Achievements/ClosePageButton")->WorldRect();
   bool shown = false;
@@ -119,6 +120,7 @@ TEST_F(FeaturesTest, TheQuestDrawerLeavesTheDiamondsAndTheWayBackInSight) {
     const Rect covered = drawer.WorldRect();
     shown = shown || covered.max.x > 0;
     EXPECT_TRUE(covered.Intersection(diamond).IsEmpty() && covered.Intersection(back).IsEmpty()) << frame;
+    if (name.IsActiveInScene()) EXPECT_TRUE(covered.Intersection(name.WorldRect()).IsEmpty()) << frame;
   }
   EXPECT_TRUE(shown);
 }

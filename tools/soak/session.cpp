@@ -7,10 +7,12 @@
 
 #include "content/definitions/feature_config.h"
 #include "economy/gatcha/user_gatcha.h"
+#include "economy/wallet/user_currency.h"
 #include "engine/flow/showable.h"
 #include "engine/input/gestures.h"
 #include "engine/input/pointer.h"
 #include "playerdata/profile/user_data.h"
+#include "ui/shop/ui_shop_item.h"
 
 namespace soak {
 namespace {
@@ -23,6 +25,8 @@ constexpr double kPatienceSeconds = 900;
 constexpr double kRewardSeconds = 8;
 constexpr double kPageSeconds = 0.4;
 constexpr int kLongestScroll = 2;
+// From the top of the shop to its last good.
+constexpr int kLongestShopScroll = 6;
 constexpr int kDaysBetweenEvents = 4;
 constexpr double kScrollSeconds = 0.3;
 // One move in so many tries any control, as a tutorial may insist on one.
@@ -40,6 +44,26 @@ bool Shows(const std::string& view) { return std::ranges::count(Showable::Showin
 bool TheDrawsAreOpen() {
   const korvel::Feature* feature = korvel::UserData::Ins().FindFeature(korvel::FeatureConfig::Gatcha()->id);
   return feature && feature->Unlocked();
+}
+
+// The price of a box, while the boxes' event runs.
+std::optional<korvel::PriceConfig> BoxPrice() {
+  const auto boxes = korvel::UserGatcha::Ins().LuckyBoxes();
+  if (!boxes || !boxes->Detail()) return std::nullopt;
+  return boxes->Detail()->cost;
+}
+
+bool CanPay(const korvel::PriceConfig& price) {
+  const auto currency = korvel::UserCurrency::Get(price.currencyId);
+  return currency && currency->Value() >= static_cast<double>(price.value);
+}
+
+// A good of the shop that gives this currency and that the wallet can pay for now.
+bool SellsNow(const Pointer::Control& control, int currencyId) {
+  if (control.node->name != "BuyButton") return false;
+  const Ref<korvel::UIShopItem> good = control.node->GetInParent<korvel::UIShopItem>();
+  return good && good->GetShopItem() && good->GetShopItem()->Detail()->type == korvel::ShopItemType::Currency &&
+         good->GetShopItem()->ContentId() == currencyId && good->UserCanPay() && !good->OutStock();
 }
 
 std::string Describe(const korvel::ScreenReport& screen) {
@@ -150,8 +174,33 @@ bool Session::BuyInShop() {
 }
 
 bool Session::OpenABox() {
-  if (!OpenTheDraws([] { return korvel::UserGatcha::Ins().LuckyBoxes() != nullptr; })) return false;
+  const auto isOn = [] { return korvel::UserGatcha::Ins().LuckyBoxes() != nullptr; };
+  ReachLobby();
+  StayAwayUntil(isOn);
+  // Short of the price, a player buys it in the shop first: else the box opens nothing, and the life never comes to the
+  // batch of saves that it aims at.
+  if (const auto price = BoxPrice(); price && !CanPay(*price) && !BuyInShop(price->currencyId)) return false;
+  if (!OpenTheDraws(isOn)) return false;
   return TapOneOf([](const std::string& name) { return name == "BoxButton"; });
+}
+
+bool Session::BuyInShop(int currencyId) {
+  ReachLobby();
+  if (!CanTap("TabShop")) return false;
+  Tap("TabShop");
+  Wait(kPageSeconds);
+  const auto isWanted = [currencyId](const Pointer::Control& control) { return SellsNow(control, currencyId); };
+  for (int scroll = 0; scroll <= kLongestShopScroll; ++scroll) {
+    const std::vector<Pointer::Control> controls = Pointer::Controls();
+    if (const auto good = std::ranges::find_if(controls, isWanted); good != controls.end()) {
+      Gestures::Tap(good->rect.Center());
+      Wait(kPageSeconds);
+      return true;
+    }
+    Drag({kScreenWidth / 2, kScreenHeight * 0.7f}, {kScreenWidth / 2, kScreenHeight * 0.3f}, kScrollSeconds);
+    Wait(kPageSeconds);
+  }
+  return false;
 }
 
 void Session::PlayUntil(const std::string& goal, const std::function<bool()>& isReached) {

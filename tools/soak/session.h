@@ -38,6 +38,10 @@ class Session : public korvel::Driver {
   // need be. False if no box can be opened.
   bool OpenABox();
 
+  // From the lobby to a purchase of that currency in the shop, paid with another. False if the wallet cannot pay for
+  // any.
+  bool BuyInShop(int currencyId);
+
   bool CanTap(const std::string& controlName) const;
   // The error lines logged since the last call.
   std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }

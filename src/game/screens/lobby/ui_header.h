@@ -3,6 +3,7 @@
 #include "engine/controls/button.h"
 #include "engine/draw/image.h"
 #include "engine/draw/label.h"
+#include "engine/flow/drawer.h"
 #include "game/screens/lobby/ui_manager.h"
 #include "ui/screens/base_view.h"
 
@@ -25,6 +26,9 @@ class UIHeader : public BaseView {
 
  private:
   void UpdateUI();
+  // The quest drawer slides in over the name, which makes way for it while it shows.
+  static Ref<Drawer> QuestDrawer();
+  void StepAside(bool aside);
 
   // Either may be absent.
   Ref<Label> nameText;

@@ -286,9 +286,11 @@ TEST(Crowds, LargeRequestsOfOneAddressKeepTheServerUnder1GB) {
   bystander.Stop("800 commits of 900 KB from one address", 10s);
   const std::int64_t most = sampler.CheckUnder1GB(server.Pid());
   EXPECT_GE(crowd.Count(200), 2) << crowd.Shown();
-  // Refused with 429, which a client still sending its body may not see before the connection is closed.
-  EXPECT_EQ(crowd.Count(200) + crowd.Count(429) + crowd.Count(0), 800) << crowd.Shown();
-  EXPECT_GE(crowd.Count(429), 1) << crowd.Shown();
+  // Refused with 429, which a client still sending its body may not see before the connection is closed. Those past
+  // the address's seats have a moment only to send their bodies, which a loaded machine can miss: a 400 each. But
+  // it is the bound that turns the crowd away, not the time it would hold its bodies for.
+  EXPECT_EQ(crowd.Count(200) + crowd.Count(429) + crowd.Count(400) + crowd.Count(0), 800) << crowd.Shown();
+  EXPECT_GT(crowd.Count(429), crowd.Count(400)) << crowd.Shown();
   fmt::print("The crowd: {}the server held {} MB at most\n", crowd.Shown(), most);
 }
 

@@ -84,10 +84,11 @@ TEST(UnreadAnswers, OfManyAddressesLeaveABystanderServedAtOnce) {
     ASSERT_TRUE(crowd.back()->Send(request));
   }
   // Under way once the server has begun to send their answers, as many as the pool has threads. Some are given up on
-  // and reset while others begin, so every connection that the kernel was seen sending to counts.
+  // and reset while others begin, so every connection that the kernel was seen sending to counts. That takes 2 to 4 s,
+  // and over 30 s under a sanitizer.
   std::set<std::string> begun;
   const Clock::time_point sent = Clock::now();
-  while (begun.size() < 128 && Clock::now() - sent < 20s) {
+  while (begun.size() < 128 && Clock::now() - sent < 60s) {
     begun.merge(PeersSentTo(port));
     std::this_thread::sleep_for(10ms);
   }

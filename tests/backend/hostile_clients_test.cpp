@@ -12,7 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <thread>
 
@@ -817,23 +816,6 @@ std::string LargeRead(const Client& client, int megabytes) {
       kDocuments, owner.token, body.size(), body);
 }
 
-// The server's sockets of that port that the kernel still holds bytes to send for: established, or closed by the
-// server and still sending, as /proc/net/tcp lists them.
-int SendingFrom(int port) {
-  std::ifstream table("/proc/net/tcp");
-  std::string line;
-  std::getline(table, line);
-  int sending = 0;
-  while (std::getline(table, line)) {
-    std::istringstream fields(line);
-    std::string slot, local, remote, state, queues;
-    fields >> slot >> local >> remote >> state >> queues;
-    const bool ours = std::stoi(local.substr(local.find(':') + 1), nullptr, 16) == port;
-    sending += ours && std::stoul(queues.substr(0, queues.find(':')), nullptr, 16) > 0;
-  }
-  return sending;
-}
-
 // Readers that stop reading are given up on and reset, so that the kernel does not keep sending them what they never
 // took: 10 such held 37 MB of its memory for over a minute when their connections were only closed.
 TEST(SlowClients, ThatAreGivenUpOnLeaveNothingInTheKernel) {
@@ -848,10 +830,10 @@ TEST(SlowClients, ThatAreGivenUpOnLeaveNothingInTheKernel) {
     readers.back()->Send(request);
   }
   std::this_thread::sleep_for(1s);
-  EXPECT_EQ(SendingFrom(port), 10) << "answers held in the kernel while the readers are waited for";
+  EXPECT_EQ(PeersSentTo(port).size(), 10u) << "answers held in the kernel while the readers are waited for";
   // Given up on after 2 to 3 s.
   std::this_thread::sleep_for(4s);
-  EXPECT_EQ(SendingFrom(port), 0);
+  EXPECT_EQ(PeersSentTo(port).size(), 0u);
 }
 
 // Answers past the bound of their address are kept while their clients take them at full speed: 32 clients of one

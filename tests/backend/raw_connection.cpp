@@ -11,6 +11,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -138,6 +140,21 @@ int StatusOf(std::string_view reply) {
   if (!reply.starts_with(kStart) || reply.size() < kStart.size() + 3) return 0;
   std::from_chars(reply.data() + kStart.size(), reply.data() + kStart.size() + 3, status);
   return status;
+}
+
+std::set<std::string> PeersSentTo(int port) {
+  std::ifstream table("/proc/net/tcp");
+  std::string line;
+  std::getline(table, line);
+  std::set<std::string> peers;
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot, local, remote, state, queues;
+    fields >> slot >> local >> remote >> state >> queues;
+    const bool ours = std::stoi(local.substr(local.find(':') + 1), nullptr, 16) == port;
+    if (ours && std::stoul(queues.substr(0, queues.find(':')), nullptr, 16) > 0) peers.insert(remote);
+  }
+  return peers;
 }
 
 }  // namespace backend::test

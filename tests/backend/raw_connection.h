@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,10 @@ class RawConnection {
   // Read past the last answer.
   mutable std::string ahead;
 };
+
+// The clients of the server's sockets on that port that the kernel still holds bytes to send to, as "address:port" in
+// the hexadecimal of /proc/net/tcp: established, or closed by the server and still sending.
+std::set<std::string> PeersSentTo(int port);
 
 // "HTTP/1.1 400 Bad Request..." gives 400; anything else 0.
 int StatusOf(std::string_view reply);

@@ -1,0 +1,113 @@
+#include <fmt/format.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "backend/fixture.h"
+#include "backend/raw_connection.h"
+#include "support/server_process.h"
+
+// Clients that ask for large answers and never read them, against a real server. They time a bystander beside them,
+// and so run while no other test does.
+namespace backend::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+long long Milliseconds(Clock::duration duration) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
+}
+
+// A batchGet of about 7 MB: one document of 1 MB, named seven times. As bytes to send, with the answer's size.
+std::pair<std::string, size_t> SevenMegabyteRead(const Client& client) {
+  const User owner = client.SignUp();
+  const std::string path = "Users/" + owner.id + "/Parts/0";
+  EXPECT_EQ(client.Commit(owner, {Set(path, {{"data", Text(std::string(1'000'000, 'a'))}})}).status, 200);
+  const std::string body = Json{{"documents", Json::array({kNames + path, kNames + path, kNames + path, kNames + path,
+                                                           kNames + path, kNames + path, kNames + path})}}
+                               .dump();
+  const size_t size = client.Post(kDocuments + ":batchGet", body, owner).body.size();
+  return {fmt::format("POST {}:batchGet HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\nContent-Type: "
+                      "application/json\r\nContent-Length: {}\r\n\r\n{}",
+                      kDocuments, owner.token, body.size(), body),
+          size};
+}
+
+// How long each of a bystander's reads and sign-ups took, and how many were answered 200.
+struct Served {
+  Clock::duration slowest{};
+  int ok = 0;
+  int calls = 0;
+};
+
+// Three reads of its own document and three sign-ups, one after another at once.
+Served ThreeRounds(const Client& bystander, const User& user) {
+  Served served;
+  for (int round = 0; round < 3; ++round) {
+    for (const bool reads : {true, false}) {
+      const Clock::time_point start = Clock::now();
+      const int status = reads ? bystander.Get(kDocuments + "/Users/" + user.id, user).status
+                               : bystander.Accounts("signUp", Json::object()).status;
+      served.slowest = std::max(served.slowest, Clock::now() - start);
+      served.ok += status == 200;
+      ++served.calls;
+    }
+  }
+  return served;
+}
+
+// 140 clients of 70 addresses, two of each, that ask for 7 MB and never read it. An answer is written by its session
+// as its client takes it; were each written whole on a thread of the pool, these would hold more than the pool's 128
+// threads, and nobody else would be served until they gave up.
+TEST(UnreadAnswers, OfManyAddressesLeaveABystanderServedAtOnce) {
+  const TemporaryFolder folder;
+  const support::ServerProcess server(folder.Path(), {"--sign-ups-per-minute", "0"});
+  const std::string url = server.Url();
+  const int port = std::stoi(url.substr(url.rfind(':') + 1));
+  const auto [request, size] = SevenMegabyteRead(Client::OverSocket(url));
+  ASSERT_GT(size, 7'000'000u);
+  const Client bystander = Client::OverSocket(url, "127.0.0.2");
+  const User user = bystander.SignUp();
+  ASSERT_EQ(bystander.Commit(user, {Set("Users/" + user.id, {{"name", Text("Ann")}})}).status, 200);
+
+  std::vector<std::unique_ptr<RawConnection>> crowd;
+  for (int member = 0; member < 140; ++member) {
+    const int address = member / 2;
+    const std::string from = fmt::format("127.8.{}.{}", address / 250, address % 250 + 1);
+    crowd.push_back(std::make_unique<RawConnection>(port, from.c_str()));
+    ASSERT_TRUE(crowd.back()->Send(request));
+  }
+  // Under way once the server has begun to send their answers, as many as the pool has threads. Some are given up on
+  // and reset while others begin, so every connection that the kernel was seen sending to counts. That takes 2 to 4 s,
+  // and over 30 s under a sanitizer.
+  std::set<std::string> begun;
+  const Clock::time_point sent = Clock::now();
+  while (begun.size() < 128 && Clock::now() - sent < 60s) {
+    begun.merge(PeersSentTo(port));
+    std::this_thread::sleep_for(10ms);
+  }
+  ASSERT_GE(begun.size(), 128u) << "answers begun";
+  const long long underWay = Milliseconds(Clock::now() - sent);
+
+  auto rounds = std::async(std::launch::async, [&] { return ThreeRounds(bystander, user); });
+  // A server whose threads the crowd holds answers only once the crowd goes.
+  const bool inTime = rounds.wait_for(10s) == std::future_status::ready;
+  crowd.clear();
+  const Served served = rounds.get();
+  EXPECT_TRUE(inTime);
+  EXPECT_EQ(served.ok, 6);
+  EXPECT_LT(served.slowest, 1s);
+  fmt::print(
+      "140 unread answers of {} MB from 70 addresses, {} begun within {} ms; beside them {} of {} reads and "
+      "sign-ups answered 200, the slowest in {} ms\n",
+      size / 1'000'000, begun.size(), underWay, served.ok, served.calls, Milliseconds(served.slowest));
+}
+
+}  // namespace
+}  // namespace backend::test

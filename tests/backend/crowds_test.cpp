@@ -238,6 +238,39 @@ std::vector<std::string> Unlimited(std::vector<std::string> more = {}) {
   return more;
 }
 
+// 256 addresses each keeping two of the largest queries, 300 profiles, under way for 6 s. The handlers' queue is
+// taken in turn by address, so that the bystander's requests go before those of the crowd's busy addresses.
+TEST(Crowds, LargeQueriesOf256AddressesLeaveABystanderServed) {
+  const TemporaryFolder folder;
+  const ServerProcess server(folder.Path(), Unlimited());
+  const Client client = Client::OverSocket(server.Url());
+  const User owner = client.SignUp();
+  std::vector<Json> profiles;
+  for (int n = 0; n < 300; ++n)
+    profiles.push_back(Set(fmt::format("User-Profiles/p{}", n),
+                           {{"Elo", Integer(n)}, {"name", Text(std::string(1'500, 'a' + n % 26))}}));
+  ASSERT_EQ(client.Commit(owner, profiles).status, 200);
+  const std::string query = R"({"structuredQuery":{"from":[{"collectionId":"User-Profiles"}],)"
+                            R"("orderBy":[{"field":{"fieldPath":"Elo"},"direction":"DESCENDING"}],"limit":300}})";
+  const Reply whole = client.Post(kDocuments + ":runQuery", query, owner);
+  ASSERT_EQ(whole.status, 200);
+  ASSERT_EQ(whole.Parsed().size(), 300u);
+
+  Bystander bystander(server.Url());
+  const Clock::time_point end = Clock::now() + 6s;
+  const Crowd crowd(
+      512, [](int member) { return CrowdAddress(member / 2); },
+      [&](const Client& member, int) {
+        std::vector<int> statuses;
+        while (Clock::now() < end) statuses.push_back(member.Post(kDocuments + ":runQuery", query, owner).status);
+        return statuses;
+      },
+      server.Url());
+  bystander.Stop("512 queries of 256 addresses");
+  EXPECT_GE(crowd.Count(200), 512) << crowd.Shown();
+  fmt::print("The crowd: {}\n", crowd.Shown());
+}
+
 // A commit of 900 KB, as a player's largest save.
 Json LargeWrite(const User& user) { return Set("Users/" + user.id, {{"save", Text(std::string(900'000, 's'))}}); }
 

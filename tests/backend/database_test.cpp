@@ -9,12 +9,16 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <mutex>
+#include <semaphore>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "backend/base/recovery.h"
+#include "backend/base/serving_group.h"
 #include "support/world_test.h"
 
 namespace backend::test {
@@ -128,6 +132,76 @@ TEST_F(DatabaseTest, ReadsRunAtOnceEachOnAConnectionOfItsOwn) {
   }
   EXPECT_EQ(met, kReaders);
   EXPECT_EQ(Count(), 0);
+}
+
+// Whether it came true within 10 s.
+bool Until(const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + 10s;
+  while (!done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+  return done();
+}
+
+// Reads of a thread that serves a group, each recording its group as it begins.
+class GroupReads {
+ public:
+  explicit GroupReads(Database& database) : database(database) {}
+
+  // A read that begins at once, or waits for a connection, and holds it until released.
+  void Start(const std::string& group) {
+    threads.emplace_back([this, group] {
+      const ServingGroup serving(group);
+      database.Read([&] {
+        {
+          const std::scoped_lock lock(mutex);
+          begun.push_back(group);
+        }
+        held.acquire();
+      });
+    });
+  }
+
+  GroupReads(const GroupReads&) = delete;
+  // Lets every read end, as a failed test leaves some held.
+  ~GroupReads() { held.release(1'000); }
+
+  void Release(int reads) { held.release(reads); }
+
+  std::vector<std::string> Begun() {
+    const std::scoped_lock lock(mutex);
+    return begun;
+  }
+
+ private:
+  Database& database;
+  std::counting_semaphore<> held{0};
+  std::mutex mutex;
+  std::vector<std::string> begun;
+  // Last, so that they end before what they use.
+  std::vector<std::jthread> threads;
+};
+
+// The crowd's reads hold all 16 connections and more of them wait: the bystander's read, though it came last, takes the
+// first connection given back.
+TEST_F(DatabaseTest, AReadOfAGroupWithFewReadsGoesBeforeACrowdsWaitingOnes) {
+  GroupReads reads(database);
+  for (int read = 0; read < 16; ++read) reads.Start("crowd");
+  ASSERT_TRUE(Until([&] { return reads.Begun().size() == 16; }));
+  for (int read = 0; read < 8; ++read) reads.Start("crowd");
+  ASSERT_TRUE(Until([&] { return database.WaitingReads() == 8; }));
+  reads.Start("bystander");
+  ASSERT_TRUE(Until([&] { return database.WaitingReads() == 9; }));
+  reads.Release(1);
+  ASSERT_TRUE(Until([&] { return reads.Begun().size() == 17; }));
+  EXPECT_EQ(reads.Begun().back(), "bystander");
+  reads.Release(24);
+  EXPECT_TRUE(Until([&] { return reads.Begun().size() == 25; }));
+}
+
+// Each read lends the connection back, and the next read of the thread takes the same one again, with what it keeps.
+TEST_F(DatabaseTest, AReadingConnectionGivenBackIsLentAgain) {
+  database.Read([&] { database.Run("PRAGMA cache_size = -1234"); });
+  for (int read = 0; read < 3; ++read)
+    EXPECT_EQ(database.Read([&] { return database.Integer("PRAGMA cache_size"); }), -1234);
 }
 
 TEST_F(DatabaseTest, ATransactionInsideAnotherOfTheSameDatabaseIsRefused) {

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "backend/base/serving_group.h"
+
 namespace backend {
 namespace {
 
@@ -170,33 +172,55 @@ void Database::RefuseNesting() const {
   if (activeOwner == this) throw std::logic_error("A transaction cannot begin inside another of the same database");
 }
 
-Database::Lease::Lease(Database& database) : database(database) {
+Database::Lease::Lease(Database& database) : database(database), group(ServingGroup::Current()) {
   Readers& readers = database.readers;
+  Reader self;
   std::unique_lock lock(readers.mutex);
-  readers.returned.wait(lock, [&] { return !readers.idle.empty() || readers.opened < readers.capacity; });
-  if (!readers.idle.empty()) {
-    connection = std::move(readers.idle.back());
-    readers.idle.pop_back();
+  readers.waiting.Push(group, &self);
+  readers.Lend();
+  self.lent.wait(lock, [&] { return self.taken; });
+  if (self.connection) {
+    connection = std::move(self.connection);
     return;
   }
-  ++readers.opened;
   lock.unlock();
   try {
     connection = database.OpenReader();
   } catch (...) {
     lock.lock();
     --readers.opened;
-    readers.returned.notify_one();
+    readers.waiting.Done(group);
+    readers.Lend();
     throw;
   }
 }
 
 Database::Lease::~Lease() {
-  {
-    const std::scoped_lock lock(database.readers.mutex);
-    database.readers.idle.push_back(std::move(connection));
+  Readers& readers = database.readers;
+  const std::scoped_lock lock(readers.mutex);
+  readers.idle.push_back(std::move(connection));
+  readers.waiting.Done(group);
+  readers.Lend();
+}
+
+void Database::Readers::Lend() {
+  while (waiting.Waiting() > 0 && (!idle.empty() || opened < capacity)) {
+    Reader& next = *waiting.Pop()->second;
+    if (idle.empty()) {
+      ++opened;
+    } else {
+      next.connection = std::move(idle.back());
+      idle.pop_back();
+    }
+    next.taken = true;
+    // Under the lock, since the reader may end as soon as it sees that.
+    next.lent.notify_one();
   }
-  database.readers.returned.notify_one();
+}
+
+size_t Database::WaitingReads() {
+  const std::scoped_lock lock(readers.mutex);
+  return readers.waiting.Waiting();
 }
 
 std::unique_ptr<Database::Connection> Database::OpenReader() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "backend/base/fair_queue.h"
 #include "backend/settings.h"
 
 struct sqlite3;
@@ -96,8 +98,10 @@ class Rows {
 
 // One SQLite file, shared by all threads. Statements run only inside Read or Write, which do not nest: starting one
 // inside another of the same database throws std::logic_error. Writes take turns; reads run beside them and beside each
-// other, each on a connection of its own, and see what was committed before they began. Every failure throws
-// DatabaseError.
+// other, each on a connection of its own, and see what was committed before they began. When every reading connection
+// is lent, a read waits for one, never refused; the waiting reads are taken in turn by the client address group that
+// their thread serves (ServingGroup), as a FairQueue takes them, so that a crowd's reads do not keep another group's
+// behind them all. Every failure throws DatabaseError.
 class Database {
  public:
   // In place of a file name. Its reads take turns with the writes, on the one connection, as do those of a temporary
@@ -129,6 +133,8 @@ class Database {
   }
   // How many writes wait for their turn now.
   int WaitingWrites() { return writing.Waiting(); }
+  // How many reads wait for a connection now.
+  size_t WaitingReads();
 
   // From then on, a write that begins while this says there is no room, and that would make the database larger,
   // is undone and throws DatabaseFull. Writes that reuse the space of deleted rows go on. Set before any write; it is
@@ -170,19 +176,31 @@ class Database {
  private:
   struct Connection;
 
-  // A reading connection, lent for one transaction.
+  // A reading connection, lent for one transaction to the group that this thread serves, and given back.
   struct Lease {
     explicit Lease(Database& database);
     Lease(const Lease&) = delete;
     ~Lease();
 
     Database& database;
+    const std::string group;
+    std::unique_ptr<Connection> connection;
+  };
+
+  // A read that waits for its connection: an idle one, or none when it is to open one.
+  struct Reader {
+    std::condition_variable lent;
+    bool taken = false;
     std::unique_ptr<Connection> connection;
   };
 
   struct Readers {
+    // Under the lock: lends the connections there is room for to the next readers in turn.
+    void Lend();
+
     std::mutex mutex;
-    std::condition_variable returned;
+    // Never full: a read waits as long as it must.
+    FairQueue<Reader*> waiting{std::numeric_limits<size_t>::max()};
     std::vector<std::unique_ptr<Connection>> idle;
     int opened = 0;
     int capacity = 0;

@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "backend/base/refusal.h"
+#include "backend/base/serving_group.h"
 #include "backend/front/connection_policy.h"
 #include "backend/front/handler_pool.h"
 #include "backend/front/request_framing.h"
@@ -538,6 +539,7 @@ class Session : public std::enable_shared_from_this<Session> {
       if (request.Header("Content-Type").starts_with("multipart/form-data"))
         throw Refusal("Multipart bodies are not accepted");
       request.body = DecodedBody(request.headers, std::move(request.body));
+      const ServingGroup serving(clientGroup);
       response = sessions.handler(request);
     } catch (const Refusal& refusal) {
       response = refusal.Response();

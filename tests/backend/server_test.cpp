@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <future>
 #include <optional>
@@ -473,17 +474,20 @@ TEST(LogWriter, LinesFromManyThreadsComeWholeAndInTheirOrder) {
   pipe.CloseWriter();
   reader.join();
 
-  static const std::regex kWhole("([0-9]+) ([0-9]+) x*\\|");
   std::array<int, kThreads> next{};
   std::uint64_t lost = 0;
   int taken = 0;
   for (const auto& [line, said] : WithLosses(read)) {
     lost += said;
-    std::smatch parts;
     if (said > 0) continue;
-    ASSERT_TRUE(std::regex_match(line, parts, kWhole)) << line.substr(0, 100);
-    const int thread = std::stoi(parts[1]);
-    const int n = std::stoi(parts[2]);
+    // Read by hand: the recursive matcher of std::regex runs out of stack on 9,000 letters under AddressSanitizer.
+    int thread = -1;
+    int n = -1;
+    int padding = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "%d %d %n", &thread, &n, &padding), 2) << line.substr(0, 100);
+    ASSERT_TRUE(thread >= 0 && thread < kThreads && line.ends_with('|') &&
+                line.find_first_not_of('x', padding) == line.size() - 1)
+        << line.substr(0, 100);
     EXPECT_EQ(line.size(), fmt::format("{} {} |", thread, n).size() + (n * 7919 + thread) % 9000);
     EXPECT_GE(n, next[thread]) << line.substr(0, 20);
     next[thread] = n + 1;

@@ -34,6 +34,19 @@ int PortOf(const std::string& url) { return std::stoi(url.substr(url.rfind(':') 
 // "127.7.0.1" onwards, an address of the loopback network for each number.
 std::string CrowdAddress(int number) { return fmt::format("127.7.{}.{}", number / 250, number % 250 + 1); }
 
+// Under a sanitizer the server holds the sanitizer's own memory beside its own, and runs several times slower.
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kUnderSanitizer = true;
+#else
+constexpr bool kUnderSanitizer = false;
+#endif
+constexpr int kSlowdown = kUnderSanitizer ? 5 : 1;
+#if __has_feature(thread_sanitizer)
+constexpr bool kUnderThreadSanitizer = true;
+#else
+constexpr bool kUnderThreadSanitizer = false;
+#endif
+
 long long Milliseconds(Clock::duration duration) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
 }
@@ -58,15 +71,17 @@ class MemorySampler {
           }
         }) {}
 
-  // Stops sampling and checks that the process held less than 1 GB, at its samples and at its peak; gives the most
-  // that it held, in MB.
+  // Stops sampling and checks that the process held less than 1 GB, at its samples and at its peak, unless a sanitizer
+  // adds its own; gives the most that it held, in MB.
   std::int64_t CheckUnder1GB(pid_t process) {
     thread.request_stop();
     thread.join();
     const std::optional<std::int64_t> peak = MemoryOf(process, "VmHWM:");
     EXPECT_TRUE(peak) << "The server's memory could not be read";
-    EXPECT_LT(most, 1'000'000);  // KiB
-    EXPECT_LT(peak.value_or(0), 1'000'000);
+    if (!kUnderSanitizer) {
+      EXPECT_LT(most, 1'000'000);  // KiB
+      EXPECT_LT(peak.value_or(0), 1'000'000);
+    }
     return std::max(most.load(), peak.value_or(0)) / 1000;
   }
 
@@ -179,11 +194,11 @@ class Bystander {
     });
   }
 
-  // Checks that it was served, each answer within that time, and says how.
+  // Checks that it was served, each answer within that time (under a sanitizer, five times it), and says how.
   void Stop(std::string_view beside, Clock::duration within = 1s) {
     thread.request_stop();
     thread.join();
-    EXPECT_LT(slowest.load(), within) << beside;
+    EXPECT_LT(slowest.load(), within * kSlowdown) << beside;
     EXPECT_GE(served, 10) << beside;
     EXPECT_EQ(refused, 0) << beside;
     fmt::print("Beside {}: {} reads and sign-ups answered 200, the slowest in {} ms\n", beside, served.load(),
@@ -365,6 +380,7 @@ std::string_view BodyOf(std::string_view answer) {
 // them that read at 16 MiB/s, as over a fast network: past the address's bound on answer bytes, answers wait for their
 // clients' rate, and none is cut.
 TEST(Crowds, LargeAnswersReadAtFullSpeedAreNotCut) {
+  if (kUnderThreadSanitizer) GTEST_SKIP() << "Under ThreadSanitizer the server writes too slowly for the answers' time";
   const TemporaryFolder folder;
   LogPipe log(folder.Path() / "log");
   const ServerProcess server(folder.Path() / "data", Unlimited(), folder.Path() / "log");

@@ -728,6 +728,11 @@ constexpr bool kUnderSanitizer = true;
 #else
 constexpr bool kUnderSanitizer = false;
 #endif
+#if __has_feature(thread_sanitizer)
+constexpr bool kUnderThreadSanitizer = true;
+#else
+constexpr bool kUnderThreadSanitizer = false;
+#endif
 
 TEST(HostileBurst, SignUpsAtOnceKeepTheServerSmall) {
   if (kUnderSanitizer) GTEST_SKIP() << "The sanitizer's own memory would be measured";
@@ -829,16 +834,24 @@ TEST(SlowClients, ThatAreGivenUpOnLeaveNothingInTheKernel) {
     readers.push_back(std::make_unique<RawConnection>(port, LoopbackAddress(n).c_str()));
     readers.back()->Send(request);
   }
-  std::this_thread::sleep_for(1s);
-  EXPECT_EQ(PeersSentTo(port).size(), 10u) << "answers held in the kernel while the readers are waited for";
+  // Looked at until it comes true, for at most that long.
+  const auto within = [](Clock::duration time, const std::function<bool()>& done) {
+    for (const Clock::time_point end = Clock::now() + time; Clock::now() < end; std::this_thread::sleep_for(20ms)) {
+      if (done()) return true;
+    }
+    return done();
+  };
+  // All begun within a second, or several under a sanitizer, which builds the answers slower.
+  EXPECT_TRUE(within(kUnderSanitizer ? 3s : 1s, [&] { return PeersSentTo(port).size() == 10u; }))
+      << "answers held in the kernel while the readers are waited for";
   // Given up on after 2 to 3 s.
-  std::this_thread::sleep_for(4s);
-  EXPECT_EQ(PeersSentTo(port).size(), 0u);
+  EXPECT_TRUE(within(4s, [&] { return PeersSentTo(port).empty(); })) << PeersSentTo(port).size() << " still held";
 }
 
 // Answers past the bound of their address are kept while their clients take them at full speed: 32 clients of one
 // address reading 12 MB each, again and again.
 TEST(SlowClients, LargeAnswersReadAtFullSpeedAreNeverCut) {
+  if (kUnderThreadSanitizer) GTEST_SKIP() << "Under ThreadSanitizer the server writes too slowly for the answers' time";
   const TemporaryFolder folder;
   const support::ServerProcess server(folder.Path());
   const std::string url = server.Url();

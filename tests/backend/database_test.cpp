@@ -48,6 +48,13 @@ class Meeting {
   int expected;
 };
 
+// Whether it came true within 10 s.
+bool Until(const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + 10s;
+  while (!done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+  return done();
+}
+
 class DatabaseTest : public testing::Test {
  protected:
   DatabaseTest() {
@@ -88,6 +95,103 @@ TEST_F(DatabaseTest, WritesTakeTurnsAndAFailedOneLeavesNothing) {
   }),
                std::runtime_error);
   EXPECT_EQ(Count(), 40);
+}
+
+// Writes that wait while one runs: the first holds the turn until they all wait, and each of them adds its row, then
+// keeps it, throws, or does what the recipe says. Tells which returned, each having seen its own row in a read at once.
+class SharedCommit {
+ public:
+  enum class Recipe { Keep, Throw, BreakForeignKey, RollBackAll };
+
+  SharedCommit(Database& database, std::vector<Recipe> recipes) : database(database), recipes(std::move(recipes)) {}
+
+  std::vector<bool> Run() {
+    const int count = static_cast<int>(recipes.size());
+    // Not vector<bool>, whose elements share bytes that the writers would race for.
+    std::vector<char> returned(count);
+    std::promise<void> holding;
+    std::vector<std::jthread> writers;
+    writers.emplace_back([&] {
+      returned[0] = Write(0, [&] {
+        holding.set_value();
+        Until([&] { return database.WaitingWrites() == count - 1; });
+      });
+    });
+    holding.get_future().wait();
+    for (int n = 1; n < count; ++n) writers.emplace_back([&, n] { returned[n] = Write(n, [] {}); });
+    writers.clear();
+    return {returned.begin(), returned.end()};
+  }
+
+  std::int64_t Rows() {
+    return database.Read([&] { return database.Integer("SELECT count(*) FROM rows").value(); });
+  }
+
+ private:
+  // Whether the write returned and its row was there at once.
+  bool Write(int n, const std::function<void()>& meanwhile) {
+    try {
+      database.Write([&] {
+        database.Run("INSERT INTO rows VALUES (?)", std::int64_t{n});
+        meanwhile();
+        switch (recipes[n]) {
+          case Recipe::Keep:
+            return;
+          case Recipe::Throw:
+            throw std::runtime_error("refused");
+          case Recipe::BreakForeignKey:
+            database.RunScript("PRAGMA defer_foreign_keys = ON; INSERT INTO children VALUES (404)");
+            return;
+          case Recipe::RollBackAll:
+            // As SQLite does by itself after some errors, a full disk among them.
+            database.Run("ROLLBACK");
+            throw std::runtime_error("rolled back");
+        }
+      });
+    } catch (const std::exception&) {
+      EXPECT_EQ(Present(n), 0) << "write " << n;
+      return false;
+    }
+    EXPECT_EQ(Present(n), 1) << "write " << n;
+    return true;
+  }
+
+  std::int64_t Present(int n) {
+    return database.Read(
+        [&] { return database.Integer("SELECT count(*) FROM rows WHERE n = ?", std::int64_t{n}).value(); });
+  }
+
+  Database& database;
+  std::vector<Recipe> recipes;
+};
+
+// They share one commit, but each keeps its own outcome: a write that fails, even at a constraint that is checked only
+// at the commit, leaves nothing, and the others are written.
+TEST_F(DatabaseTest, WritesThatShareACommitFailAlone) {
+  database.Write([&] {
+    database.RunScript(
+        "CREATE TABLE parents (id INTEGER PRIMARY KEY); "
+        "CREATE TABLE children (parent INTEGER REFERENCES parents DEFERRABLE INITIALLY DEFERRED)");
+  });
+  using enum SharedCommit::Recipe;
+  SharedCommit writes(database, {Keep, Keep, Throw, Keep, BreakForeignKey, Keep, Throw, Keep, Keep, Throw, Keep, Keep});
+  EXPECT_THAT(writes.Run(),
+              testing::ElementsAre(true, true, false, true, false, true, false, true, true, false, true, true));
+  EXPECT_EQ(writes.Rows(), 8);
+  EXPECT_EQ(database.Read([&] { return database.Integer("SELECT count(*) FROM children"); }), 0);
+}
+
+// When SQLite undoes the whole transaction, the writes before the one that failed are undone too, and say so; the
+// first of them is always among those. The writes after it begin a transaction of their own.
+TEST_F(DatabaseTest, AWriteThatUndoesTheSharedTransactionFailsThoseBeforeIt) {
+  using enum SharedCommit::Recipe;
+  SharedCommit writes(database, {Keep, Keep, Keep, RollBackAll, Keep, Keep, Keep, Keep});
+  const std::vector<bool> returned = writes.Run();
+  EXPECT_FALSE(returned[0]);
+  EXPECT_FALSE(returned[3]);
+  EXPECT_EQ(writes.Rows(), std::ranges::count(returned, true));
+  database.Write([&] { database.Run("INSERT INTO rows VALUES (100)"); });
+  EXPECT_EQ(writes.Rows(), std::ranges::count(returned, true) + 1);
 }
 
 TEST_F(DatabaseTest, ReadsBesideAnOpenWriteSeeOnlyWhatWasCommitted) {
@@ -132,13 +236,6 @@ TEST_F(DatabaseTest, ReadsRunAtOnceEachOnAConnectionOfItsOwn) {
   }
   EXPECT_EQ(met, kReaders);
   EXPECT_EQ(Count(), 0);
-}
-
-// Whether it came true within 10 s.
-bool Until(const std::function<bool()>& done) {
-  const auto end = std::chrono::steady_clock::now() + 10s;
-  while (!done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
-  return done();
 }
 
 // Reads of a thread that serves a group, each recording its group as it begins.

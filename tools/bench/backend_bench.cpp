@@ -322,6 +322,28 @@ void BackendFirstStart(benchmark::State& state) {
   }
 }
 
+// Small writes from that many threads at once, each on the disk before it returns. The writes that wait while one
+// runs share its commit, so many threads write more in all than one.
+void BackendWritesAtOnce(benchmark::State& state) {
+  struct Written {
+    static fs::path FileIn(const fs::path& folder) {
+      fs::create_directories(folder);
+      return folder / "writes.sqlite";
+    }
+    Written() {
+      database.Write([&] { database.RunScript("CREATE TABLE rows (n INTEGER)"); });
+    }
+    TemporaryFolder folder;
+    Database database{FileIn(folder.path)};
+  };
+  static Written written;
+  for (auto _ : state) {
+    written.database.Write(
+        [&] { written.database.Run("INSERT INTO rows VALUES (?)", std::int64_t{state.thread_index()}); });
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
 void AtEverySize(benchmark::internal::Benchmark* run) {
   run->Arg(kSmallest)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 }
@@ -335,6 +357,7 @@ BENCHMARK(BackendDocumentWrite)->Apply(AtEverySize);
 BENCHMARK(BackendDocumentRead)->Apply(AtEverySize);
 BENCHMARK(BackendProfileReadBesideLargestQueries)->Arg(0)->Arg(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BackendFirstStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BackendWritesAtOnce)->Threads(1)->Threads(16)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace backend

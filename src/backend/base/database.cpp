@@ -19,6 +19,9 @@ constexpr int kWriterCacheKibibytes = 32 << 10;
 constexpr int kReaderCacheKibibytes = 8 << 10;
 // Enough that the largest reads, which are bounded, do not keep a small one waiting.
 constexpr int kMaxReaders = 16;
+// Writes that may share a transaction, and so its commit and its wait for the disk: the first of them returns once the
+// last has been written.
+constexpr int kMostSharingACommit = 32;
 
 void Check(int result, sqlite3* connection) {
   if (result != SQLITE_OK) throw DatabaseError(fmt::format("Database error: {}", sqlite3_errmsg(connection)), result);
@@ -229,27 +232,43 @@ std::unique_ptr<Database::Connection> Database::OpenReader() const {
   return reader;
 }
 
-void Database::Turns::Take(Order order) {
+std::pair<std::shared_ptr<Database::Turns::Shared>, bool> Database::Turns::Take(Order order) {
   std::unique_lock lock(mutex);
-  if (order == Order::Next) {
-    ++nextWaiting;
-    forNext.wait(lock, [&] { return !taken; });
-    --nextWaiting;
-  } else {
-    ++lastWaiting;
-    forLast.wait(lock, [&] { return !taken && nextWaiting == 0; });
-    --lastWaiting;
+  // A write that must be alone goes before the others once the open transaction has ended.
+  const auto mayJoin = [&] { return !taken && (open || aloneWaiting == 0); };
+  switch (order) {
+    case Order::Next:
+      ++nextWaiting;
+      forNext.wait(lock, mayJoin);
+      --nextWaiting;
+      break;
+    case Order::Last:
+      ++lastWaiting;
+      forLast.wait(lock, [&] { return mayJoin() && nextWaiting == 0; });
+      --lastWaiting;
+      break;
+    case Order::Alone:
+      ++aloneWaiting;
+      forAlone.wait(lock, [&] { return !taken && !open; });
+      --aloneWaiting;
+      taken = true;
+      return {nullptr, false};
   }
   taken = true;
+  const bool begins = !open;
+  if (begins) open = std::make_shared<Shared>();
+  ++open->writes;
+  return {open, begins};
 }
 
 int Database::Turns::Waiting() {
   const std::scoped_lock lock(mutex);
-  return nextWaiting + lastWaiting;
+  return nextWaiting + lastWaiting + aloneWaiting;
 }
 
-void Database::Turns::Give() {
+bool Database::Turns::HandOn(const std::shared_ptr<Shared>& shared) {
   const std::scoped_lock lock(mutex);
+  if (shared->ended || nextWaiting + lastWaiting == 0 || shared->writes >= kMostSharingACommit) return false;
   taken = false;
   // Under the lock, so that no waiter is missed between the count and the call.
   if (nextWaiting > 0) {
@@ -257,6 +276,91 @@ void Database::Turns::Give() {
   } else {
     forLast.notify_one();
   }
+  return true;
+}
+
+void Database::Turns::End(const std::shared_ptr<Shared>& shared, std::exception_ptr failure) {
+  const std::scoped_lock lock(mutex);
+  if (shared) {
+    if (!shared->ended) shared->failure = std::move(failure);
+    shared->ended = true;
+    if (open == shared) open.reset();
+    ended.notify_all();
+  }
+  taken = false;
+  if (aloneWaiting > 0 && !open) {
+    forAlone.notify_one();
+  } else if (nextWaiting > 0) {
+    forNext.notify_one();
+  } else {
+    forLast.notify_one();
+  }
+}
+
+void Database::Turns::AwaitEnd(const std::shared_ptr<Shared>& shared) {
+  std::unique_lock lock(mutex);
+  ended.wait(lock, [&] { return shared->ended; });
+}
+
+Database::Part::Part(Database& database, Turns::Order order) : database(database) {
+  auto [joined, begins] = database.writing.Take(order);
+  shared = std::move(joined);
+  try {
+    if (begins) database.Run("BEGIN IMMEDIATE");
+    database.Run("SAVEPOINT write");
+  } catch (...) {
+    // Nothing of this write is in the transaction, which the others may keep.
+    const bool lost = sqlite3_get_autocommit(database.writer->handle.get()) != 0;
+    if (lost) {
+      database.writing.End(shared, std::current_exception());
+    } else {
+      finished = true;
+      Leave();
+    }
+    throw;
+  }
+}
+
+Database::Part::~Part() {
+  if (finished) return;
+  sqlite3* connection = database.writer->handle.get();
+  // Unchecked, like a rollback: after some errors, a full disk among them, SQLite has rolled back the whole
+  // transaction by itself, and with it the writes before this one.
+  if (sqlite3_get_autocommit(connection) == 0)
+    sqlite3_exec(connection, "ROLLBACK TO write; RELEASE write", nullptr, nullptr, nullptr);
+  if (sqlite3_get_autocommit(connection) != 0) {
+    database.writing.End(shared, std::make_exception_ptr(DatabaseError(
+                                     "Database error: the write was undone with another that failed", SQLITE_ABORT)));
+    return;
+  }
+  Leave();
+}
+
+void Database::Part::Finish() {
+  sqlite3* connection = database.writer->handle.get();
+  // A constraint that is checked at the commit would otherwise fail every write that shares it.
+  int deferred = 0;
+  int unused = 0;
+  sqlite3_db_status(connection, SQLITE_DBSTATUS_DEFERRED_FKS, &deferred, &unused, 0);
+  if (deferred > 0) throw DatabaseError("Database error: FOREIGN KEY constraint failed", SQLITE_CONSTRAINT);
+  database.Run("RELEASE write");
+  finished = true;
+  Leave();
+  const std::scoped_lock lock(database.writing.mutex);
+  if (shared->failure) std::rethrow_exception(shared->failure);
+}
+
+void Database::Part::Leave() {
+  Turns& turns = database.writing;
+  if (turns.HandOn(shared)) return turns.AwaitEnd(shared);
+  std::exception_ptr failure;
+  try {
+    database.Run("COMMIT");
+  } catch (...) {
+    failure = std::current_exception();
+    database.RollBack();
+  }
+  turns.End(shared, failure);
 }
 
 std::int64_t Database::PageCount() { return Integer("PRAGMA page_count").value_or(0); }
@@ -278,7 +382,12 @@ void Database::CopyTo(const std::filesystem::path& copy) {
       Run("VACUUM INTO ?", copy.string());
     };
     if (readers.capacity == 0) {
-      const Turns::Held held(writing, Turns::Order::Last);
+      // Alone, since no transaction may be open on the connection.
+      writing.Take(Turns::Order::Alone);
+      const struct Given {
+        Turns& turns;
+        ~Given() { turns.End(nullptr, nullptr); }
+      } given{writing};
       vacuum(*writer);
     } else {
       // Of its own, as the readers take no statement that writes, even to another file.

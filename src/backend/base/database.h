@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "backend/base/fair_queue.h"
@@ -228,39 +230,84 @@ class Database {
     }
   }
 
-  // One write at a time. Those that take the next turn go before those that wait for theirs.
+  // One write at a time. Those that take the next turn go before those that wait for theirs. The writes that wait
+  // while another runs share its transaction, each in a savepoint of its own, and so its commit: the last of them
+  // commits for all, when no more wait or kMostSharingACommit have joined, and each returns only once that is done.
   class Turns {
    public:
-    enum class Order { Last, Next };
+    enum class Order { Last, Next, Alone };
 
-    struct Held {
-      Held(Turns& turns, Order order) : turns(turns) { turns.Take(order); }
-      Held(const Held&) = delete;
-      ~Held() { turns.Give(); }
-      Turns& turns;
+    // The writes in one transaction, and how its commit went.
+    struct Shared {
+      int writes = 0;
+      bool ended = false;
+      std::exception_ptr failure;
     };
 
     int Waiting();
 
    private:
-    void Take(Order order);
-    void Give();
+    friend class Database;
+
+    // Waits for the turn: with Alone, until no transaction is open. Tells which transaction the write joins, and
+    // whether it is the first, which begins it.
+    std::pair<std::shared_ptr<Shared>, bool> Take(Order order);
+    // After the write: whether it is to commit for all, rather than hand the transaction to a write that waits.
+    bool HandOn(const std::shared_ptr<Shared>& shared);
+    // The transaction has ended, committed or not: wakes those in it and the next write.
+    void End(const std::shared_ptr<Shared>& shared, std::exception_ptr failure);
+    // Until the last write of the transaction has ended it.
+    void AwaitEnd(const std::shared_ptr<Shared>& shared);
 
     std::mutex mutex;
     std::condition_variable forNext;
     std::condition_variable forLast;
+    std::condition_variable forAlone;
+    std::condition_variable ended;
     bool taken = false;
     int nextWaiting = 0;
     int lastWaiting = 0;
+    int aloneWaiting = 0;
+    // The transaction open for the writes that wait, if one is.
+    std::shared_ptr<Shared> open;
+  };
+
+  // A write's part of the shared transaction, from its turn to the commit; see Turns. Its failure undoes its own
+  // work only, unless SQLite has rolled back the whole transaction, which the others are then told of.
+  class Part {
+   public:
+    Part(Database& database, Turns::Order order);
+    Part(const Part&) = delete;
+    Part& operator=(const Part&) = delete;
+    // Without Finish, as the work throws: undoes the write and ends its part.
+    ~Part();
+
+    // Keeps the write, and returns once the transaction has been committed; throws if it was not.
+    void Finish();
+
+   private:
+    // Commits for all or hands the transaction on, then waits for its end. Never throws.
+    void Leave();
+
+    Database& database;
+    std::shared_ptr<Turns::Shared> shared;
+    bool finished = false;
   };
 
   template <class Work>
   auto WriteInTurn(Turns::Order order, Work& work) {
     // Before the turn, since a write inside a write would wait for itself.
     RefuseNesting();
-    const Turns::Held held(writing, order);
-    const auto bounded = [&] { return WithinRoom(work); };
-    return Transact(*writer, "BEGIN IMMEDIATE", bounded);
+    const Active active(*this, *writer);
+    Part part(*this, order);
+    if constexpr (std::is_void_v<std::invoke_result_t<Work&>>) {
+      WithinRoom(work);
+      part.Finish();
+    } else {
+      auto result = WithinRoom(work);
+      part.Finish();
+      return result;
+    }
   }
 
   template <class Work>

@@ -29,8 +29,9 @@ inline constexpr std::chrono::milliseconds kWaitWithoutSeat = 150ms;
 // A request's line and headers together, and so each header line.
 inline constexpr size_t kMaxHeadBytes = 32 << 10;
 
-// The threads that read the requests and write the answers of all connections.
-inline constexpr size_t kReceptionThreads = 4;
+// The threads that accept connections, read their requests and write their answers: one accepts them all, and each
+// of the others runs the event loop of those that it is given in turn.
+inline constexpr size_t kReceptionThreads = 8;
 // The threads that run handlers, and the requests that may wait for one; past those a request is refused at once.
 inline constexpr size_t kHandlerThreads = 128;
 inline constexpr size_t kQueuedRequests = 384;

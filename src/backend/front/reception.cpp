@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <boost/asio.hpp>
+#include <boost/asio/experimental/awaitable_operators.hpp>
 #include <boost/beast/http.hpp>
 #include <cerrno>
 #include <deque>
@@ -290,12 +291,20 @@ struct Reception::Sessions {
   int boundPort = 0;
   // Of a socket of the file system, removed at the end.
   std::optional<std::string> socketPath;
-  // Declared after what the sessions use, which their pending operations may still hold while it ends.
-  asio::io_context io;
-  // Keeps the threads running while requests are with the handlers, with nothing else under way.
-  asio::executor_work_guard<asio::io_context::executor_type> working{io.get_executor()};
-  asio::basic_socket_acceptor<Stream> acceptor{asio::make_strand(io)};
-  asio::steady_timer pause{acceptor.get_executor()};
+  // A loop for each of the reception's threads, each connection on one of them, which it alone runs, so that it
+  // needs no strand and its handlers meet no other thread's. Declared after what the sessions use, which their
+  // pending operations may still hold while they end.
+  struct Loop {
+    asio::io_context io{1};
+    // Keeps the thread running while requests are with the handlers, with nothing else under way.
+    asio::executor_work_guard<asio::io_context::executor_type> working{io.get_executor()};
+  };
+  std::vector<Loop> loops = std::vector<Loop>(kReceptionThreads);
+  // Of the next connection.
+  size_t nextLoop = 0;
+  asio::io_context& io = loops.front().io;
+  asio::basic_socket_acceptor<Stream> acceptor{io};
+  asio::steady_timer pause{io};
   std::vector<std::thread> threads;
   // First to end, while the rest is there for the jobs that it finishes.
   HandlerPool pool{kHandlerThreads, kQueuedRequests};
@@ -308,8 +317,8 @@ using asio::as_tuple;
 using asio::use_awaitable;
 
 // One connection, from its acceptance to its close: its requests one after another, each read, handed to a handler
-// and answered in turn. Runs on a strand of its own; the pool hands each answer back to it, and nothing else touches
-// its socket.
+// and answered in turn. Runs on one of the reception's loops; the pool hands each answer back to it, and nothing else
+// touches its socket.
 class Session : public std::enable_shared_from_this<Session> {
  public:
   enum class Phase { Idle, Head, Body, Turn, Handled, Answer, Discarding };
@@ -339,7 +348,7 @@ class Session : public std::enable_shared_from_this<Session> {
     asio::co_spawn(socket.get_executor(), [self = shared_from_this()] { return self->Run(); }, asio::detached);
   }
 
-  // Closes the connection, to make room for a newer one, or as the reception stops. On its strand.
+  // Closes the connection, to make room for a newer one, or as the reception stops. On its loop.
   void Evict() {
     evicted = true;
     Interrupt();
@@ -506,8 +515,8 @@ class Session : public std::enable_shared_from_this<Session> {
     deadline = Clock::now() + kTimeForTurn;
     Arm();
     const std::unique_ptr<Sessions::Turn> turn =
-        sessions.WaitForTurn(clientGroup, [session = weak_from_this(), strand = socket.get_executor()] {
-          asio::post(strand, [session] {
+        sessions.WaitForTurn(clientGroup, [session = weak_from_this(), loop = socket.get_executor()] {
+          asio::post(loop, [session] {
             if (const std::shared_ptr<Session> held = session.lock()) held->wake.cancel();
           });
         });
@@ -520,7 +529,7 @@ class Session : public std::enable_shared_from_this<Session> {
     Disarm();
     sessions.pool.Add(
         clientGroup, [self = shared_from_this()] { self->Work(); },
-        // Perhaps on another session's strand, when this request makes room for that one.
+        // Perhaps on another session's loop, when this request makes room for that one.
         [self = shared_from_this()] {
           asio::post(self->Executor(), [self] {
             self->reply = Busy();
@@ -594,10 +603,20 @@ class Session : public std::enable_shared_from_this<Session> {
       given = !error && !timedOut && !evicted;
     }
     // The answer is the client's once it has taken it from the kernel, unless the rest of the request is discarded,
-    // which the client may wait for before it reads.
+    // which the client may wait for before it reads. A client that keeps the connection mostly acknowledges the answer
+    // with its next request, which is waited for too, so that the session reads it as it comes and not at the next
+    // look; one that sent it before it read the answer is looked at only.
+    bool watchReads = !closing;
     for (auto pause = 1ms; given && parser->is_done() && Unsent() > 0; pause = std::min(2 * pause, 50ms)) {
       wake.expires_after(pause);
-      co_await wake.async_wait(as_tuple(use_awaitable));
+      if (watchReads) {
+        using namespace asio::experimental::awaitable_operators;
+        const auto woken = co_await (wake.async_wait(as_tuple(use_awaitable)) ||
+                                     socket.async_wait(Stream::socket::wait_read, as_tuple(use_awaitable)));
+        watchReads = woken.index() == 0;
+      } else {
+        co_await wake.async_wait(as_tuple(use_awaitable));
+      }
       given = !timedOut && !evicted;
     }
     taking = false;
@@ -863,7 +882,7 @@ Reception::Sessions::Sessions(const std::string& host, int port, ClientAddresses
   }
   boundPort = PortOf(acceptor.local_endpoint());
   Accept();
-  for (size_t n = 0; n < kReceptionThreads; ++n) threads.emplace_back([this] { io.run(); });
+  for (Loop& loop : loops) threads.emplace_back([&loop] { loop.io.run(); });
 }
 
 Reception::Sessions::~Sessions() {
@@ -884,7 +903,7 @@ Reception::Sessions::~Sessions() {
     asio::post(io, [this] { Ended(); });
   });
   stopped.get_future().wait();
-  io.stop();
+  for (Loop& loop : loops) loop.io.stop();
   for (std::thread& thread : threads) thread.join();
   if (socketPath) {
     std::error_code ignored;
@@ -901,8 +920,10 @@ void Reception::Sessions::Ended() {
 }
 
 void Reception::Sessions::Accept() {
-  // Each connection has a strand of its own, on which all that it does runs.
-  acceptor.async_accept(asio::make_strand(io), [this](boost::system::error_code error, Stream::socket socket) {
+  // The connections take the loops in turn, all but the first when there are more, which accepts them.
+  const size_t serving = loops.size() > 1 ? loops.size() - 1 : 1;
+  asio::io_context& next = loops[loops.size() - 1 - nextLoop++ % serving].io;
+  acceptor.async_accept(next, [this](boost::system::error_code error, Stream::socket socket) {
     if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
     if (IsOutOfResources(error)) {
       // The connection waits in the backlog until a descriptor is free.

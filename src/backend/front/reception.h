@@ -12,11 +12,11 @@
 
 namespace backend {
 
-// Serves HTTP on a few threads of its own for every connection at once. Each connection is a session on a strand of
-// its own that reads a request, its head and its body, waits for its turn, hands it to a thread of a bounded pool and
-// writes the answer, then waits for the next request on the same connection (keep-alive), keeping the times and
-// limits of connection_policy.h throughout, so that clients who connect and say nothing, say it slowly or take their
-// answers slowly hold no thread that a request could use.
+// Serves HTTP on a few threads of its own for every connection at once, each thread running an event loop of its own.
+// Each connection is a session on one of the loops that reads a request, its head and its body, waits for its turn,
+// hands it to a thread of a bounded pool and writes the answer, then waits for the next request on the same connection
+// (keep-alive), keeping the times and limits of connection_policy.h throughout, so that clients who connect and say
+// nothing, say it slowly or take their answers slowly hold no thread that a request could use.
 class Reception {
  public:
   using Clock = std::chrono::steady_clock;
@@ -33,7 +33,7 @@ class Reception {
     size_t bytesTaken = 0;
     size_t bytes = 0;
   };
-  // Called on the connection's strand once for each answer sent or given up on, with the request without its body and
+  // Called on the connection's loop once for each answer sent or given up on, with the request without its body and
   // the answer (its body only for a refusal or a failure). It must not block.
   using Served = std::function<void(const HttpRequest&, const HttpResponse&, const Delivery&)>;
 

@@ -4,6 +4,8 @@
 #include <httplib.h>
 #include <netinet/in.h>
 
+#include <csignal>
+
 #include "backend/cipher.h"
 
 namespace backend::test {
@@ -18,6 +20,9 @@ HttpFields HeadersOf(const User& user) {
 }  // namespace
 
 Client Client::OverSocket(const std::string& url, const std::string& from) {
+  // The HTTP library writes without MSG_NOSIGNAL, so a body still being sent when the server has closed the
+  // connection, as it does after refusing a request, would end the whole test with SIGPIPE rather than fail it.
+  [[maybe_unused]] static const auto ignored = std::signal(SIGPIPE, SIG_IGN);
   return Client([url, from](const HttpRequest& request) -> HttpResponse {
     httplib::Client connection(url);
     connection.set_url_encode(false);

@@ -270,10 +270,16 @@ struct Reception::Sessions {
   void NextTurns(const std::string& group);
   bool MayTakeTurns(const std::string& group) const;
 
-  // Over all that follows, which the sessions share across the reception's threads.
-  mutable std::mutex mutex;
+  // Over the lists and the count of sessions, which the sessions share across the reception's threads.
+  std::mutex listed;
   std::list<Listing*> idle;
   std::list<Listing*> waiting;
+  size_t live = 0;
+  std::atomic<bool> stopping = false;
+  std::promise<void> stopped;
+
+  // Over the bytes held and the turns, which the reception's threads share with the pool's.
+  mutable std::mutex mutex;
   struct Held {
     std::map<std::string, size_t, std::less<>> ofGroup;
     size_t inAll = 0;
@@ -284,9 +290,6 @@ struct Reception::Sessions {
     std::deque<std::shared_ptr<Waiter>> waiting;
   };
   std::map<std::string, GroupTurns, std::less<>> turnsOf;
-  size_t live = 0;
-  std::atomic<bool> stopping = false;
-  std::promise<void> stopped;
 
   int boundPort = 0;
   // Of a socket of the file system, removed at the end.
@@ -331,7 +334,7 @@ class Session : public std::enable_shared_from_this<Session> {
         peer(PeerAddressOf(this->socket.native_handle())),
         group(AddressGroup(peer)),
         accepted(Clock::now()) {
-    const std::scoped_lock lock(sessions.mutex);
+    const std::scoped_lock lock(sessions.listed);
     ++sessions.live;
   }
   Session(const Session&) = delete;
@@ -775,12 +778,12 @@ class Session : public std::enable_shared_from_this<Session> {
 
 Reception::Sessions::Listing::Listing(Sessions& sessions, const std::shared_ptr<Session>& session, bool idle)
     : sessions(sessions), list(idle ? &sessions.idle : &sessions.waiting), session(session) {
-  const std::scoped_lock lock(sessions.mutex);
+  const std::scoped_lock lock(sessions.listed);
   place = list->insert(list->end(), this);
 }
 
 Reception::Sessions::Listing::~Listing() {
-  const std::scoped_lock lock(sessions.mutex);
+  const std::scoped_lock lock(sessions.listed);
   if (list) list->erase(place);
 }
 
@@ -890,7 +893,7 @@ Reception::Sessions::~Sessions() {
     boost::system::error_code ignored;
     acceptor.close(ignored);
     pause.cancel();
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(listed);
     stopping = true;
     // Those that are idle or have yet to send a request; the others are answered first.
     for (const std::list<Listing*>* list : {&idle, &waiting}) {
@@ -912,7 +915,7 @@ Reception::Sessions::~Sessions() {
 }
 
 void Reception::Sessions::Ended() {
-  const std::scoped_lock lock(mutex);
+  const std::scoped_lock lock(listed);
   if (--live == 0 && stopping) {
     stopping = false;
     stopped.set_value();
@@ -943,7 +946,7 @@ void Reception::Sessions::Welcome(Stream::socket socket) {
   {
     // So that the process keeps descriptors to serve with: idle connections go first, then the oldest of those that
     // wait. The newest is most likely a client that means to send.
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(listed);
     if (idle.size() + waiting.size() >= MostWaiting()) {
       std::list<Listing*>& from = idle.empty() ? waiting : idle;
       Listing* oldest = from.front();

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -143,6 +144,23 @@ TEST(KeepAlive, AnIdleConnectionIsClosedAfterTwoSeconds) {
   EXPECT_TRUE(connection.IsCut(1500ms));
   EXPECT_LT(Clock::now() - answered, 2500ms);
   EXPECT_GE(Clock::now() - answered, 1900ms);
+}
+
+// Past the seats of an address, as a proxy's connections all are, a kept connection waits for its next request as
+// long as the others, and is served when it comes: a proxy that reuses one must not find it closing under its request.
+TEST(KeepAlive, ConnectionsPastTheAddressesSeatsWaitAsLongWhenIdle) {
+  EchoServer server;
+  std::vector<std::unique_ptr<RawConnection>> connections;
+  for (int n = 0; n < 24; ++n) {
+    connections.push_back(std::make_unique<RawConnection>(server.Port()));
+    ASSERT_TRUE(connections.back()->Send(Get("/")));
+    ASSERT_EQ(BodyOf(connections.back()->ReceiveAnswer(3s)), "/") << n;
+  }
+  std::this_thread::sleep_for(1s);
+  for (size_t n = 0; n < connections.size(); ++n) EXPECT_FALSE(connections[n]->IsCut(0ms)) << n;
+  ASSERT_TRUE(connections.back()->Send(Get("/again")));
+  EXPECT_EQ(BodyOf(connections.back()->ReceiveAnswer(3s)), "/again");
+  for (size_t n = 0; n + 1 < connections.size(); ++n) EXPECT_TRUE(connections[n]->IsCut(2s)) << n;
 }
 
 // A client that does not take its answer in time is cut off, and the log says so rather than 200.

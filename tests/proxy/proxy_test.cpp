@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <regex>
@@ -475,6 +476,19 @@ TEST_F(Proxy, KeepsItsConnectionsToTheServerForTheRequestsThatFollow) {
   EXPECT_LE(seen.size(), 32u) << "connections that the server accepted for 200 requests";
 }
 
+// The server closes a connection idle for 2 s. nginx must let go of its own before that, or it may send a request
+// into one as the server closes it, and a POST so lost is answered 502.
+TEST_F(Proxy, LetsGoOfItsIdleConnectionsBeforeTheServerClosesThem) {
+  const httplib::Result result =
+      nginx->Tls("127.4.1.2")->Get(kDocuments + "/Users/" + player.id, {{"Authorization", "Bearer " + player.token}});
+  ASSERT_TRUE(result && result->status == 200);
+  const auto answered = std::chrono::steady_clock::now();
+  ASSERT_FALSE(ConnectionsTo(Socket()).empty());
+  while (!ConnectionsTo(Socket()).empty() && std::chrono::steady_clock::now() - answered < 1700ms)
+    std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(ConnectionsTo(Socket()).size(), 0u) << "connections still open 1.7 s after the answer";
+}
+
 struct LoadRun {
   std::int64_t failed = -1;
   double p99 = 0;
@@ -485,7 +499,7 @@ LoadRun PlayMatches(int port) {
   const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "../brontel-load";
   LoadRun run;
   run.output =
-      Run(fmt::format("'{}' --url http://127.0.0.1:{} --clients 16 --matches 1 --seconds 120", program.string(), port));
+      Run(fmt::format("'{}' --url http://127.0.0.1:{} --clients 16 --matches 4 --seconds 120", program.string(), port));
   std::smatch found;
   if (std::regex_search(run.output, found, std::regex(R"(answered and (\d+) failed)")))
     run.failed = std::stoll(found[1]);
@@ -493,18 +507,30 @@ LoadRun PlayMatches(int port) {
   return run;
 }
 
+// The slowest hundredth of a run under a second is set by a few stalls of the machine's own, so each way is played
+// three times, taking turns after a run of each that warms them, and the best of each is compared.
 TEST_F(Proxy, TheGamesRequestsAreServedThroughItNearlyAsFastAsDirectly) {
   // A server of its own on TCP, since the one behind nginx has no port.
   const support::ServerProcess alone(folder.Path() / "alone");
-  const LoadRun direct = PlayMatches(PortOf(alone.Url()));
-  const LoadRun proxied = PlayMatches(nginx->plainPort);
-  EXPECT_EQ(direct.failed, 0) << direct.output;
-  EXPECT_EQ(proxied.failed, 0) << proxied.output;
-  EXPECT_GT(direct.p99, 0) << direct.output;
-  EXPECT_LE(proxied.p99, 2 * direct.p99) << direct.output << proxied.output;
-  const std::string figure =
-      fmt::format("16 players' matches: p99 {:.2f} ms through nginx, {:.2f} ms directly", proxied.p99, direct.p99);
-  std::cout << figure << '\n' << direct.output << proxied.output;
+  PlayMatches(PortOf(alone.Url()));
+  PlayMatches(nginx->plainPort);
+  double direct = std::numeric_limits<double>::infinity(), proxied = direct;
+  std::string outputs;
+  const auto play = [&](int port, double& best) {
+    const LoadRun run = PlayMatches(port);
+    EXPECT_EQ(run.failed, 0) << run.output;
+    EXPECT_GT(run.p99, 0) << run.output;
+    best = std::min(best, run.p99);
+    outputs += run.output;
+  };
+  for (int round = 0; round < 3; ++round) {
+    play(PortOf(alone.Url()), direct);
+    play(nginx->plainPort, proxied);
+  }
+  EXPECT_LE(proxied, 2 * direct) << outputs;
+  const std::string figure = fmt::format(
+      "16 players' matches, the best of three: p99 {:.2f} ms through nginx, {:.2f} ms directly", proxied, direct);
+  std::cout << figure << '\n' << outputs;
   RecordProperty("Figure", figure);
 }
 

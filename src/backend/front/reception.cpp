@@ -396,7 +396,9 @@ class Session : public std::enable_shared_from_this<Session> {
     received = false;
     Disarm();
     deadline = begun + kTimeToBeginRequest;
-    if (!seat) seatless = begun + kWaitWithoutSeat;
+    // A kept connection without a seat waits as long as one with, and is the first to go if descriptors run short;
+    // the proxy in front, all of whose connections are of one address, reuses them at any moment.
+    if (!seat && phase != Phase::Idle) seatless = begun + kWaitWithoutSeat;
     if (!unparsed.empty()) Began();
     Arm();
     while (true) {
@@ -419,7 +421,11 @@ class Session : public std::enable_shared_from_this<Session> {
   // The first byte of a request has come.
   void Began() {
     received = true;
-    if (phase == Phase::Idle) listing.emplace(sessions, shared_from_this(), false);
+    if (phase == Phase::Idle) {
+      listing.emplace(sessions, shared_from_this(), false);
+      if (!seat) seat = sessions.room.Enter(group);
+      if (!seat) seatless = Clock::now() + kWaitWithoutSeat;
+    }
     phase = Phase::Head;
     if (seat) deadline = begun + kTimeForRequest;
     StartRate(Clock::now());

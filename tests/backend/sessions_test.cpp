@@ -156,7 +156,8 @@ TEST(KeepAlive, ConnectionsPastTheAddressesSeatsWaitAsLongWhenIdle) {
     ASSERT_TRUE(connections.back()->Send(Get("/")));
     ASSERT_EQ(BodyOf(connections.back()->ReceiveAnswer(3s)), "/") << n;
   }
-  std::this_thread::sleep_for(1s);
+  // Well past the 150 ms of a connection without a seat.
+  std::this_thread::sleep_for(500ms);
   for (size_t n = 0; n < connections.size(); ++n) EXPECT_FALSE(connections[n]->IsCut(0ms)) << n;
   ASSERT_TRUE(connections.back()->Send(Get("/again")));
   EXPECT_EQ(BodyOf(connections.back()->ReceiveAnswer(3s)), "/again");

@@ -1,3 +1,4 @@
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
@@ -13,6 +14,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <thread>
 
@@ -98,6 +100,27 @@ std::int64_t TcpMemoryPages() {
     if (line.starts_with("TCP:") && at != std::string::npos) return std::stoll(line.substr(at + 5));
   }
   return -1;
+}
+
+// What the kernel still holds to send from the sockets of a local port to one peer's address, in bytes, as it lists
+// its IPv4 sockets; -1 if it cannot be read.
+std::int64_t UnsentFrom(int port, const char* peer) {
+  std::ifstream sockets("/proc/net/tcp");
+  if (!sockets) return -1;
+  // The kernel writes an address as the number in network order, in hexadecimal, and the port after a colon.
+  const std::string local = fmt::format(":{:04X}", port);
+  const std::string remote = fmt::format("{:08X}:", inet_addr(peer));
+  std::int64_t unsent = 0;
+  std::string line;
+  std::getline(sockets, line);
+  while (std::getline(sockets, line)) {
+    std::istringstream fields(line);
+    std::string number, localAddress, remoteAddress, state, queues;
+    fields >> number >> localAddress >> remoteAddress >> state >> queues;
+    if (localAddress.ends_with(local) && remoteAddress.starts_with(remote))
+      unsent += std::stoll(queues.substr(0, queues.find(':')), nullptr, 16);
+  }
+  return unsent;
 }
 
 // The server's standard error as a pipe that a thread of the test reads as it comes, as a log shipper would.
@@ -445,19 +468,23 @@ TEST(Crowds, SlowReadersGivenUpOnLeaveNothingInTheKernel) {
   }
   ASSERT_EQ(logged(), 11);
   const Clock::time_point allGivenUp = Clock::now();
-  std::int64_t least = TcpMemoryPages() - baseline;
-  while (least > 400 && Clock::now() - allGivenUp < 3s) {
+  // The readers' own ends keep what they received and did not read: the server's ends are looked at apart.
+  std::int64_t unsent = UnsentFrom(PortOf(server.Url()), "127.0.0.6");
+  while (unsent != 0 && Clock::now() - allGivenUp < 3s) {
     std::this_thread::sleep_for(50ms);
-    least = std::min(least, TcpMemoryPages() - baseline);
+    unsent = UnsentFrom(PortOf(server.Url()), "127.0.0.6");
   }
+  const std::int64_t least = TcpMemoryPages() - baseline;
   bystander.Stop("10 stalled readers of 12 MB");
   EXPECT_EQ(log.Statuses(kDocuments + ":batchGet"), (std::map<std::string, int>{{"200", 1}, {"given-up", 10}}));
   // While they were held, the kernel kept more than 4 MB of them.
   EXPECT_GT(held, 1'000);
-  // Within 3 s of the last given up, no more than 4 MB over what it was before, whatever the others do.
-  EXPECT_LE(least, 1'000);
-  fmt::print("10 stalled readers held {} pages of the kernel's TCP memory; {} ms after the last was given up, {}\n",
-             held, Milliseconds(Clock::now() - allGivenUp), least);
+  // Within 3 s of the last given up, the server's ends hold nothing; kept, they would hold the answers for a minute.
+  EXPECT_EQ(unsent, 0) << "bytes of given-up answers still in the kernel";
+  fmt::print(
+      "10 stalled readers held {} pages of the kernel's TCP memory; {} ms after the last was given up, the "
+      "server's ends held {} bytes, and all TCP sockets {} pages over what they held before\n",
+      held, Milliseconds(Clock::now() - allGivenUp), unsent, least);
 }
 
 }  // namespace

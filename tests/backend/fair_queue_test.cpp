@@ -88,7 +88,7 @@ TEST(HandlerPool, ABystanderIsServedBeforeACrowdAndTheCrowdIsRefusedForRoom) {
   std::vector<std::string> ran;
   std::vector<std::string> refused;
   const auto job = [&](std::string name) {
-    return [&, name] {
+    return [&, name](HandlerPool::InHand&) {
       const std::scoped_lock lock(mutex);
       ran.push_back(name);
     };
@@ -102,7 +102,7 @@ TEST(HandlerPool, ABystanderIsServedBeforeACrowdAndTheCrowdIsRefusedForRoom) {
   {
     HandlerPool pool(1, 3);
     std::latch started(1);
-    pool.Add("crowd", [&] { started.count_down(), go.acquire(); }, {});
+    pool.Add("crowd", [&](HandlerPool::InHand&) { started.count_down(), go.acquire(); }, {});
     started.wait();
     for (const char* name : {"crowd1", "crowd2", "crowd3"}) pool.Add("crowd", job(name), refusal(name));
     pool.Add("bystander", job("bystander"), refusal("bystander"));
@@ -114,6 +114,37 @@ TEST(HandlerPool, ABystanderIsServedBeforeACrowdAndTheCrowdIsRefusedForRoom) {
     go.release();
   }
   EXPECT_EQ(ran, (std::vector<std::string>{"bystander", "crowd1", "crowd2"}));
+}
+
+// A place kept beyond its job, as a request whose answer is still on its way keeps it, counts for its group: the
+// crowd with one so kept and one waiting goes after a bystander with one waiting, though the crowd's came first.
+TEST(HandlerPool, APlaceKeptBeyondItsJobCountsAsInHand) {
+  std::binary_semaphore go(0);
+  std::mutex mutex;
+  std::vector<std::string> ran;
+  HandlerPool::InHand kept;
+  {
+    HandlerPool pool(1, 8);
+    pool.Add("crowd", [&](HandlerPool::InHand& place) { kept = std::move(place); }, {});
+    std::latch started(1);
+    pool.Add("other", [&](HandlerPool::InHand&) { started.count_down(), go.acquire(); }, {});
+    started.wait();
+    for (const char* group : {"crowd", "bystander"}) {
+      pool.Add(group,
+               [&, group](HandlerPool::InHand&) {
+                 const std::scoped_lock lock(mutex);
+                 ran.emplace_back(group);
+               },
+               {});
+    }
+    go.release();
+    while (true) {
+      const std::scoped_lock lock(mutex);
+      if (ran.size() == 2) break;
+    }
+    kept = {};
+  }
+  EXPECT_EQ(ran, (std::vector<std::string>{"bystander", "crowd"}));
 }
 
 }  // namespace

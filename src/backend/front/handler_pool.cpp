@@ -1,6 +1,7 @@
 #include "backend/front/handler_pool.h"
 
 #include <optional>
+#include <utility>
 
 namespace backend {
 
@@ -18,7 +19,28 @@ HandlerPool::~HandlerPool() {
   for (std::thread& thread : threads) thread.join();
 }
 
-void HandlerPool::Add(const std::string& group, Job job, Job refused) {
+HandlerPool::InHand::InHand(InHand&& other) noexcept
+    : pool(std::exchange(other.pool, nullptr)), group(std::move(other.group)) {}
+
+HandlerPool::InHand& HandlerPool::InHand::operator=(InHand&& other) noexcept {
+  if (this != &other) {
+    GiveBack();
+    pool = std::exchange(other.pool, nullptr);
+    group = std::move(other.group);
+  }
+  return *this;
+}
+
+HandlerPool::InHand::~InHand() { GiveBack(); }
+
+void HandlerPool::InHand::GiveBack() {
+  if (!pool) return;
+  const std::scoped_lock lock(pool->mutex);
+  pool->queue.Done(group);
+  pool = nullptr;
+}
+
+void HandlerPool::Add(const std::string& group, Job job, Refusal refused) {
   std::optional<Queued> turnedAway;
   {
     const std::scoped_lock lock(mutex);
@@ -38,10 +60,9 @@ void HandlerPool::Work() {
       next = queue.Pop();
       if (!next) return;
     }
-    next->second.job();
+    InHand place(*this, std::move(next->first));
+    next->second.job(place);
     next->second = {};
-    const std::scoped_lock lock(mutex);
-    queue.Done(next->first);
   }
 }
 

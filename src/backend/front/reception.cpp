@@ -139,6 +139,10 @@ size_t Unsent(int descriptor) {
   return ioctl(descriptor, SIOCOUTQ, &queued) == 0 && queued > 0 ? static_cast<size_t>(queued) : 0;
 }
 
+// An answer that the kernel takes in one write, as it does on loopback or a local network; a larger one keeps its
+// request in hand while it is written.
+constexpr size_t kAnswerWrittenAtOnce = 64 << 10;
+
 HttpResponse Busy() {
   HttpResponse busy = RefusalOf(Status::Unavailable, "The server has too many requests at once");
   busy.headers.emplace_back("Retry-After", "1");
@@ -537,7 +541,7 @@ class Session : public std::enable_shared_from_this<Session> {
     phase = Phase::Handled;
     Disarm();
     sessions.pool.Add(
-        clientGroup, [self = shared_from_this()] { self->Work(); },
+        clientGroup, [self = shared_from_this()](HandlerPool::InHand& place) { self->Work(place); },
         // Perhaps on another session's loop, when this request makes room for that one.
         [self = shared_from_this()] {
           asio::post(self->Executor(), [self] {
@@ -549,8 +553,10 @@ class Session : public std::enable_shared_from_this<Session> {
     requestBytes = {};
   }
 
-  // On a thread of the pool, while the session waits for it and leaves the request alone.
-  void Work() {
+  // On a thread of the pool, while the session waits for it and leaves the request alone. The request keeps its place
+  // among its group's in hand until a large answer has been written, so that a crowd's answers on their way count
+  // too.
+  void Work(HandlerPool::InHand& place) {
     HttpRequest& request = parser->Request();
     HttpResponse response;
     try {
@@ -565,10 +571,12 @@ class Session : public std::enable_shared_from_this<Session> {
       response = RefusalOf(Status::Internal, "The request could not be served");
     }
     std::string().swap(request.body);
-    asio::post(socket.get_executor(), [self = shared_from_this(), response = std::move(response)]() mutable {
-      self->reply = std::move(response);
-      self->wake.cancel();
-    });
+    asio::post(socket.get_executor(),
+               [self = shared_from_this(), response = std::move(response), place = std::move(place)]() mutable {
+                 self->reply = std::move(response);
+                 self->inHand = std::move(place);
+                 self->wake.cancel();
+               });
   }
 
   // Until woken, by a turn, an answer, a time up or an eviction.
@@ -598,6 +606,9 @@ class Session : public std::enable_shared_from_this<Session> {
     // Without a seat, or past the bounds, an answer must be taken from the first moments on.
     StartRate(now, seat && within ? kTimeBeforeLeastRate : kWaitWithoutSeat);
     Arm();
+    // A small answer goes to the kernel at once, and its client may send its next request before this session looks
+    // again: it must not find the last one still in hand.
+    if (total <= kAnswerWrittenAtOnce) inHand = {};
     bool given = true;
     while (given && sent < total) {
       std::array<asio::const_buffer, 2> pieces{asio::buffer(wireHead), asio::buffer(wireBody)};
@@ -611,6 +622,7 @@ class Session : public std::enable_shared_from_this<Session> {
       sent += size;
       given = !error && !timedOut && !evicted;
     }
+    inHand = {};
     // The answer is the client's once it has taken it from the kernel, unless the rest of the request is discarded,
     // which the client may wait for before it reads. A client that keeps the connection mostly acknowledges the answer
     // with its next request, which is waited for too, so that the session reads it as it comes and not at the next
@@ -665,6 +677,7 @@ class Session : public std::enable_shared_from_this<Session> {
     ended = true;
     listing.reset();
     seat = {};
+    inHand = {};
     Disarm();
     wake.cancel();
     boost::system::error_code ignored;
@@ -748,6 +761,7 @@ class Session : public std::enable_shared_from_this<Session> {
   std::string clientGroup = group;
   Phase phase = Phase::Head;
   WaitingRoom::Seat seat;
+  HandlerPool::InHand inHand;
   std::optional<Sessions::Listing> listing;
   Sessions::Hold requestBytes;
 

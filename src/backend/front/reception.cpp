@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <boost/asio.hpp>
 #include <boost/asio/experimental/awaitable_operators.hpp>
 #include <boost/beast/http.hpp>
@@ -237,9 +238,9 @@ struct Reception::Sessions {
   // while still waited for, as it ends.
   struct Waiter {
     std::string group;
-    // Under the lock.
-    bool granted = false;
-    // Called under the lock once the turn is taken; it must only post.
+    // Set under the lock of the group's stripe.
+    std::atomic<bool> granted = false;
+    // Called under that lock once the turn is taken; it must only post.
     std::function<void()> wake;
   };
   class Turn {
@@ -249,10 +250,7 @@ struct Reception::Sessions {
     Turn& operator=(const Turn&) = delete;
     ~Turn() { sessions.GiveBack(*waiter); }
 
-    bool Taken() const {
-      const std::scoped_lock lock(sessions.mutex);
-      return waiter->granted;
-    }
+    bool Taken() const { return waiter->granted; }
 
    private:
     Sessions& sessions;
@@ -269,10 +267,25 @@ struct Reception::Sessions {
   Served served;
   WaitingRoom room{kSeatsPerAddress};
 
+  // The bytes held and the turns of some of the address groups, under a lock of their own, so that sessions of
+  // different groups seldom wait on each other. A group's are all in one stripe.
+  struct GroupTurns {
+    size_t taken = 0;
+    std::deque<std::shared_ptr<Waiter>> waiting;
+  };
+  struct Stripe {
+    mutable std::mutex mutex;
+    std::array<std::map<std::string, size_t, std::less<>>, 2> heldOf;
+    std::map<std::string, GroupTurns, std::less<>> turnsOf;
+  };
+  Stripe& StripeOf(std::string_view group) { return stripes[std::hash<std::string_view>()(group) % stripes.size()]; }
+
   void GiveBack(Waiter& waiter);
-  // With the lock held.
-  void NextTurns(const std::string& group);
-  bool MayTakeTurns(const std::string& group) const;
+  // With the stripe's lock held.
+  void NextTurns(Stripe& stripe, const std::string& group);
+  bool MayTakeTurns(const Stripe& stripe, const std::string& group) const;
+  // Once answers in all are back within their bound, every group may take its turns again.
+  void NextTurnsOfAll();
 
   // Over the lists and the count of sessions, which the sessions share across the reception's threads.
   std::mutex listed;
@@ -282,18 +295,9 @@ struct Reception::Sessions {
   std::atomic<bool> stopping = false;
   std::promise<void> stopped;
 
-  // Over the bytes held and the turns, which the reception's threads share with the pool's.
-  mutable std::mutex mutex;
-  struct Held {
-    std::map<std::string, size_t, std::less<>> ofGroup;
-    size_t inAll = 0;
-  };
-  std::array<Held, 2> held;
-  struct GroupTurns {
-    size_t taken = 0;
-    std::deque<std::shared_ptr<Waiter>> waiting;
-  };
-  std::map<std::string, GroupTurns, std::less<>> turnsOf;
+  std::array<Stripe, 64> stripes;
+  // Of each kind, the bytes held by all groups.
+  std::array<std::atomic<size_t>, 2> heldInAll{};
 
   int boundPort = 0;
   // Of a socket of the file system, removed at the end.
@@ -679,6 +683,7 @@ class Session : public std::enable_shared_from_this<Session> {
     seat = {};
     inHand = {};
     Disarm();
+    timer.cancel();
     wake.cancel();
     boost::system::error_code ignored;
     if (reset) socket.set_option(asio::socket_base::linger(true, 0), ignored);
@@ -692,19 +697,24 @@ class Session : public std::enable_shared_from_this<Session> {
     wake.cancel();
   }
 
-  // The timer goes off at the first of the deadline, the end of a wait without a seat and the next check of the rate.
+  // The timer goes off at the first of the deadline, the end of a wait without a seat and the next check of the rate,
+  // or sooner: one set for an earlier time is left to go off, and TimeUp sets it again for what is due then. Each
+  // request moves the times later, so that it seldom needs to be set at all.
   void Arm() {
-    timer.expires_at(std::min({deadline, seatless, rateCheck}));
-    timer.async_wait([self = shared_from_this(), armed = ++timings](boost::system::error_code error) {
-      if (!error && armed == self->timings && !self->ended) self->TimeUp();
+    const Clock::time_point due = std::min({deadline, seatless, rateCheck});
+    if (armedFor <= due) return;
+    armedFor = due;
+    timer.expires_at(due);
+    timer.async_wait([self = shared_from_this()](boost::system::error_code error) {
+      if (error || self->ended) return;
+      self->armedFor = Clock::time_point::max();
+      self->TimeUp();
     });
   }
 
   void Disarm() {
     deadline = seatless = rateCheck = Clock::time_point::max();
     timedOut = false;
-    ++timings;
-    timer.cancel();
   }
 
   void TimeUp() {
@@ -773,7 +783,8 @@ class Session : public std::enable_shared_from_this<Session> {
   Clock::time_point seatless = Clock::time_point::max();
   Clock::time_point rateCheck = Clock::time_point::max();
   Clock::time_point rateFrom;
-  std::uint64_t timings = 0;
+  // When the timer is set to go off, if it is.
+  Clock::time_point armedFor = Clock::time_point::max();
   bool timedOut = false;
   bool evicted = false;
   bool ended = false;
@@ -811,22 +822,25 @@ Reception::Sessions::Bound Reception::Sessions::Hold::Resize(size_t held) {
   if (!sessions || (held == bytes && held == 0)) return Bound::Within;
   const auto [ofGroup, inAll] = kind == Kind::Answers ? std::pair(kAnswerBytesPerAddress, kAnswerBytesInAll)
                                                       : std::pair(kRequestBytesPerAddress, kRequestBytesInAll);
-  const std::scoped_lock lock(sessions->mutex);
-  Held& counted = sessions->held[static_cast<size_t>(kind)];
-  size_t& ofThisGroup = counted.ofGroup[group];
-  const bool wasPastAll = counted.inAll >= inAll;
+  Stripe& stripe = sessions->StripeOf(group);
+  std::unique_lock lock(stripe.mutex);
+  auto& heldOf = stripe.heldOf[static_cast<size_t>(kind)];
+  size_t& ofThisGroup = heldOf[group];
   ofThisGroup = ofThisGroup - bytes + held;
-  counted.inAll = counted.inAll - bytes + held;
+  // Unsigned, so that a decrease wraps around to what it is.
+  const size_t allBefore = sessions->heldInAll[static_cast<size_t>(kind)].fetch_add(held - bytes);
+  const size_t allAfter = allBefore + held - bytes;
   const bool fewer = held < bytes;
   bytes = held;
-  const Bound bound = ofThisGroup > ofGroup ? Bound::PastGroup : counted.inAll > inAll ? Bound::PastAll : Bound::Within;
-  if (ofThisGroup == 0) counted.ofGroup.erase(group);
+  const Bound bound = ofThisGroup > ofGroup ? Bound::PastGroup : allAfter > inAll ? Bound::PastAll : Bound::Within;
+  if (ofThisGroup == 0) heldOf.erase(group);
   if (kind == Kind::Answers && fewer) {
     // Answers taken may let the group's requests, or everyone's, take their turns.
-    if (wasPastAll && counted.inAll < inAll) {
-      for (auto& [waitingGroup, turns] : sessions->turnsOf) sessions->NextTurns(waitingGroup);
+    if (allBefore >= inAll && allAfter < inAll) {
+      lock.unlock();
+      sessions->NextTurnsOfAll();
     } else {
-      sessions->NextTurns(group);
+      sessions->NextTurns(stripe, group);
     }
   }
   return bound;
@@ -834,46 +848,68 @@ Reception::Sessions::Bound Reception::Sessions::Hold::Resize(size_t held) {
 
 std::unique_ptr<Reception::Sessions::Turn> Reception::Sessions::WaitForTurn(const std::string& group,
                                                                             std::function<void()> wake) {
-  auto waiter = std::make_shared<Waiter>(Waiter{.group = group, .granted = false, .wake = std::move(wake)});
+  auto waiter = std::make_shared<Waiter>();
+  waiter->group = group;
   auto turn = std::make_unique<Turn>(*this, waiter);
-  const std::scoped_lock lock(mutex);
-  turnsOf[group].waiting.push_back(std::move(waiter));
-  NextTurns(group);
+  Stripe& stripe = StripeOf(group);
+  const std::scoped_lock lock(stripe.mutex);
+  GroupTurns& turns = stripe.turnsOf[group];
+  // Taken at once, with nobody to wake, if none of the group waits before it.
+  if (turns.waiting.empty() && turns.taken < kHandlersPerAddress && MayTakeTurns(stripe, group)) {
+    ++turns.taken;
+    waiter->granted = true;
+    return turn;
+  }
+  waiter->wake = std::move(wake);
+  turns.waiting.push_back(std::move(waiter));
+  NextTurns(stripe, group);
   return turn;
 }
 
 void Reception::Sessions::GiveBack(Waiter& waiter) {
-  const std::scoped_lock lock(mutex);
-  const auto found = turnsOf.find(waiter.group);
-  if (found == turnsOf.end()) return;
+  Stripe& stripe = StripeOf(waiter.group);
+  const std::scoped_lock lock(stripe.mutex);
+  const auto found = stripe.turnsOf.find(waiter.group);
+  if (found == stripe.turnsOf.end()) return;
   GroupTurns& turns = found->second;
   if (waiter.granted) {
     --turns.taken;
-    NextTurns(waiter.group);
+    NextTurns(stripe, waiter.group);
   } else {
     std::erase_if(turns.waiting, [&](const std::shared_ptr<Waiter>& queued) { return queued.get() == &waiter; });
-    if (turns.taken == 0 && turns.waiting.empty()) turnsOf.erase(found);
+    if (turns.taken == 0 && turns.waiting.empty()) stripe.turnsOf.erase(found);
   }
 }
 
-bool Reception::Sessions::MayTakeTurns(const std::string& group) const {
-  const Held& answers = held[static_cast<size_t>(Kind::Answers)];
-  const auto found = answers.ofGroup.find(group);
-  const size_t ofGroup = found == answers.ofGroup.end() ? 0 : found->second;
-  return ofGroup < kAnswerBytesPerAddress && (ofGroup == 0 || answers.inAll < kAnswerBytesInAll);
+bool Reception::Sessions::MayTakeTurns(const Stripe& stripe, const std::string& group) const {
+  const auto& answers = stripe.heldOf[static_cast<size_t>(Kind::Answers)];
+  const auto found = answers.find(group);
+  const size_t ofGroup = found == answers.end() ? 0 : found->second;
+  return ofGroup < kAnswerBytesPerAddress &&
+         (ofGroup == 0 || heldInAll[static_cast<size_t>(Kind::Answers)] < kAnswerBytesInAll);
 }
 
-void Reception::Sessions::NextTurns(const std::string& group) {
-  const auto found = turnsOf.find(group);
-  if (found == turnsOf.end()) return;
+void Reception::Sessions::NextTurns(Stripe& stripe, const std::string& group) {
+  const auto found = stripe.turnsOf.find(group);
+  if (found == stripe.turnsOf.end()) return;
   GroupTurns& turns = found->second;
-  while (turns.taken < kHandlersPerAddress && !turns.waiting.empty() && MayTakeTurns(group)) {
+  while (turns.taken < kHandlersPerAddress && !turns.waiting.empty() && MayTakeTurns(stripe, group)) {
     ++turns.taken;
     turns.waiting.front()->granted = true;
     turns.waiting.front()->wake();
     turns.waiting.pop_front();
   }
-  if (turns.taken == 0 && turns.waiting.empty()) turnsOf.erase(found);
+  if (turns.taken == 0 && turns.waiting.empty()) stripe.turnsOf.erase(found);
+}
+
+// One stripe at a time, so that no lock is held while another is taken.
+void Reception::Sessions::NextTurnsOfAll() {
+  for (Stripe& stripe : stripes) {
+    const std::scoped_lock lock(stripe.mutex);
+    std::vector<std::string> groups;
+    for (const auto& [group, turns] : stripe.turnsOf) groups.push_back(group);
+    for (const std::string& group : groups) NextTurns(stripe, group);
+  }
 }
 
 Reception::Sessions::Sessions(const std::string& host, int port, ClientAddresses addresses, Handler handler,

@@ -103,6 +103,8 @@ TEST_F(ScoreTableTest, PagesRanksAndRangesAgreeWithTheWholeBoardSorted) {
     }
     for (const std::uint64_t value : {std::uint64_t{999}, std::uint64_t{1020}, edges[3], edges[4], edges[5], edges[7]})
       ASSERT_EQ(scores.CountAbove(board, value), model.CountAbove(value)) << value;
+    // A band that no score is in any more is gone, rather than kept at nought.
+    EXPECT_EQ(database.Integer("SELECT count(*) FROM score_bands WHERE count < 1"), 0);
   });
 }
 

@@ -255,6 +255,26 @@ TEST(Turns, RequestsThatGaveUpWaitingLeaveTheirAddressServedAtOnce) {
   EXPECT_LT(Clock::now() - asked, 1s);
 }
 
+// While the answers of an address that wait to be taken come to 8 MiB, none of its requests goes to a handler; once its
+// client has taken them, the next one does.
+TEST(Turns, AnAddressWhoseAnswersWaitIsHandledOnceItsClientTakesThem) {
+  std::atomic<int> handled = 0;
+  const SocketServer server([&handled](const HttpRequest& request) {
+    if (request.target == "/whole") return HttpResponse{.contentType = "text/plain", .body = std::string(8 << 20, 'a')};
+    ++handled;
+    return HttpResponse{.contentType = "text/plain", .body = request.target};
+  });
+  const RawConnection unread(server.Port(), "127.0.0.5", 4096);
+  ASSERT_TRUE(unread.Send(Get("/whole")));
+  std::this_thread::sleep_for(300ms);
+  const RawConnection next(server.Port(), "127.0.0.5");
+  ASSERT_TRUE(next.Send(Get("/next")));
+  std::this_thread::sleep_for(700ms);
+  EXPECT_EQ(handled, 0);
+  EXPECT_EQ(BodyOf(unread.ReceiveAnswer(5s)).size(), size_t{8 << 20});
+  EXPECT_EQ(BodyOf(next.ReceiveAnswer(2s)), "/next");
+}
+
 // Each phase has its time, whatever the rate: a body sent steadily at 2 KiB/s is refused when the request's 10 s are
 // up, an answer taken at 8 KiB/s is cut when its 10 s are, and a client that says nothing after its request was
 // refused is closed once the second for the rest of it is up.

@@ -1,6 +1,5 @@
 // The back end behind a socket, so that players meet each other's matches. See docs/hosting.md.
 #include <fmt/format.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -135,12 +134,13 @@ void RemoveRivals(const backend::Settings& settings) {
 
 }  // namespace
 
+// Read by the allocator that the server is linked with as it starts; the sanitizers' allocators ignore it. Each thread
+// keeps a cache of its own, so that the 128 handler threads, the writer among them, do not wait on one another for
+// memory. Large requests and answers are built and dropped again and again on many threads: a few arenas, which give
+// freed pages back within a second, keep those from piling up.
+extern "C" const char* malloc_conf = "narenas:8,dirty_decay_ms:1000,muzzy_decay_ms:0";
+
 int main(int argc, char** argv) {
-  // Large answers are built and dropped again and again on many threads: given back to the system when dropped, they
-  // do not pile up in the allocator's arenas. The documents that they are made of are smaller, and a few arenas keep
-  // what the 128 handler threads free of those from piling up one arena a thread.
-  mallopt(M_MMAP_THRESHOLD, 4 << 20);
-  mallopt(M_ARENA_MAX, 4);
   backend::Settings settings{.seed = std::random_device()()};
   std::string listen = "127.0.0.1:8890";
   std::string publicUrl;

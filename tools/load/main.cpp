@@ -142,8 +142,17 @@ std::vector<Request> Match(const Player& player, int number, std::mt19937& rando
   return match;
 }
 
+// What a request is, for the times of each kind: its method and path, the documents' long prefix left out.
+std::string KindOf(const Request& request) {
+  std::string path = request.target.substr(0, request.target.find('?'));
+  if (path.starts_with(kDocuments)) path.replace(0, kDocuments.size(), "documents");
+  return request.method + " " + path;
+}
+
 struct Outcome {
   std::vector<double> milliseconds;
+  // The same times, by the kind of request.
+  std::map<std::string, std::vector<double>> byKind;
   // By address and status; 0 for no answer.
   std::map<std::string, std::int64_t> failures;
 };
@@ -207,6 +216,7 @@ struct Load {
   double seconds = 60;
   std::string boardKey = "brontel-dev-key";
   bool keepAlive = false;
+  bool byKind = false;
 };
 
 // Players come from addresses of their own: 127.0.0.2 and on, when the server is on IPv4's loopback.
@@ -246,9 +256,9 @@ Outcome Play(const Load& load, int number, Clock::time_point deadline) {
       }
       if (const std::optional<double> taken = client.Send(*request, player.token)) {
         outcome.milliseconds.push_back(*taken);
+        outcome.byKind[KindOf(*request)].push_back(*taken);
       } else {
-        ++outcome.failures[fmt::format("{} {} ({})", request->method,
-                                       request->target.substr(0, request->target.find('?')), client.status)];
+        ++outcome.failures[fmt::format("{} ({})", KindOf(*request), client.status)];
       }
     }
   }
@@ -276,6 +286,20 @@ std::optional<double> ProcessorSeconds(pid_t pid) {
 double Percentile(const std::vector<double>& sorted, double share) {
   if (sorted.empty()) return 0;
   return sorted[std::min(sorted.size() - 1, static_cast<size_t>(share * static_cast<double>(sorted.size())))];
+}
+
+// The commonest kinds first.
+void PrintByKind(std::map<std::string, std::vector<double>>& byKind) {
+  std::vector<std::pair<std::string, std::vector<double>*>> kinds;
+  for (auto& [kind, times] : byKind) {
+    std::ranges::sort(times);
+    kinds.emplace_back(kind, &times);
+  }
+  std::ranges::stable_sort(kinds, std::ranges::greater{}, [](const auto& kind) { return kind.second->size(); });
+  for (const auto& [kind, times] : kinds) {
+    fmt::print("  {}: {} answered, p50 {:.2f} ms, p99 {:.2f} ms\n", kind, times->size(), Percentile(*times, 0.5),
+               Percentile(*times, 0.99));
+  }
 }
 
 // A server of our own on a free port, with a new data folder, ended when this is.
@@ -342,6 +366,7 @@ int main(int argc, char** argv) {
   options.add_option("--leaderboard-key", load.boardKey, "The server's leaderboard key");
   options.add_flag("--keep-alive", load.keepAlive,
                    "One connection for each client, kept for all its requests, rather than one for each request");
+  options.add_flag("--by-kind", load.byKind, "Also the times of each kind of request, by method and path");
   pid_t serverPid = 0;
   options.add_option("--server-pid", serverPid, "The process of the --url server, for its processor time a request")
       ->needs(url);
@@ -374,10 +399,13 @@ int main(int argc, char** argv) {
   const std::optional<double> processorAfter = serverPid > 0 ? ProcessorSeconds(serverPid) : std::optional<double>();
 
   std::vector<double> all;
+  std::map<std::string, std::vector<double>> byKind;
   std::map<std::string, std::int64_t> failed;
   std::int64_t failures = 0;
   for (const Outcome& outcome : outcomes) {
     all.insert(all.end(), outcome.milliseconds.begin(), outcome.milliseconds.end());
+    for (const auto& [kind, times] : outcome.byKind)
+      byKind[kind].insert(byKind[kind].end(), times.begin(), times.end());
     for (const auto& [what, count] : outcome.failures) {
       failed[what] += count;
       failures += count;
@@ -398,6 +426,7 @@ int main(int argc, char** argv) {
     fmt::print("the server spent {:.2f} s of processor time, {:.0f} us a request\n", spent,
                spent / static_cast<double>(all.size()) * 1e6);
   }
+  if (load.byKind) PrintByKind(byKind);
   for (const auto& [what, count] : failed) fmt::print("failed {} times: {}\n", count, what);
   own.reset();
   fs::remove_all(data);

@@ -105,7 +105,7 @@ std::string RawConnection::ReceiveAnswerAt(size_t bytesPerSecond, std::chrono::m
   const Clock::time_point deadline = start + within;
   std::array<char, 4096> buffer{};
   size_t taken = 0;
-  while (WholeAnswer(ahead) == 0 && AwaitReadable(descriptor, deadline)) {
+  while (WholeAnswer(ahead) == 0 && !stopped && AwaitReadable(descriptor, deadline)) {
     // A slow reader takes a little at a time, as a player's game reads over a slow network.
     const size_t wanted = bytesPerSecond > 0 ? std::clamp<size_t>(bytesPerSecond / 8, 1, buffer.size()) : buffer.size();
     const ssize_t count = recv(descriptor, buffer.data(), wanted, 0);
@@ -132,6 +132,11 @@ bool RawConnection::IsCut(std::chrono::milliseconds within) const {
     if (recv(descriptor, buffer.data(), buffer.size(), 0) <= 0) return true;
   }
   return false;
+}
+
+void RawConnection::StopReceiving() const {
+  stopped = true;
+  shutdown(descriptor, SHUT_RDWR);
 }
 
 int StatusOf(std::string_view reply) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <set>
 #include <string>
@@ -28,11 +29,14 @@ class RawConnection {
   std::string ReceiveAnswerAt(size_t bytesPerSecond, std::chrono::milliseconds within) const;
   // Whether the server closes or resets the connection within that time.
   bool IsCut(std::chrono::milliseconds within) const;
+  // Ends what another thread receives, within a slow reader's pause, as if the server had closed the connection.
+  void StopReceiving() const;
 
  private:
   int descriptor = -1;
   // Read past the last answer.
   mutable std::string ahead;
+  mutable std::atomic<bool> stopped = false;
 };
 
 // The clients of the server's sockets on that port that the kernel still holds bytes to send to, as "address:port" in

@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "backend/fixture.h"
@@ -62,16 +65,26 @@ Served ThreeRounds(const Client& bystander, const User& user) {
   return served;
 }
 
+// A server, and the request for a 7 MB answer.
+class UnreadAnswers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::tie(request, size) = SevenMegabyteRead(Client::OverSocket(url));
+    ASSERT_GT(size, 7'000'000u);
+  }
+
+  const TemporaryFolder folder;
+  const support::ServerProcess server{folder.Path(), {"--sign-ups-per-minute", "0"}};
+  const std::string url = server.Url();
+  const int port = std::stoi(url.substr(url.rfind(':') + 1));
+  std::string request;
+  size_t size = 0;
+};
+
 // 140 clients of 70 addresses, two of each, that ask for 7 MB and never read it. An answer is written by its session
 // as its client takes it; were each written whole on a thread of the pool, these would hold more than the pool's 128
 // threads, and nobody else would be served until they gave up.
-TEST(UnreadAnswers, OfManyAddressesLeaveABystanderServedAtOnce) {
-  const TemporaryFolder folder;
-  const support::ServerProcess server(folder.Path(), {"--sign-ups-per-minute", "0"});
-  const std::string url = server.Url();
-  const int port = std::stoi(url.substr(url.rfind(':') + 1));
-  const auto [request, size] = SevenMegabyteRead(Client::OverSocket(url));
-  ASSERT_GT(size, 7'000'000u);
+TEST_F(UnreadAnswers, OfManyAddressesLeaveABystanderServedAtOnce) {
   const Client bystander = Client::OverSocket(url, "127.0.0.2");
   const User user = bystander.SignUp();
   ASSERT_EQ(bystander.Commit(user, {Set("Users/" + user.id, {{"name", Text("Ann")}})}).status, 200);
@@ -107,6 +120,57 @@ TEST(UnreadAnswers, OfManyAddressesLeaveABystanderServedAtOnce) {
       "140 unread answers of {} MB from 70 addresses, {} begun within {} ms; beside them {} of {} reads and "
       "sign-ups answered 200, the slowest in {} ms\n",
       size / 1'000'000, begun.size(), underWay, served.ok, served.calls, Milliseconds(served.slowest));
+}
+
+// A client of each of 60 addresses takes a 7 MB answer at 64 KiB/s, which keeps it in hand until its time is up, and so
+// holds answers past their bound in all. Then an address that has an answer in hand waits for its next request, and
+// must be served once the crowd's answers are gone, not only when its own is.
+TEST_F(UnreadAnswers, PastTheirBoundInAllHoldAnAddressOnlyUntilTheyAreGone) {
+  // Reads until it is cut or goes.
+  struct Reader {
+    Reader(int port, const char* from, const std::string& request)
+        : connection(port, from, 16 << 10), answer(std::async(std::launch::async, [this, request] {
+            EXPECT_TRUE(connection.Send(request));
+            return connection.ReceiveAnswerAt(64 << 10, 60s);
+          })) {}
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader() {
+      connection.StopReceiving();
+      answer.wait();
+    }
+    RawConnection connection;
+    std::future<std::string> answer;
+  };
+  std::vector<std::unique_ptr<Reader>> crowd;
+  for (int member = 0; member < 60; ++member)
+    crowd.push_back(std::make_unique<Reader>(port, fmt::format("127.8.0.{}", member + 1).c_str(), request));
+  // 40 answers of 7 MB are past 256 MiB.
+  const Clock::time_point sent = Clock::now();
+  while (PeersSentTo(port).size() < 40 && Clock::now() - sent < 60s) std::this_thread::sleep_for(10ms);
+  ASSERT_GE(PeersSentTo(port).size(), 40u) << "answers begun";
+
+  // 127.9.0.1, as /proc/net/tcp writes it.
+  constexpr std::string_view kHolder = "0100097F:";
+  const Reader holder(port, "127.9.0.1", request);
+  const auto holds = [&] {
+    return std::ranges::any_of(PeersSentTo(port), [&](const std::string& peer) { return peer.starts_with(kHolder); });
+  };
+  while (!holds() && Clock::now() - sent < 60s) std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(holds()) << "the holder's answer begun";
+
+  const RawConnection next(port, "127.9.0.1");
+  ASSERT_TRUE(next.Send("GET /probe HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_EQ(next.ReceiveAnswer(500ms), "") << "answered while answers are past their bound in all";
+  const Clock::time_point crowdGone = Clock::now();
+  for (const std::unique_ptr<Reader>& reader : crowd) reader->connection.StopReceiving();
+  crowd.clear();
+  const std::string answer = next.ReceiveAnswer(5s);
+  const long long waited = Milliseconds(Clock::now() - crowdGone);
+  EXPECT_EQ(StatusOf(answer), 200);
+  EXPECT_LT(waited, 2000);
+  fmt::print("with 60 answers of {} MB in hand, another request of an address with one waited {} ms after they went\n",
+             size / 1'000'000, waited);
 }
 
 }  // namespace

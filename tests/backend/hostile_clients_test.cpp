@@ -844,8 +844,8 @@ TEST(SlowClients, ThatAreGivenUpOnLeaveNothingInTheKernel) {
   // All begun within a second, or several under a sanitizer, which builds the answers slower.
   EXPECT_TRUE(within(kUnderSanitizer ? 3s : 1s, [&] { return PeersSentTo(port).size() == 10u; }))
       << "answers held in the kernel while the readers are waited for";
-  // Given up on after 2 to 3 s.
-  EXPECT_TRUE(within(4s, [&] { return PeersSentTo(port).empty(); })) << PeersSentTo(port).size() << " still held";
+  // Given up on after 5 to 6 s, well before the answers' 10 s.
+  EXPECT_TRUE(within(7s, [&] { return PeersSentTo(port).empty(); })) << PeersSentTo(port).size() << " still held";
 }
 
 // Answers past the bound of their address are kept while their clients take them at full speed: 32 clients of one

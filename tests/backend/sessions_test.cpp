@@ -181,8 +181,8 @@ TEST(Answers, OneGivenUpOnIsLoggedAsGivenUp) {
   EXPECT_TRUE(connection.IsCut(1s));
 }
 
-// The least rate is that of what the client takes, whatever the kernel's buffers hold: slow honest readers, with a
-// small window, keep their answers whole.
+// The least rate is that of what the client takes, whatever the kernel's buffers hold: slow honest readers keep their
+// answers whole, with small windows, and with larger ones, which their kernel takes in bursts seconds apart.
 TEST(Answers, SlowReadersAtTheirRateTakeTheWholeAnswer) {
   const SocketServer server([](const HttpRequest& request) {
     return HttpResponse{.contentType = "text/plain", .body = std::string(std::stoul(request.target.substr(1)), 'a')};
@@ -190,11 +190,14 @@ TEST(Answers, SlowReadersAtTheirRateTakeTheWholeAnswer) {
   const struct {
     size_t bytes;
     size_t bytesPerSecond;
-  } cases[] = {{64 << 10, 8 << 10}, {2 << 20, 256 << 10}};
+    int receiveBuffer;
+  } cases[] = {{64 << 10, 8 << 10, 4 << 10},  {2 << 20, 256 << 10, 4 << 10}, {64 << 10, 8 << 10, 8 << 10},
+               {72 << 10, 8 << 10, 12 << 10}, {72 << 10, 8 << 10, 16 << 10}, {144 << 10, 16 << 10, 32 << 10},
+               {2 << 20, 256 << 10, 64 << 10}};
   std::vector<std::future<std::string>> answers;
-  for (const auto& [bytes, rate] : cases) {
-    answers.push_back(std::async(std::launch::async, [&, bytes, rate] {
-      const RawConnection connection(server.Port(), "127.0.0.1", 4096);
+  for (const auto& [bytes, rate, receiveBuffer] : cases) {
+    answers.push_back(std::async(std::launch::async, [&, bytes, rate, receiveBuffer] {
+      const RawConnection connection(server.Port(), "127.0.0.1", receiveBuffer);
       connection.Send(Get(fmt::format("/{}", bytes)));
       return connection.ReceiveAnswerAt(rate, 12s);
     }));

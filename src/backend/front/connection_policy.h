@@ -16,9 +16,12 @@ inline constexpr std::chrono::seconds kTimeToBeginRequest = 2s;
 inline constexpr std::chrono::seconds kTimeForRequest = 10s;
 // For the whole answer to be taken. A game waits no longer either.
 inline constexpr std::chrono::seconds kTimeForAnswer = 10s;
-// After its first seconds, a request or an answer that moves less than this in a second is closed.
+// After its first seconds, a request that moves less than this in a second is closed, and so is an answer that moves
+// less than this a second over the last kSecondsOfAnswerRate, or since it began if that is sooner; checked each second.
+// One that is to be taken at once (see kWaitWithoutSeat) is held to each second.
 inline constexpr std::chrono::seconds kTimeBeforeLeastRate = 2s;
 inline constexpr size_t kLeastBytesPerSecond = 1024;
+inline constexpr size_t kSecondsOfAnswerRate = 4;
 
 // Connections of one address group (see AddressGroup) that may wait on their client for the times above, at once.
 inline constexpr int kSeatsPerAddress = 16;

@@ -608,7 +608,11 @@ class Session : public std::enable_shared_from_this<Session> {
     sent = 0;
     taking = true;
     // Without a seat, or past the bounds, an answer must be taken from the first moments on.
-    StartRate(now, seat && within ? kTimeBeforeLeastRate : kWaitWithoutSeat);
+    if (seat && within) {
+      StartRate(now, kTimeBeforeLeastRate, kSecondsOfAnswerRate);
+    } else {
+      StartRate(now, kWaitWithoutSeat);
+    }
     Arm();
     // A small answer goes to the kernel at once, and its client may send its next request before this session looks
     // again: it must not find the last one still in hand.
@@ -723,11 +727,12 @@ class Session : public std::enable_shared_from_this<Session> {
     if (now >= rateCheck) {
       // Of an answer, what the client has taken; of a request, what it has sent.
       const size_t progress = taking ? sent - std::min(sent, Unsent()) : moved;
-      const auto interval = std::chrono::duration_cast<std::chrono::milliseconds>(now - rateFrom);
-      if ((progress - std::min(progress, progressAtCheck)) * 1000 < kLeastBytesPerSecond * interval.count())
+      const Mark& since = marks[marks.size() - lookBack];
+      const auto interval = std::chrono::duration_cast<std::chrono::milliseconds>(now - since.at);
+      if ((progress - std::min(progress, since.progress)) * 1000 < kLeastBytesPerSecond * interval.count())
         return Expire();
-      progressAtCheck = progress;
-      rateFrom = now;
+      std::shift_left(marks.begin(), marks.end(), 1);
+      marks.back() = {now, progress};
       rateCheck = now + 1s;
     }
     Arm();
@@ -738,9 +743,10 @@ class Session : public std::enable_shared_from_this<Session> {
     Interrupt();
   }
 
-  void StartRate(Clock::time_point now, Clock::duration grace = kTimeBeforeLeastRate) {
-    progressAtCheck = taking ? 0 : moved;
-    rateFrom = now;
+  // Checked after the grace, then each second over the last `seconds`.
+  void StartRate(Clock::time_point now, Clock::duration grace = kTimeBeforeLeastRate, size_t seconds = 1) {
+    lookBack = seconds;
+    marks.fill({now, taking ? 0 : moved});
     rateCheck = now + grace;
   }
 
@@ -782,17 +788,25 @@ class Session : public std::enable_shared_from_this<Session> {
   Clock::time_point deadline = Clock::time_point::max();
   Clock::time_point seatless = Clock::time_point::max();
   Clock::time_point rateCheck = Clock::time_point::max();
-  Clock::time_point rateFrom;
+  // The progress at the rate's last checks, or at its start, the oldest first, and how many of them a check looks back.
+  // A request's is what has come since the last. An answer's, when it is not to be taken at once, is what the client
+  // has taken since the oldest: its kernel may take nothing for seconds while its reader empties a full buffer, or
+  // while the server waits to send again after a segment went unacknowledged, and then take a burst.
+  struct Mark {
+    Clock::time_point at;
+    size_t progress = 0;
+  };
+  std::array<Mark, kSecondsOfAnswerRate> marks;
+  size_t lookBack = 1;
   // When the timer is set to go off, if it is.
   Clock::time_point armedFor = Clock::time_point::max();
   bool timedOut = false;
   bool evicted = false;
   bool ended = false;
-  // Bytes received in all, and of the answer under way those sent, and the progress at the rate's last check.
+  // Bytes received in all, and of the answer under way those sent.
   size_t moved = 0;
   size_t sent = 0;
   bool taking = false;
-  size_t progressAtCheck = 0;
 
   std::optional<RequestParser> parser;
   std::array<char, 4096> chunk{};

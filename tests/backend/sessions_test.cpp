@@ -164,6 +164,61 @@ TEST(KeepAlive, ConnectionsPastTheAddressesSeatsWaitAsLongWhenIdle) {
   for (size_t n = 0; n + 1 < connections.size(); ++n) EXPECT_TRUE(connections[n]->IsCut(2s)) << n;
 }
 
+// An idle kept connection holds none of its address's seats: beside 16 of them, each asking again now and then, the
+// address's slow uploads and slow readers keep the times that a seat gives.
+TEST(KeepAlive, IdleConnectionsLeaveTheirAddressesSeatsToItsOtherRequests) {
+  const SocketServer server([](const HttpRequest& request) {
+    if (request.method == "POST")
+      return HttpResponse{.contentType = "text/plain", .body = std::to_string(request.body.size())};
+    return HttpResponse{.contentType = "text/plain", .body = std::string(std::stoul(request.target.substr(1)), 'a')};
+  });
+  constexpr const char* kFrom = "127.0.0.6";
+  std::vector<std::unique_ptr<RawConnection>> idle;
+  for (int n = 0; n < 16; ++n) {
+    idle.push_back(std::make_unique<RawConnection>(server.Port(), kFrom));
+    ASSERT_TRUE(idle.back()->Send(Get("/2")));
+    ASSERT_EQ(StatusOf(idle.back()->ReceiveAnswer(3s)), 200) << n;
+  }
+  std::atomic<bool> done = false;
+  // Each second, well within the 2 s that an idle connection is kept: how many were asked and how many answered.
+  std::future<std::pair<int, int>> probes = std::async(std::launch::async, [&] {
+    std::pair<int, int> counts;
+    for (Clock::time_point next = Clock::now() + 1s; !done; next += 1s) {
+      while (!done && Clock::now() < next) std::this_thread::sleep_for(50ms);
+      for (const auto& connection : idle) {
+        ++counts.first;
+        counts.second += connection->Send(Get("/2")) && StatusOf(connection->ReceiveAnswer(3s)) == 200;
+      }
+    }
+    return counts;
+  });
+  // 200 KB at 50 KB/s.
+  std::future<std::string> upload = std::async(std::launch::async, [&] {
+    const RawConnection connection(server.Port(), kFrom);
+    bool sending = connection.Send("POST /commit HTTP/1.1\r\nHost: x\r\nContent-Length: 200000\r\n\r\n");
+    const Clock::time_point start = Clock::now();
+    for (int piece = 0; sending && piece < 40; ++piece) {
+      std::this_thread::sleep_until(start + piece * 100ms);
+      sending = connection.Send(std::string(5'000, 'a'));
+    }
+    return connection.ReceiveAnswer(3s);
+  });
+  // 60 KB at 8 KiB/s, with an 8 KiB receive buffer.
+  std::future<std::string> download = std::async(std::launch::async, [&] {
+    const RawConnection connection(server.Port(), kFrom, 8 << 10);
+    connection.Send(Get("/60000"));
+    return connection.ReceiveAnswerAt(8 << 10, 12s);
+  });
+  const std::string uploaded = upload.get();
+  EXPECT_EQ(StatusOf(uploaded), 200) << uploaded;
+  EXPECT_EQ(BodyOf(uploaded), "200000");
+  EXPECT_EQ(BodyOf(download.get()).size(), 60'000u);
+  done = true;
+  const auto [asked, answered] = probes.get();
+  EXPECT_GT(asked, 0);
+  EXPECT_EQ(answered, asked);
+}
+
 // A client that does not take its answer in time is cut off, and the log says so rather than 200.
 TEST(Answers, OneGivenUpOnIsLoggedAsGivenUp) {
   EchoServer server;

@@ -404,8 +404,9 @@ class Session : public std::enable_shared_from_this<Session> {
     received = false;
     Disarm();
     deadline = begun + kTimeToBeginRequest;
-    // A kept connection without a seat waits as long as one with, and is the first to go if descriptors run short;
-    // the proxy in front, all of whose connections are of one address, reuses them at any moment.
+    // A kept connection, which holds no seat, waits as long as a new one with a seat, and is the first to go if
+    // descriptors run short; the proxy in front, all of whose connections are of one address, reuses them at any
+    // moment.
     if (!seat && phase != Phase::Idle) seatless = begun + kWaitWithoutSeat;
     if (!unparsed.empty()) Began();
     Arm();
@@ -431,7 +432,7 @@ class Session : public std::enable_shared_from_this<Session> {
     received = true;
     if (phase == Phase::Idle) {
       listing.emplace(sessions, shared_from_this(), false);
-      if (!seat) seat = sessions.room.Enter(group);
+      seat = sessions.room.Enter(group);
       if (!seat) seatless = Clock::now() + kWaitWithoutSeat;
     }
     phase = Phase::Head;
@@ -655,10 +656,11 @@ class Session : public std::enable_shared_from_this<Session> {
 
   size_t Unsent() { return ::backend::Unsent(socket.native_handle()); }
 
+  // An idle connection waits on nobody's behalf: its seat goes back, and its next request takes one as it begins.
   void BecomeIdle() {
     phase = Phase::Idle;
     begun = Clock::now();
-    if (!seat) seat = sessions.room.Enter(group);
+    seat = {};
     listing.emplace(sessions, shared_from_this(), true);
     // Listed before it looks, so that the reception, which sets this before it closes those listed, misses none.
     if (sessions.Stopping()) Evict();

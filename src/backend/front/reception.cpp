@@ -332,7 +332,7 @@ using asio::use_awaitable;
 // touches its socket.
 class Session : public std::enable_shared_from_this<Session> {
  public:
-  enum class Phase { Idle, Head, Body, Turn, Handled, Answer, Discarding };
+  enum class Phase { Idle, Head, Body };
 
   Session(Sessions& sessions, Stream::socket socket)
       : sessions(sessions),
@@ -526,7 +526,6 @@ class Session : public std::enable_shared_from_this<Session> {
   // The whole request has come: it waits, if it must, for its turn at the handlers, then for a thread of the pool.
   // It waits on the server, not on its client, so it needs no seat.
   asio::awaitable<void> Handle() {
-    phase = Phase::Turn;
     seat = {};
     listing.reset();
     Disarm();
@@ -543,7 +542,6 @@ class Session : public std::enable_shared_from_this<Session> {
       reply = TooManyOfAddress();
       co_return;
     }
-    phase = Phase::Handled;
     Disarm();
     sessions.pool.Add(
         clientGroup, [self = shared_from_this()](HandlerPool::InHand& place) { self->Work(place); },
@@ -592,7 +590,6 @@ class Session : public std::enable_shared_from_this<Session> {
 
   // Writes the answer in `reply`, and waits for the client to take it; false if it was given up on.
   asio::awaitable<bool> Deliver() {
-    phase = Phase::Answer;
     const HttpResponse& answer = *reply;
     closing = !persistent || !parser->is_done() || sessions.Stopping();
     const std::string wireHead = WireHeadOf(answer, closing);
@@ -668,7 +665,6 @@ class Session : public std::enable_shared_from_this<Session> {
 
   // Reads what the client still sends, for a while, so that closing does not reset the connection under the answer.
   asio::awaitable<void> Discard() {
-    phase = Phase::Discarding;
     boost::system::error_code ignored;
     socket.shutdown(Stream::socket::shutdown_send, ignored);
     Disarm();

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <fstream>
 #include <numeric>
+#include <optional>
 #include <sstream>
 
-#include "engine/base/files.h"
 #include "engine/data/codec.h"
+#include "engine/text/utf8.h"
 #include "engine/world.h"
 #include "platform/http/url.h"
 
@@ -18,6 +20,8 @@ namespace {
 
 constexpr std::string_view kExample = "backendUrl: https://example.org";
 constexpr unsigned kMaxPort = 65535;
+// Far above a file of every setting, with comments; a larger one is something else under the name.
+constexpr size_t kMaxFileBytes = 64 << 10;
 
 std::string_view ValueFor(std::string_view key) { return key.ends_with("Url") ? "https://example.org" : "some-text"; }
 
@@ -155,6 +159,40 @@ void CheckLines(const std::string& text, const std::string& path) {
   }
 }
 
+// The line of the first byte that cannot be part of a text: a control other than tab, CR and LF, or one that is not
+// UTF-8. Letters of any language are text, in values and comments alike.
+std::optional<int> FirstLineNotText(std::string_view text) {
+  constexpr char32_t kFirstPrintable = 0x20, kDelete = 0x7F, kFirstSurrogate = 0xD800, kLastSurrogate = 0xDFFF;
+  int line = 1;
+  for (size_t offset = 0; offset < text.size();) {
+    const size_t start = offset;
+    const char32_t letter = engine::DecodeUtf8(text, offset);
+    const bool control =
+        (letter < kFirstPrintable && letter != '\t' && letter != '\r' && letter != '\n') || letter == kDelete;
+    const bool surrogate = letter >= kFirstSurrogate && letter <= kLastSurrogate;
+    // Bytes that are not UTF-8 decode to a letter that is written otherwise.
+    if (control || surrogate || engine::EncodeUtf8({&letter, 1}) != text.substr(start, offset - start)) return line;
+    line += letter == '\n';
+  }
+  return std::nullopt;
+}
+
+// Reads no more of the file than a settings file may hold. An absent file holds no settings.
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::string text(kMaxFileBytes + 1, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(file.gcount()));
+  if (text.size() > kMaxFileBytes)
+    throw engine::DataError(fmt::format(
+        "{}: settings.yaml is over 64 KiB; it holds a few settings, one a line, such as {}", path.string(), kExample));
+  if (const auto line = FirstLineNotText(text))
+    throw engine::DataError(
+        fmt::format("{}:{}: the line is not text; settings.yaml holds text only, one setting a line, such as {}",
+                    path.string(), *line, kExample));
+  return text;
+}
+
 std::string LineOf(const std::string& text, int number) {
   std::istringstream lines(text);
   std::string line;
@@ -183,7 +221,7 @@ struct LoadedSettings {
     if (folder.empty()) return;
     settings.backendFolder = folder;
     const std::filesystem::path path = folder / "settings.yaml";
-    const std::string text = engine::ReadFile(path).value_or("");
+    const std::string text = ReadText(path);
     CheckLines(text, path.string());
     engine::DataTree file;
     try {

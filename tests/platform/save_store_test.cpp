@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <random>
 
 #include "backend/base/database.h"
 #include "engine/base/files.h"
@@ -18,6 +19,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using testing::ThrowsMessage;
+using namespace std::string_literals;
 
 class SaveStoreTest : public support::WorldTest {
  protected:
@@ -325,6 +327,12 @@ TEST_F(SaveStoreTest, SettingsComeFromTheFolder) {
   EXPECT_EQ(quoted.backendUrl, "http://[::1]:65535/");
   EXPECT_EQ(quoted.storePassword, "it's: \"mine\"");
   EXPECT_EQ(quoted.apiKey, "a \" b");
+  // Letters of any language, in values and comments, and a file of Windows' line ends.
+  const Settings lettered = ReadSettings("# Contraseña: 🐉\r\nstorePassword: contraseña\r\napiKey: \"\tk\"\r\n");
+  EXPECT_EQ(lettered.storePassword, "contraseña");
+  EXPECT_EQ(lettered.apiKey, "\tk");
+  const std::string apiKey = "apiKey: k\n";
+  EXPECT_EQ(ReadSettings(apiKey + std::string((64 << 10) - apiKey.size() - 1, '#') + "\n").apiKey, "k");
 }
 
 // A player who edits the file by hand learns which line and key are wrong and what they take, in words of the file and
@@ -379,6 +387,46 @@ TEST_F(SaveStoreTest, AMistakeInTheSettingsSaysWhatTheKeyTakes) {
     SCOPED_TRACE(yaml);
     EXPECT_THAT([&] { ReadSettings(yaml); },
                 ThrowsMessage<engine::DataError>((temporary.Path() / "settings.yaml").string() + ":" + message));
+  }
+}
+
+// Another file saved under the name, or one that an editor wrote in another encoding.
+TEST_F(SaveStoreTest, ASettingsFileThatIsNotTextOrTooLargeIsRefusedAndLeftAsItIs) {
+  std::mt19937 random(1);
+  std::string noise;
+  std::generate_n(std::back_inserter(noise), 4096, [&] { return static_cast<char>(random()); });
+  const std::string nul = "apiKey: k\0\nbackendUrl: https://example.org\n"s;
+  const std::string tooLarge =
+      ": settings.yaml is over 64 KiB; it holds a few settings, one a line, such as backendUrl: https://example.org";
+  const auto notText = [](int line) {
+    return fmt::format(
+        ":{}: the line is not text; settings.yaml holds text only, one setting a line, such as backendUrl: "
+        "https://example.org",
+        line);
+  };
+  struct Case {
+    std::string yaml, message;
+  };
+  for (const auto& [yaml, message] : {
+           Case{nul, notText(1)},
+           Case{"apiKey: k\n# mine\n\xff" + noise, notText(3)},
+           Case{"apiKey: k\n# contrase\xf1"
+                "a\n",
+                notText(2)},
+           Case{"apiKey: k\nstorePassword: a\x1b[0mb\n", notText(2)},
+           Case{"storePassword: a\x7f\n", notText(1)},
+           // Written longer than it need be, half of a pair of UTF-16, or cut short at the end.
+           Case{"storePassword: \xc0\xaf\n", notText(1)},
+           Case{"apiKey: k\n\n# \xed\xa0\x80\n", notText(3)},
+           Case{"apiKey: k\nstorePassword: \xe2\x82", notText(2)},
+           Case{"apiKey: k\n" + std::string(64 << 10, '#') + "\n", tooLarge},
+           Case{"leaderboardKey: " + std::string(5'000'000, 'k') + "\n", tooLarge},
+       }) {
+    SCOPED_TRACE(message);
+    const fs::path file = temporary.Path() / "settings.yaml";
+    EXPECT_THAT([&] { ReadSettings(yaml); }, ThrowsMessage<engine::DataError>(file.string() + message));
+    EXPECT_EQ(engine::ReadFile(file), yaml);
+    EXPECT_EQ(std::distance(fs::directory_iterator(temporary.Path()), fs::directory_iterator()), 1);
   }
 }
 

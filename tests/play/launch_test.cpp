@@ -69,7 +69,7 @@ class UnreachableServerTest : public PlayTest {};
 TEST_F(UnreachableServerTest, TheBootNamesTheHostAndTheReasonAndLogsEachTryOnce) {
   const RefusingPort port;
   options.backend = "http://" + port.host + "/";
-  const std::string status = "Cannot reach " + port.host + " (connection refused)";
+  const std::string status = "Cannot reach " + port.host + " — connection refused";
   WaitUntil("the reason", [&] { return ShowsText(status); });
 
   constexpr double kWaited = 30;
@@ -109,9 +109,9 @@ TEST_F(UnreachableServerTest, TheBootTellsACertificateANameAndARefusalApart) {
   };
   bool first = true;
   for (const auto& [backend, status, logged] : {
-           Case{impostor.Url(), "Cannot reach " + impostor.Host() + " (certificate not trusted)", "certificate"},
-           Case{"http://" + unknownHost + "/", "Cannot reach " + unknownHost + " (host not found)", "resolve"},
-           Case{"http://" + port.host + "/", "Cannot reach " + port.host + " (connection refused)", "connect"},
+           Case{impostor.Url(), "Cannot reach " + impostor.Host() + " — certificate not trusted", "certificate"},
+           Case{"http://" + unknownHost + "/", "Cannot reach " + unknownHost + " — host not found", "resolve"},
+           Case{"http://" + port.host + "/", "Cannot reach " + port.host + " — connection refused", "connect"},
        }) {
     SCOPED_TRACE(backend);
     options.backend = backend;

@@ -59,9 +59,8 @@ class BootSceneTest : public support::DeviceTest {
     return RunUntil([this] { return booted; }, seconds);
   }
 
-  bool SaysThatItWaits() {
-    return RunUntil([] { return FindNode("Status")->Get<Label>()->Text().starts_with("Waiting for a connection"); },
-                    10);
+  bool SaysThatItWaits(const std::string& why = "Waiting for a connection") {
+    return RunUntil([&] { return FindNode("Status")->Get<Label>()->Text().starts_with(why); }, 10);
   }
 
   static size_t BoundRecords() {
@@ -118,7 +117,8 @@ TEST_F(BootSceneTest, AServiceThatIsDownHoldsTheBootOnlyUntilItIsBack) {
     SwitchDevice(service + 1);
     AnswerWith(service, HttpResult::Answered(503, ""));
     Launch();
-    EXPECT_TRUE(SaysThatItWaits());
+    // A 503 that is not in the service's own form is the page of a proxy in front of it.
+    EXPECT_TRUE(SaysThatItWaits("Cannot reach 127.0.0.1:8890 — the server behind it is not answering"));
     EXPECT_FALSE(Boots(15));
     TakeErrors();
     ClearAnswer();

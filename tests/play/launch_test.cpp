@@ -1,9 +1,11 @@
 #include <arpa/inet.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <thread>
 
 #include "app/boot/boot_loader.h"
 #include "economy/quests/user_quest.h"
@@ -34,6 +36,33 @@ class RefusingPort {
 
   int socket;
   std::string host;
+};
+
+// Gives every request one answer: a proxy's while the server behind it is down, or the server's own when it is busy.
+class OneAnswerServer {
+ public:
+  OneAnswerServer(int status, std::string body, std::string type) {
+    const auto answer = [=](const httplib::Request&, httplib::Response& response) {
+      response.status = status;
+      response.set_content(body, type);
+    };
+    server.Get(".*", answer);
+    server.Post(".*", answer);
+    // So that stopping waits for no connection that the game keeps open.
+    server.set_keep_alive_max_count(1);
+    port = server.bind_to_any_port("127.0.0.1");
+    thread = std::jthread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+  }
+  OneAnswerServer(const OneAnswerServer&) = delete;
+  ~OneAnswerServer() { server.stop(); }
+
+  std::string Host() const { return "127.0.0.1:" + std::to_string(port); }
+
+ private:
+  httplib::Server server;
+  int port = 0;
+  std::jthread thread;
 };
 
 class LaunchTest : public PlayTest, public testing::WithParamInterface<std::string> {
@@ -118,6 +147,43 @@ TEST_F(UnreachableServerTest, TheBootTellsACertificateANameAndARefusalApart) {
     if (!std::exchange(first, false)) Restart();
     WaitUntil("the reason", [&] { return ShowsText(status); });
     for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr(logged));
+  }
+}
+
+// What the players of a host meet while the server behind its proxy restarts or has crashed.
+TEST_F(UnreachableServerTest, TheBootNamesAProxyWhoseServerIsDownButNotTheServerWhenItIsBusy) {
+  const std::string page = "<html><head><title>502 Bad Gateway</title></head><body>nginx</body></html>";
+  const std::string busy =
+      R"({"error":{"code":503,"message":"The server has too many requests at once","status":"UNAVAILABLE"}})";
+  struct Case {
+    int status;
+    std::string body, type;
+    bool named;
+  };
+  bool first = true;
+  for (const auto& [status, body, type, named] : {
+           Case{502, page, "text/html", true},
+           Case{503, page, "text/html", true},
+           Case{504, "", "text/plain", true},
+           Case{503, busy, "application/json", false},
+       }) {
+    SCOPED_TRACE(status);
+    const OneAnswerServer server(status, body, type);
+    options.backend = "http://" + server.Host() + "/";
+    if (!std::exchange(first, false)) Restart();
+    const size_t warned = Warnings().size();
+    const std::string said = "Cannot reach " + server.Host() + " — the server behind it is not answering";
+    WaitUntil("a try that failed", [&] { return Warnings().size() > warned; });
+    WaitUntil("the status of the try", [&] { return ShowsText(said) || ShowsText("Waiting for a connection"); });
+    EXPECT_EQ(ShowsText(said), named);
+    const std::string line = Warnings()[warned];
+    if (named) {
+      EXPECT_THAT(line, testing::HasSubstr("no answer from http://" + server.Host() + "/"));
+      EXPECT_THAT(line, testing::HasSubstr(fmt::format("HTTP/1.1 {}", status)));
+    } else {
+      EXPECT_THAT(line, testing::HasSubstr("did not finish"));
+    }
+    TakeErrors();
   }
 }
 

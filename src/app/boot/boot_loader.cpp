@@ -33,6 +33,8 @@ std::string_view ReasonTerm(HttpFailure failure) {
       return "TXT_BOOT_TIMED_OUT";
     case HttpFailure::CertificateNotTrusted:
       return "TXT_BOOT_UNTRUSTED";
+    case HttpFailure::ServerBehindProxyDown:
+      return "TXT_BOOT_SERVER_BEHIND_DOWN";
     default:
       return "TXT_BOOT_NO_ANSWER";
   }

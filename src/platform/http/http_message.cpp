@@ -2,7 +2,27 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/errors.h"
+#include "engine/data/data_tree.h"
+
 namespace platform {
+namespace {
+
+// The server itself says that it is too busy in its own form, {"error":{"message":...}}; a proxy's page is not so.
+bool IsServersOwn(const std::string& body) {
+  try {
+    return engine::ParseJson(body)["error"]["message"].IsText();
+  } catch (const engine::DataError&) {
+    return false;
+  }
+}
+
+bool IsProxysOwn(int status, const std::string& body) {
+  constexpr int kBadGateway = 502, kUnavailable = 503, kGatewayTimeout = 504;
+  return status == kBadGateway || status == kGatewayTimeout || (status == kUnavailable && !IsServersOwn(body));
+}
+
+}  // namespace
 
 HttpRequest HttpRequest::Form(std::string url, const HttpFields& fields) {
   return {"POST", std::move(url), {{"Content-Type", "application/x-www-form-urlencoded"}}, backend::EncodeForm(fields)};
@@ -16,7 +36,9 @@ HttpRequest HttpRequest::Json(std::string url, std::string json) {
 HttpResult HttpResult::Answered(int status, std::string body) {
   constexpr int kFirstErrorStatus = 400;
   if (status < kFirstErrorStatus) return {HttpOutcome::Success, status, std::move(body)};
-  return {HttpOutcome::ProtocolError, status, std::move(body), fmt::format("HTTP/1.1 {}", status)};
+  HttpResult result{HttpOutcome::ProtocolError, status, std::move(body), fmt::format("HTTP/1.1 {}", status)};
+  if (IsProxysOwn(status, result.body)) result.failure = HttpFailure::ServerBehindProxyDown;
+  return result;
 }
 
 HttpResult HttpResult::Unanswered(std::string error, HttpFailure failure) {

@@ -40,6 +40,9 @@ enum class HttpFailure {
   TimedOut,
   // The server's certificate is not signed by an authority that the system trusts, or is not for its name.
   CertificateNotTrusted,
+  // A proxy answered in place of the server behind it, which did not: its 502 or 504, or a 503 that is not in the
+  // server's own form. The outcome is a protocol error.
+  ServerBehindProxyDown,
   Other,
 };
 
@@ -54,7 +57,7 @@ struct HttpResult {
   std::string body;
   // Empty on success.
   std::string error;
-  // None unless the outcome is a connection error.
+  // None when the server answered.
   HttpFailure failure = HttpFailure::None;
 };
 

@@ -629,6 +629,24 @@ TEST(ServerProgram, SaysWhichVersionItUpgradedTheDatabaseFrom) {
   EXPECT_THAT(LinesOf(log).back(), testing::Not(testing::HasSubstr("upgraded")));
 }
 
+TEST(ServerProgram, SaysWhenTheDatabaseIsNewWithHowManyRivals) {
+  const TemporaryFolder folder;
+  const std::filesystem::path log = folder.Path() / "log";
+  struct Case {
+    std::string data, rivals, news;
+  };
+  for (const auto& [data, rivals, news] : {
+           Case{"none", "0", ", new, seeded with no rivals"},
+           Case{"three", "3", ", new, seeded with 3 rivals"},
+           Case{"none", "3", ""},
+       }) {
+    SCOPED_TRACE(data + " " + rivals);
+    ServerProcess server(folder.Path() / data, {"--quiet", "--rival-count", rivals}, log);
+    ASSERT_EQ(server.Stop(SIGTERM), 0);
+    EXPECT_THAT(LinesOf(log).back(), testing::MatchesRegex(".*, database version [0-9]+" + news));
+  }
+}
+
 TEST(ServerProgram, AnAddressInUseLeavesNoDataFolderBehind) {
   const TemporaryFolder folder;
   const ServerProcess first(folder.Path() / "first");

@@ -69,6 +69,8 @@ backend::SocketOptions OptionsOf(const Front& front, backend::LogWriter& log) {
 void TellOpening(const std::filesystem::path& dataFolder, const backend::Router& router, backend::LogWriter& log) {
   const backend::Router::Opened opened = router.Opening();
   std::string news;
+  // A database of no version has just been made, whether or not any rivals were asked for.
+  if (opened.foundVersion == 0) news = ", new, seeded with no rivals";
   if (opened.rivalsSeeded > 0) news = fmt::format(", new, seeded with {} rivals", opened.rivalsSeeded);
   if (opened.foundVersion > 0 && opened.foundVersion != opened.databaseVersion)
     news = fmt::format(", upgraded from version {}", opened.foundVersion);

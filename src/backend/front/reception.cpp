@@ -15,12 +15,10 @@
 #include <boost/asio/experimental/awaitable_operators.hpp>
 #include <boost/beast/http.hpp>
 #include <cerrno>
-#include <deque>
 #include <filesystem>
 #include <future>
 #include <limits>
 #include <list>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -32,6 +30,7 @@
 #include "backend/front/handler_pool.h"
 #include "backend/front/request_framing.h"
 #include "backend/front/request_parser.h"
+#include "backend/front/turns_and_holds.h"
 #include "backend/front/waiting_room.h"
 
 namespace backend {
@@ -198,94 +197,13 @@ struct Reception::Sessions {
     std::weak_ptr<Session> session;
   };
 
-  // Bytes that a session holds, of requests read and not yet handled or of answers built and not yet taken, counted
-  // for its client's address group and for all. Given back as it ends.
-  enum class Kind { Requests, Answers };
-  enum class Bound { Within, PastGroup, PastAll };
-  class Hold {
-   public:
-    Hold() = default;
-    Hold(Sessions& sessions, Kind kind, std::string group) : sessions(&sessions), kind(kind), group(std::move(group)) {}
-    Hold(Hold&& other) noexcept
-        : sessions(std::exchange(other.sessions, nullptr)),
-          kind(other.kind),
-          group(std::move(other.group)),
-          bytes(std::exchange(other.bytes, 0)) {}
-    Hold& operator=(Hold&& other) noexcept {
-      if (this != &other) {
-        Resize(0);
-        sessions = std::exchange(other.sessions, nullptr);
-        kind = other.kind;
-        group = std::move(other.group);
-        bytes = std::exchange(other.bytes, 0);
-      }
-      return *this;
-    }
-    ~Hold() { Resize(0); }
-
-    // Holds that many bytes in place of those held so far; tells whether all that is held is within the bounds.
-    Bound Resize(size_t held);
-
-   private:
-    Sessions* sessions = nullptr;
-    Kind kind = Kind::Requests;
-    std::string group;
-    size_t bytes = 0;
-  };
-
-  // One request's turn at the handlers, waited for and then taken; a few requests of one address group take theirs
-  // at once, and none while the group's answers that wait to be taken are past their bound. Given back, or given up
-  // while still waited for, as it ends.
-  struct Waiter {
-    std::string group;
-    // Set under the lock of the group's stripe.
-    std::atomic<bool> granted = false;
-    // Called under that lock once the turn is taken; it must only post.
-    std::function<void()> wake;
-  };
-  class Turn {
-   public:
-    Turn(Sessions& sessions, std::shared_ptr<Waiter> waiter) : sessions(sessions), waiter(std::move(waiter)) {}
-    Turn(const Turn&) = delete;
-    Turn& operator=(const Turn&) = delete;
-    ~Turn() { sessions.GiveBack(*waiter); }
-
-    bool Taken() const { return waiter->granted; }
-
-   private:
-    Sessions& sessions;
-    std::shared_ptr<Waiter> waiter;
-  };
-
-  // The wake is called, under the lock, once the turn is taken.
-  std::unique_ptr<Turn> WaitForTurn(const std::string& group, std::function<void()> wake);
-
   bool Stopping() const { return stopping; }
 
   ClientAddresses addresses;
   Handler handler;
   Served served;
   WaitingRoom room{kSeatsPerAddress};
-
-  // The bytes held and the turns of some of the address groups, under a lock of their own, so that sessions of
-  // different groups seldom wait on each other. A group's are all in one stripe.
-  struct GroupTurns {
-    size_t taken = 0;
-    std::deque<std::shared_ptr<Waiter>> waiting;
-  };
-  struct Stripe {
-    mutable std::mutex mutex;
-    std::array<std::map<std::string, size_t, std::less<>>, 2> heldOf;
-    std::map<std::string, GroupTurns, std::less<>> turnsOf;
-  };
-  Stripe& StripeOf(std::string_view group) { return stripes[std::hash<std::string_view>()(group) % stripes.size()]; }
-
-  void GiveBack(Waiter& waiter);
-  // With the stripe's lock held.
-  void NextTurns(Stripe& stripe, const std::string& group);
-  bool MayTakeTurns(const Stripe& stripe, const std::string& group) const;
-  // Once answers in all are back within their bound, every group may take its turns again.
-  void NextTurnsOfAll();
+  TurnsAndHolds turns;
 
   // Over the lists and the count of sessions, which the sessions share across the reception's threads.
   std::mutex listed;
@@ -294,10 +212,6 @@ struct Reception::Sessions {
   size_t live = 0;
   std::atomic<bool> stopping = false;
   std::promise<void> stopped;
-
-  std::array<Stripe, 64> stripes;
-  // Of each kind, the bytes held by all groups.
-  std::array<std::atomic<size_t>, 2> heldInAll{};
 
   int boundPort = 0;
   // Of a socket of the file system, removed at the end.
@@ -479,7 +393,7 @@ class Session : public std::enable_shared_from_this<Session> {
     clientGroup = AddressGroup(request.clientAddress);
     persistent = KeepsAlive(request, parser->Version());
     std::string().swap(head);
-    requestBytes = Sessions::Hold(sessions, Sessions::Kind::Requests, clientGroup);
+    requestBytes = TurnsAndHolds::Hold(sessions.turns, TurnsAndHolds::Kind::Requests, clientGroup);
     // The body's room is taken as it is announced, before the client is invited to send it.
     if (std::optional<HttpResponse> refusal = HoldRequest()) co_return refusal;
     parser->eager(true);
@@ -497,11 +411,11 @@ class Session : public std::enable_shared_from_this<Session> {
   // A refusal if the request's body is past a bound.
   std::optional<HttpResponse> HoldRequest() {
     switch (requestBytes.Resize(parser->Request().body.capacity())) {
-      case Sessions::Bound::Within:
+      case TurnsAndHolds::Bound::Within:
         return std::nullopt;
-      case Sessions::Bound::PastGroup:
+      case TurnsAndHolds::Bound::PastGroup:
         return TooManyOfAddress();
-      case Sessions::Bound::PastAll:
+      case TurnsAndHolds::Bound::PastAll:
         return Busy();
     }
     return std::nullopt;
@@ -531,8 +445,8 @@ class Session : public std::enable_shared_from_this<Session> {
     Disarm();
     deadline = Clock::now() + kTimeForTurn;
     Arm();
-    const std::unique_ptr<Sessions::Turn> turn =
-        sessions.WaitForTurn(clientGroup, [session = weak_from_this(), loop = socket.get_executor()] {
+    const std::unique_ptr<TurnsAndHolds::Turn> turn =
+        sessions.turns.WaitForTurn(clientGroup, [session = weak_from_this(), loop = socket.get_executor()] {
           asio::post(loop, [session] {
             if (const std::shared_ptr<Session> held = session.lock()) held->wake.cancel();
           });
@@ -596,8 +510,8 @@ class Session : public std::enable_shared_from_this<Session> {
     const std::string_view wireBody =
         parser->Request().method == "HEAD" ? std::string_view() : std::string_view(answer.body);
     const size_t total = wireHead.size() + wireBody.size();
-    Sessions::Hold answerBytes(sessions, Sessions::Kind::Answers, clientGroup);
-    const bool within = answerBytes.Resize(answer.body.size()) == Sessions::Bound::Within;
+    TurnsAndHolds::Hold answerBytes(sessions.turns, TurnsAndHolds::Kind::Answers, clientGroup);
+    const bool within = answerBytes.Resize(answer.body.size()) == TurnsAndHolds::Bound::Within;
     if (!seat && within) seat = sessions.room.Enter(group);
     listing.emplace(sessions, shared_from_this(), false);
     const Clock::time_point now = Clock::now();
@@ -777,7 +691,7 @@ class Session : public std::enable_shared_from_this<Session> {
   WaitingRoom::Seat seat;
   HandlerPool::InHand inHand;
   std::optional<Sessions::Listing> listing;
-  Sessions::Hold requestBytes;
+  TurnsAndHolds::Hold requestBytes;
 
   Clock::time_point accepted;
   // When the connection began to wait for the request: its acceptance, or the end of the answer before.
@@ -828,100 +742,6 @@ Reception::Sessions::Listing::Listing(Sessions& sessions, const std::shared_ptr<
 Reception::Sessions::Listing::~Listing() {
   const std::scoped_lock lock(sessions.listed);
   if (list) list->erase(place);
-}
-
-Reception::Sessions::Bound Reception::Sessions::Hold::Resize(size_t held) {
-  if (!sessions || (held == bytes && held == 0)) return Bound::Within;
-  const auto [ofGroup, inAll] = kind == Kind::Answers ? std::pair(kAnswerBytesPerAddress, kAnswerBytesInAll)
-                                                      : std::pair(kRequestBytesPerAddress, kRequestBytesInAll);
-  Stripe& stripe = sessions->StripeOf(group);
-  std::unique_lock lock(stripe.mutex);
-  auto& heldOf = stripe.heldOf[static_cast<size_t>(kind)];
-  size_t& ofThisGroup = heldOf[group];
-  ofThisGroup = ofThisGroup - bytes + held;
-  // Unsigned, so that a decrease wraps around to what it is.
-  const size_t allBefore = sessions->heldInAll[static_cast<size_t>(kind)].fetch_add(held - bytes);
-  const size_t allAfter = allBefore + held - bytes;
-  const bool fewer = held < bytes;
-  bytes = held;
-  const Bound bound = ofThisGroup > ofGroup ? Bound::PastGroup : allAfter > inAll ? Bound::PastAll : Bound::Within;
-  if (ofThisGroup == 0) heldOf.erase(group);
-  if (kind == Kind::Answers && fewer) {
-    // Answers taken may let the group's requests, or everyone's, take their turns.
-    if (allBefore >= inAll && allAfter < inAll) {
-      lock.unlock();
-      sessions->NextTurnsOfAll();
-    } else {
-      sessions->NextTurns(stripe, group);
-    }
-  }
-  return bound;
-}
-
-std::unique_ptr<Reception::Sessions::Turn> Reception::Sessions::WaitForTurn(const std::string& group,
-                                                                            std::function<void()> wake) {
-  auto waiter = std::make_shared<Waiter>();
-  waiter->group = group;
-  auto turn = std::make_unique<Turn>(*this, waiter);
-  Stripe& stripe = StripeOf(group);
-  const std::scoped_lock lock(stripe.mutex);
-  GroupTurns& turns = stripe.turnsOf[group];
-  // Taken at once, with nobody to wake, if none of the group waits before it.
-  if (turns.waiting.empty() && turns.taken < kHandlersPerAddress && MayTakeTurns(stripe, group)) {
-    ++turns.taken;
-    waiter->granted = true;
-    return turn;
-  }
-  waiter->wake = std::move(wake);
-  turns.waiting.push_back(std::move(waiter));
-  NextTurns(stripe, group);
-  return turn;
-}
-
-void Reception::Sessions::GiveBack(Waiter& waiter) {
-  Stripe& stripe = StripeOf(waiter.group);
-  const std::scoped_lock lock(stripe.mutex);
-  const auto found = stripe.turnsOf.find(waiter.group);
-  if (found == stripe.turnsOf.end()) return;
-  GroupTurns& turns = found->second;
-  if (waiter.granted) {
-    --turns.taken;
-    NextTurns(stripe, waiter.group);
-  } else {
-    std::erase_if(turns.waiting, [&](const std::shared_ptr<Waiter>& queued) { return queued.get() == &waiter; });
-    if (turns.taken == 0 && turns.waiting.empty()) stripe.turnsOf.erase(found);
-  }
-}
-
-bool Reception::Sessions::MayTakeTurns(const Stripe& stripe, const std::string& group) const {
-  const auto& answers = stripe.heldOf[static_cast<size_t>(Kind::Answers)];
-  const auto found = answers.find(group);
-  const size_t ofGroup = found == answers.end() ? 0 : found->second;
-  return ofGroup < kAnswerBytesPerAddress &&
-         (ofGroup == 0 || heldInAll[static_cast<size_t>(Kind::Answers)] < kAnswerBytesInAll);
-}
-
-void Reception::Sessions::NextTurns(Stripe& stripe, const std::string& group) {
-  const auto found = stripe.turnsOf.find(group);
-  if (found == stripe.turnsOf.end()) return;
-  GroupTurns& turns = found->second;
-  while (turns.taken < kHandlersPerAddress && !turns.waiting.empty() && MayTakeTurns(stripe, group)) {
-    ++turns.taken;
-    turns.waiting.front()->granted = true;
-    turns.waiting.front()->wake();
-    turns.waiting.pop_front();
-  }
-  if (turns.taken == 0 && turns.waiting.empty()) stripe.turnsOf.erase(found);
-}
-
-// One stripe at a time, so that no lock is held while another is taken.
-void Reception::Sessions::NextTurnsOfAll() {
-  for (Stripe& stripe : stripes) {
-    const std::scoped_lock lock(stripe.mutex);
-    std::vector<std::string> groups;
-    for (const auto& [group, turns] : stripe.turnsOf) groups.push_back(group);
-    for (const std::string& group : groups) NextTurns(stripe, group);
-  }
 }
 
 Reception::Sessions::Sessions(const std::string& host, int port, ClientAddresses addresses, Handler handler,

@@ -119,6 +119,27 @@ TEST_F(AudioTest, TheEffectsVolumeAlsoGovernsTheBattlesEffects) {
   EXPECT_EQ(Mixer::Gain("music"), 1);
 }
 
+// The mix raises a bus for a scene of its own; what the players chose reads as they chose it, and silence stays silent.
+TEST_F(AudioTest, ABusGainComesOnTopOfThePlayersVolume) {
+  Mixer::SetVolume(Mixer::kMusic, -6.0206f);
+  Mixer::SetVolume(Mixer::kSfx, -6.0206f);
+  Mixer::SetBusGain(Mixer::kMusic, 4);
+  Mixer::SetBusGain(Mixer::kSfx, 4);
+  Mixer::SetBusGain("radio", 4);
+  EXPECT_NEAR(Mixer::Gain(Mixer::kMusic), 0.792f, 1e-3f);
+  EXPECT_NEAR(Mixer::Gain(Mixer::kSfx), 0.792f, 1e-3f);
+  EXPECT_NEAR(Mixer::Gain(Mixer::kIngameSfx), 0.792f, 1e-3f);
+  EXPECT_NEAR(Mixer::Volume(Mixer::kMusic), -6.02f, 1e-2f);
+  EXPECT_EQ(Mixer::BusGain("radio"), 0);
+
+  Mixer::SetBusGain(Mixer::kIngameSfx, -4);
+  EXPECT_NEAR(Mixer::Gain(Mixer::kIngameSfx), 0.5f, 1e-3f);
+  Mixer::SetVolume(Mixer::kMusic, Mixer::kSilence);
+  EXPECT_EQ(Mixer::Gain(Mixer::kMusic), 0);
+  Mixer::SetBusGain(Mixer::kSfx, 0);
+  EXPECT_NEAR(Mixer::Gain(Mixer::kSfx), 0.5f, 1e-3f);
+}
+
 // What the settings screen turns down, the music or the effects, is what the device gives out of each sound.
 TEST_F(AudioTest, ThePlayersVolumesReachEverySound) {
   Mixer::SetVolume(Mixer::kMusic, -6);

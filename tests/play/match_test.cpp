@@ -1,6 +1,7 @@
 #include <csignal>
 #include <optional>
 
+#include "engine/audio/mixer.h"
 #include "engine/text/localization.h"
 #include "game/battle/match/card_manager.h"
 #include "game/battle/match/gameplay_manager.h"
@@ -68,6 +69,27 @@ TEST_F(MatchTest, ANewPlayerWinsTheFirstMatchAndIsPaidOnce) {
   EXPECT_EQ(State("elo"), FirstMilestone().TrophyRewards[0]);
   EXPECT_EQ(State("diamonds"), diamonds + earned);
   EXPECT_EQ(State("fragments"), fragments + FirstMilestone().CardFragmentRewards[0]);
+}
+
+// The lobby, a few taps over its music, is heard through buses 4.5 dB over those of the dense match, so that the two
+// stand near each other at the player's volume: half of full, -6.02 dB, to which the lobby adds its 4.5 dB.
+TEST_F(MatchTest, TheLobbyIsHeardThroughRaisedBusesAndTheMatchThroughItsOwn) {
+  const auto heard = [] { return std::pair(Mixer::Gain(Mixer::kMusic), Mixer::Gain(Mixer::kSfx)); };
+  const auto near = [](float gain) {
+    return testing::Pair(testing::FloatNear(gain, 1e-3f), testing::FloatNear(gain, 1e-3f));
+  };
+  WaitForView("Main");
+  EXPECT_THAT(heard(), near(0.839f));
+  Tap("PlayButton");
+  WaitForView("Matchmaking");
+  EXPECT_THAT(heard(), near(0.5f));
+  ASSERT_TRUE(FinishMatch());
+  EXPECT_THAT(heard(), near(0.5f));
+  Tap("ContinueButton");
+  WaitForView("Main");
+  EXPECT_THAT(heard(), near(0.839f));
+  EXPECT_NEAR(Mixer::Volume(Mixer::kMusic), -6.02, 0.01);
+  EXPECT_NEAR(Mixer::Volume(Mixer::kSfx), -6.02, 0.01);
 }
 
 TEST_F(MatchTest, RewardsLeftOnTheResultScreenAreCountedInAtTheNextStart) {

@@ -265,6 +265,28 @@ TEST(SoundMeterTest, ASessionIsMeasuredAsTheStandardSays) {
   EXPECT_THAT(BreachesOfSession({.integrated = -18.5, .quietestStretch = -25, .truePeak = -1.2}), IsEmpty());
 }
 
+// A player sets one volume for the whole game, so its lobby is heard near its match.
+TEST(SoundMeterTest, ThePartsOfASessionStandWithin3LUOfEachOther) {
+  const auto part = [](const char* name, double integrated) {
+    return SessionPart{.name = name, .figures = {.integrated = integrated}};
+  };
+  const struct {
+    std::vector<SessionPart> parts;
+    std::vector<std::string> breaches;
+  } cases[] = {
+      {{part("the lobby", -23.5), part("the match", -17.9)},
+       {"the lobby is -23.5 LUFS, more than 3 LU under the match at -17.9"}},
+      {{part("the lobby", -20.8), part("the match", -17.9)}, {}},
+      {{part("the lobby", -18.2), part("the match", -21.3)},
+       {"the match is -21.3 LUFS, more than 3 LU under the lobby at -18.2"}},
+      {{part("the lobby", -20.0), part("the shop", -23.2), part("the match", -17.0)},
+       {"the shop is -23.2 LUFS, more than 3 LU under the match at -17.0"}},
+      {{part("the match", -30)}, {}},
+      {{}, {}},
+  };
+  for (const auto& [parts, breaches] : cases) EXPECT_EQ(BreachesOfParts(parts), breaches);
+}
+
 TEST(SoundMeterTest, TheSpectrumSplitsWhereASmallSpeakerDoes) {
   std::vector<float> mix = Tone(100, 1, 0.5);
   const std::vector<float> high = Tone(10000, 1, 0.5);

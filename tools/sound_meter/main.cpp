@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <ranges>
 
@@ -63,14 +64,18 @@ bool MeasureRecording(const Options& options) {
   const std::vector<float> samples = ReadRawRecording(options.session);
   const SessionFigures session = MeasureSession(samples);
   PrintSession("the session", session);
+  std::vector<SessionPart> parts;
   for (const std::string& text : options.parts) {
     const Part part = ParsePart(text);
     const auto rate = static_cast<double>(engine::kSampleRate);
     const auto from = std::min(samples.size(), static_cast<size_t>(part.from * rate));
     const auto to = std::min(samples.size(), static_cast<size_t>(part.to * rate));
-    PrintSession(part.name, MeasureSession(std::span(samples).subspan(from, to - from)));
+    const SessionPart& measured =
+        parts.emplace_back(part.name, MeasureSession(std::span(samples).subspan(from, to - from)));
+    PrintSession(measured.name, measured.figures);
   }
-  const std::vector<std::string> breaches = BreachesOfSession(session);
+  std::vector<std::string> breaches = BreachesOfSession(session);
+  std::ranges::move(BreachesOfParts(parts), std::back_inserter(breaches));
   fmt::print("{} broken session rules\n", breaches.size());
   for (const std::string& breach : breaches) fmt::print("  {}\n", breach);
   return breaches.empty();

@@ -3,6 +3,7 @@
 #include <ebur128.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -69,6 +70,16 @@ std::vector<std::string> BreachesOfSession(const SessionFigures& session, const 
     breaches.push_back(fmt::format("the session peaks at {:.2f} dBTP, over {}", session.truePeak, rules.truePeak));
   }
   return breaches;
+}
+
+std::vector<std::string> BreachesOfParts(const std::vector<SessionPart>& parts, const SessionRules& rules) {
+  const auto [quietest, loudest] =
+      std::ranges::minmax_element(parts, {}, [](const SessionPart& part) { return part.figures.integrated; });
+  if (quietest == parts.end() || loudest->figures.integrated - quietest->figures.integrated <= rules.partsSpread) {
+    return {};
+  }
+  return {fmt::format("{} is {:.1f} LUFS, more than {} LU under {} at {:.1f}", quietest->name,
+                      quietest->figures.integrated, rules.partsSpread, loudest->name, loudest->figures.integrated)};
 }
 
 std::vector<float> ReadRawRecording(const std::filesystem::path& path) {

@@ -16,15 +16,24 @@ struct SessionFigures {
   double truePeak = 0;         // dBTP, of the samples oversampled four times.
 };
 
+// A named stretch of a session, such as its lobby or its match.
+struct SessionPart {
+  std::string name;
+  SessionFigures figures;
+};
+
 struct SessionRules {
   double integrated = -18;
   double integratedSpread = 2;
   double quietestStretch = -26;
   double truePeak = -1;
+  // LU from the loudest named part to the quietest, which a player hears at the one volume they chose.
+  double partsSpread = 3;
 };
 
 SessionFigures MeasureSession(std::span<const float> samples);
 std::vector<std::string> BreachesOfSession(const SessionFigures& session, const SessionRules& rules = {});
+std::vector<std::string> BreachesOfParts(const std::vector<SessionPart>& parts, const SessionRules& rules = {});
 
 // The raw mono 32-bit float samples that SDL's disk audio driver writes for the game's device.
 std::vector<float> ReadRawRecording(const std::filesystem::path& path);

@@ -15,6 +15,11 @@ bool HasParameter(std::string_view parameter);
 float Volume(std::string_view parameter);
 void SetVolume(std::string_view parameter, float decibels);
 
+// Each group's bus adds a gain of the mix's own, in decibels, to the group's volume: the players' volumes neither
+// move it nor read it, and a group at silence stays silent. 0 until it is set; an unknown group cannot be set.
+float BusGain(std::string_view group);
+void SetBusGain(std::string_view group, float decibels);
+
 // What the samples of a group's sounds are multiplied by.
 float Gain(std::string_view group);
 

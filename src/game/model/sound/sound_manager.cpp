@@ -6,6 +6,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/data/preferences.h"
 #include "engine/tween/tweens.h"
+#include "game/model/sound/lobby_mix.h"
 #include "game/model/sound/sound_settings.h"
 
 namespace brontel {
@@ -26,6 +27,7 @@ void SoundManager::OnAttached() {
   bgmVolume = Preferences::GetFloat(SoundSettings::kBgmVolumeKey, SoundSettings::kDefaultVolume);
   sfxVolume = Preferences::GetFloat(SoundSettings::kSfxVolumeKey, SoundSettings::kDefaultVolume);
   ApplyVolume();
+  LobbyMix::Enter();
   StartMusic();
 }
 

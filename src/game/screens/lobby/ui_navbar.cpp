@@ -1,5 +1,6 @@
 #include "game/screens/lobby/ui_navbar.h"
 
+#include "game/model/sound/lobby_mix.h"
 #include "game/model/sound/sound_manager.h"
 
 namespace brontel {
@@ -33,6 +34,7 @@ void UINavbar::OnDisabled() {
 
 void UINavbar::OnShow() {
   BaseView::OnShow();
+  LobbyMix::Enter();
   SoundManager::Ins()->PlayMusic(SoundManager::Ins()->MainBGM);
   for (UINavBarButton* button : uiNavButtons) {
     button->GetState() == GameManager::State::BATTLE ? button->SelectButton() : button->DeselectButton();

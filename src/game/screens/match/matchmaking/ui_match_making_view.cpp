@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "game/model/config/game_config.h"
 #include "game/model/lobby/game_manager.h"
+#include "game/model/sound/lobby_mix.h"
 #include "game/model/sound/sound_manager.h"
 #include "game/screens/vip/native_ads_slot.h"
 
@@ -26,6 +27,7 @@ constexpr float kDotsSlack = 4;
 void UIMatchMakingView::OnShow() {
   BaseView::OnShow();
   SoundManager::Ins()->StopBGM();
+  LobbyMix::Leave();
   if (std::exchange(isShowing, true)) return;
   GameManager& game = *GameManager::Ins();
   game.EnsureOpponent();

@@ -117,34 +117,48 @@ TEST(HandlerPool, ABystanderIsServedBeforeACrowdAndTheCrowdIsRefusedForRoom) {
 }
 
 // A place kept beyond its job, as a request whose answer is still on its way keeps it, counts for its group: the
-// crowd with one so kept and one waiting goes after a bystander with one waiting, though the crowd's came first.
+// crowd with one so kept and one waiting goes after a bystander with one waiting, though the crowd's came first. One
+// given back as its job ends counts no more, and the crowd's, first to come, goes first.
 TEST(HandlerPool, APlaceKeptBeyondItsJobCountsAsInHand) {
-  std::binary_semaphore go(0);
-  std::mutex mutex;
-  std::vector<std::string> ran;
-  HandlerPool::InHand kept;
-  {
-    HandlerPool pool(1, 8);
-    pool.Add("crowd", [&](HandlerPool::InHand& place) { kept = std::move(place); }, {});
-    std::latch started(1);
-    pool.Add("other", [&](HandlerPool::InHand&) { started.count_down(), go.acquire(); }, {});
-    started.wait();
-    for (const char* group : {"crowd", "bystander"}) {
-      pool.Add(group,
-               [&, group](HandlerPool::InHand&) {
-                 const std::scoped_lock lock(mutex);
-                 ran.emplace_back(group);
+  const struct {
+    bool keeps;
+    std::vector<std::string> ran;
+  } cases[] = {
+      {true, {"bystander", "crowd"}},
+      {false, {"crowd", "bystander"}},
+  };
+  for (const auto& [keeps, expected] : cases) {
+    std::binary_semaphore go(0);
+    std::mutex mutex;
+    std::vector<std::string> ran;
+    HandlerPool::InHand kept;
+    {
+      HandlerPool pool(1, 8);
+      pool.Add("crowd",
+               [&, keeps](HandlerPool::InHand& place) {
+                 if (keeps) kept = std::move(place);
                },
                {});
+      std::latch started(1);
+      pool.Add("other", [&](HandlerPool::InHand&) { started.count_down(), go.acquire(); }, {});
+      started.wait();
+      for (const char* group : {"crowd", "bystander"}) {
+        pool.Add(group,
+                 [&, group](HandlerPool::InHand&) {
+                   const std::scoped_lock lock(mutex);
+                   ran.emplace_back(group);
+                 },
+                 {});
+      }
+      go.release();
+      while (true) {
+        const std::scoped_lock lock(mutex);
+        if (ran.size() == 2) break;
+      }
+      kept = {};
     }
-    go.release();
-    while (true) {
-      const std::scoped_lock lock(mutex);
-      if (ran.size() == 2) break;
-    }
-    kept = {};
+    EXPECT_EQ(ran, expected) << (keeps ? "kept" : "given back at its end");
   }
-  EXPECT_EQ(ran, (std::vector<std::string>{"bystander", "crowd"}));
 }
 
 }  // namespace

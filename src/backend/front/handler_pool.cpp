@@ -1,21 +1,25 @@
 #include "backend/front/handler_pool.h"
 
+#include <cerrno>
 #include <optional>
 #include <utility>
 
 namespace backend {
 
-HandlerPool::HandlerPool(size_t threads, size_t mostQueued) : queue(mostQueued) {
+HandlerPool::HandlerPool(size_t threads, size_t mostQueued) : queue(mostQueued), sleepers(threads) {
+  sleeping.reserve(threads);
   this->threads.reserve(threads);
-  for (size_t n = 0; n < threads; ++n) this->threads.emplace_back([this] { Work(); });
+  for (Sleeper& sleeper : sleepers) this->threads.emplace_back([this, &sleeper] { Work(sleeper); });
 }
 
 HandlerPool::~HandlerPool() {
+  std::vector<Sleeper*> woken;
   {
     const std::scoped_lock lock(mutex);
     ending = true;
+    woken.swap(sleeping);
   }
-  ready.notify_all();
+  for (Sleeper* sleeper : woken) sleeper->Hand(std::nullopt);
   for (std::thread& thread : threads) thread.join();
 }
 
@@ -40,27 +44,60 @@ void HandlerPool::InHand::GiveBack() {
   pool = nullptr;
 }
 
+HandlerPool::Sleeper::Sleeper() { sem_init(&handed, 0, 0); }
+
+HandlerPool::Sleeper::~Sleeper() { sem_destroy(&handed); }
+
+void HandlerPool::Sleeper::Hand(Next handedNext) {
+  next = std::move(handedNext);
+  sem_post(&handed);
+}
+
+HandlerPool::Next HandlerPool::Sleeper::Wait() {
+  while (sem_wait(&handed) != 0 && errno == EINTR) {
+  }
+  return std::exchange(next, std::nullopt);
+}
+
 void HandlerPool::Add(const std::string& group, Job job, Refusal refused) {
   std::optional<Queued> turnedAway;
+  Sleeper* woken = nullptr;
+  Next next;
   {
     const std::scoped_lock lock(mutex);
     turnedAway = queue.Push(group, {std::move(job), std::move(refused)});
+    // A thread sleeps only while no job waits, so the one just queued goes to the thread that went to sleep last.
+    if (!sleeping.empty() && queue.Waiting() > 0) {
+      woken = sleeping.back();
+      sleeping.pop_back();
+      next = queue.Pop();
+    }
   }
-  // Whichever was turned away, a job was queued unless it was this one.
-  ready.notify_one();
+  if (woken) woken->Hand(std::move(next));
   if (turnedAway && turnedAway->refused) turnedAway->refused();
 }
 
-void HandlerPool::Work() {
+void HandlerPool::Work(Sleeper& self) {
+  InHand place;
   while (true) {
-    std::optional<std::pair<std::string, Queued>> next;
+    Next next;
     {
       std::unique_lock lock(mutex);
-      ready.wait(lock, [this] { return ending || queue.Waiting() > 0; });
+      // The place that the last job left, given back in the same hold of the lock as the next is taken.
+      if (place.pool) {
+        queue.Done(place.group);
+        place.pool = nullptr;
+      }
       next = queue.Pop();
-      if (!next) return;
+      if (!next) {
+        if (ending) return;
+        sleeping.push_back(&self);
+        lock.unlock();
+        next = self.Wait();
+        if (!next) return;
+      }
     }
-    InHand place(*this, std::move(next->first));
+    place = InHand(*this, std::move(next->first));
     next->second.job(place);
     next->second = {};
   }

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <condition_variable>
+#include <semaphore.h>
+
 #include <cstddef>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -14,7 +16,9 @@
 namespace backend {
 
 // Threads that run the jobs of many client address groups, with a bound on the jobs that wait for one. The jobs are
-// taken in turn by group, as a FairQueue takes them.
+// taken in turn by group, as a FairQueue takes them. A thread that ends its job takes the next that waits; a job that
+// finds none awake is handed to the thread that went to sleep last, so that the few threads that a steady load needs
+// stay warm and the others sleep.
 class HandlerPool {
  public:
   // A job's place among those of its group in hand, kept until it is given back: when the job ends, or later if the
@@ -56,12 +60,33 @@ class HandlerPool {
     Job job;
     Refusal refused;
   };
+  using Next = std::optional<std::pair<std::string, Queued>>;
+  // A thread with nothing to do, waiting for the job handed to it, or for none once the pool ends. A semaphore, which
+  // makes no call to the kernel when it is handed its job before it sleeps: the thread last to sleep, which takes the
+  // next, is often still on its way to it.
+  class Sleeper {
+   public:
+    Sleeper();
+    Sleeper(const Sleeper&) = delete;
+    Sleeper& operator=(const Sleeper&) = delete;
+    ~Sleeper();
 
-  void Work();
+    void Hand(Next next);
+    Next Wait();
+
+   private:
+    Next next;
+    sem_t handed;
+  };
+
+  void Work(Sleeper& self);
 
   std::mutex mutex;
-  std::condition_variable ready;
   FairQueue<Queued> queue;
+  // One for each thread, kept until they have all ended.
+  std::vector<Sleeper> sleepers;
+  // The most recent last. A thread sleeps only while no job waits.
+  std::vector<Sleeper*> sleeping;
   bool ending = false;
   std::vector<std::thread> threads;
 };

@@ -406,6 +406,21 @@ TEST(RateLimit, KeysTakenAtOnceGetTheirShareExactly) {
   EXPECT_EQ(limit.Take("0", now + std::chrono::seconds(12)), std::nullopt);
 }
 
+// The limit forgets keys only once many are kept, and then only those whose shares are whole again.
+TEST(RateLimit, AKeyStaysLimitedWhileThousandsOfOthersPass) {
+  RateLimit limit(1, 1min);
+  const Timestamp now{};
+  ASSERT_EQ(limit.Take("held", now), std::nullopt);
+  ASSERT_EQ(limit.Take("held", now), 60s);
+  // From 200 s before it to 40 s after, so that the first are whole again while the last are not.
+  for (int key = 0; key < 3'000; ++key)
+    ASSERT_EQ(limit.Take(std::to_string(key), now - 200s + key * 80ms), std::nullopt) << key;
+  EXPECT_EQ(limit.Take("held", now + 59s), 1s);
+  EXPECT_EQ(limit.Take("held", now + 60s), std::nullopt);
+  EXPECT_EQ(limit.Take("2999", now + 60s), 40s);
+  EXPECT_EQ(limit.Take("0", now + 60s), std::nullopt);
+}
+
 // Real hashes, a fraction of a second each, asked for at once: those past the queue are refused without waiting.
 TEST(PasswordHashing, PastItsQueueACallIsRefusedAtOnce) {
   PasswordHasher hasher(/*cheap=*/false);

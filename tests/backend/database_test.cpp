@@ -97,6 +97,41 @@ TEST_F(DatabaseTest, WritesTakeTurnsAndAFailedOneLeavesNothing) {
   EXPECT_EQ(Count(), 40);
 }
 
+// SQLite's own counters, of the statements that run while a count lives and only of those.
+TEST_F(DatabaseTest, AWorkCountAddsUpTheStepsOfItsStatementsAndOfTheirFullScans) {
+  database.Write([&] {
+    for (std::int64_t n = 0; n < 100; ++n) database.Run("INSERT INTO rows VALUES (?)", n);
+    database.RunScript("CREATE INDEX rows_by_n ON rows (n)");
+  });
+  const auto workOf = [&](const char* sql) {
+    const WorkCount count;
+    database.Read([&] { return database.Integer(sql); });
+    return count.Total();
+  };
+  const char* const scan = "SELECT count(*) FROM rows WHERE n % 2 = 0";
+  const char* const search = "SELECT count(*) FROM rows WHERE n = 7";
+  // Uncounted runs leave nothing behind in the statements, which are kept.
+  database.Read([&] { return database.Integer(scan).value() + database.Integer(search).value(); });
+  StatementWork scanned;
+  StatementWork searched;
+  StatementWork both;
+  {
+    const WorkCount outer;
+    scanned = workOf(scan);
+    searched = workOf(search);
+    both = outer.Total();
+  }
+  // A step forward for each row after the first.
+  EXPECT_GE(scanned.fullScanSteps, 99);
+  EXPECT_LE(scanned.fullScanSteps, 100);
+  EXPECT_GT(scanned.steps, 2 * scanned.fullScanSteps);
+  EXPECT_EQ(searched.fullScanSteps, 0);
+  EXPECT_GT(searched.steps, 0);
+  EXPECT_LT(searched.steps, 100);
+  EXPECT_EQ(both.steps, scanned.steps + searched.steps);
+  EXPECT_EQ(both.fullScanSteps, scanned.fullScanSteps);
+}
+
 // Writes that wait while one runs: the first holds the turn until they all wait, and each of them adds its row, then
 // keeps it, throws, or does what the recipe says. Tells which returned, each having seen its own row in a read at once.
 class SharedCommit {

@@ -81,6 +81,14 @@ TEST_F(HostileClient, ABodyThatCanBeTakenIsInvitedWhenAsked) {
   EXPECT_EQ(StatusOf(connection.Receive(3s)), 200);
 }
 
+// With a pause after each piece, so that the server reads them apart.
+void SendApart(const RawConnection& connection, const std::vector<std::string>& pieces) {
+  for (const std::string& piece : pieces) {
+    connection.Send(piece);
+    std::this_thread::sleep_for(50ms);
+  }
+}
+
 // Each request in pieces, sent with a pause between them, and the status of its answer, which must come at once.
 TEST_F(HostileClient, TheFramingOfHeadsAndBodiesIsReadAsItIsWritten) {
   const SocketServer server(*router);
@@ -115,19 +123,64 @@ TEST_F(HostileClient, TheFramingOfHeadsAndBodiesIsReadAsItIsWritten) {
       {{"GET /probe HTTP/1.1\r\n", "Host: x\n", "\n"}, 400},
       {{"GET /probe HTTP/1.1\nHost: x\r\n\r\n"}, 400},
       {{"GET /probe HTTP/1.1\r\nHost: x\r\n\n"}, 400},
+      // HTTP/1.1 names its host once, in any letter case, if only as nothing; HTTP/1.0 need not.
+      {{"GET /probe HTTP/1.1\r\n\r\n"}, 400},
+      {{"GET /probe HTTP/1.1\r\nHost: x\r\nHost: y\r\n\r\n"}, 400},
+      {{"GET /probe HTTP/1.0\r\nHost: x\r\nhost: x\r\n\r\n"}, 400},
+      {{"GET /probe HTTP/1.1\r\nhost: x\r\n\r\n"}, 200},
+      {{"GET /probe HTTP/1.1\r\nHost:\r\n\r\n"}, 200},
+      {{"GET /probe HTTP/1.0\r\n\r\n"}, 200},
   };
   for (const auto& [pieces, status] : cases) {
     const RawConnection connection(server.Port());
-    for (const std::string& piece : pieces) {
-      connection.Send(piece);
-      std::this_thread::sleep_for(50ms);
-    }
+    SendApart(connection, pieces);
     const Clock::time_point sent = Clock::now();
     const std::string reply = connection.ReceiveAnswer(3s);
     const std::string shown = pieces.front().substr(0, 60) + pieces.back().substr(0, 20);
     EXPECT_EQ(StatusOf(reply), status) << shown;
     EXPECT_LT(Clock::now() - sent, 1s) << shown;
   }
+}
+
+// Requests one after another on a kept connection, each in pieces sent with a pause between them, and the statuses of
+// their answers, which must come at once: empty lines before a request line, as a client may send after a body, are
+// not part of it.
+TEST_F(HostileClient, EmptyLinesBeforeARequestLineAreLeftOut) {
+  const SocketServer server(*router);
+  const std::string get = "GET /probe HTTP/1.1\r\nHost: x\r\n\r\n";
+  const std::string post = "POST /probe HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n{}";
+  const struct {
+    std::vector<std::string> pieces;
+    std::vector<int> statuses;
+  } cases[] = {
+      {{post + "\r\n" + get}, {200, 200}},
+      {{post, "\r\n", get}, {200, 200}},
+      {{post + "\r\n", "\r", "\n\r\n" + get}, {200, 200}},
+      {{"\r\n\r\n" + get + "\r\n" + get}, {200, 200}},
+      {{get, "\r\n\r\n\r\n", get}, {200, 200}},
+      // Only whole empty lines.
+      {{post + "\n" + get}, {200, 400}},
+      {{post + "\r" + get}, {200, 400}},
+      {{"\r\n \r\n" + get}, {400}},
+  };
+  for (const auto& [pieces, statuses] : cases) {
+    const RawConnection connection(server.Port());
+    SendApart(connection, pieces);
+    const Clock::time_point sent = Clock::now();
+    std::vector<int> answered;
+    for (size_t n = 0; n < statuses.size(); ++n) answered.push_back(StatusOf(connection.ReceiveAnswer(3s)));
+    std::string shown;
+    for (const std::string& piece : pieces) shown += fmt::format("{:?} ", piece.substr(0, 70));
+    EXPECT_EQ(answered, statuses) << shown;
+    EXPECT_LT(Clock::now() - sent, 1s) << shown;
+  }
+  // Empty lines alone begin no request: the connection is closed as silent ones are, after 2 s, however many come,
+  // and not after a request's 10 s.
+  const RawConnection connection(server.Port());
+  const Clock::time_point start = Clock::now();
+  while (connection.Send("\r\n\r\n\r\n\r\n") && Clock::now() - start < 12s) std::this_thread::sleep_for(1ms);
+  EXPECT_LT(Clock::now() - start, 5s);
+  EXPECT_GT(Clock::now() - start, 1500ms);
 }
 
 // Trickles header lines from many connections of one address, as long as the server keeps them open.

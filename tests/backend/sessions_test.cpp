@@ -5,6 +5,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <regex>
 #include <thread>
 #include <vector>
 
@@ -95,25 +96,30 @@ TEST(KeepAlive, PipelinedRequestsAreAnsweredInTheirOrder) {
   EXPECT_EQ(BodyOf(connection.ReceiveAnswer(3s)), "/third?pause=100");
 }
 
-// Whether the connection is kept after the answer, by what the request asks.
+// Whether the connection is kept after the answer, by what the request asks, and what the answer says of it: an
+// HTTP/1.0 client knows that it is kept only when told.
 TEST(KeepAlive, TheClientsVersionAndConnectionHeaderAreHonoured) {
   EchoServer server;
   const struct {
     std::string request;
     bool kept;
+    std::string said;
   } cases[] = {
-      {Get("/"), true},
-      {Get("/", "1.1", "Connection: close\r\n"), false},
-      {Get("/", "1.1", "Connection: upgrade, Close\r\n"), false},
-      {Get("/", "1.0"), false},
-      {Get("/", "1.0", "Connection: keep-alive\r\n"), true},
+      {Get("/"), true, ""},
+      {Get("/", "1.1", "Connection: close\r\n"), false, "close"},
+      {Get("/", "1.1", "Connection: upgrade, Close\r\n"), false, "close"},
+      {Get("/", "1.0"), false, "close"},
+      {Get("/", "1.0", "Connection: keep-alive\r\n"), true, "keep-alive"},
+      {Get("/", "1.0", "Connection: Keep-Alive\r\n"), true, "keep-alive"},
   };
-  for (const auto& [request, kept] : cases) {
+  for (const auto& [request, kept, said] : cases) {
     const RawConnection connection(server.Port());
     ASSERT_TRUE(connection.Send(request));
     const std::string answer = connection.ReceiveAnswer(3s);
     EXPECT_EQ(BodyOf(answer), "/") << request;
-    EXPECT_EQ(answer.find("Connection: close") == std::string::npos, kept) << request;
+    std::smatch connectionHeader;
+    std::regex_search(answer, connectionHeader, std::regex("\r\nConnection: ([^\r]*)\r\n", std::regex::icase));
+    EXPECT_EQ(connectionHeader.empty() ? "" : connectionHeader[1].str(), said) << request;
     EXPECT_EQ(connection.IsCut(500ms), !kept) << request;
   }
 }

@@ -97,6 +97,15 @@ bool HasBareLineFeed(std::string_view unparsed) {
   return false;
 }
 
+// Drops the empty lines that come before a request line, as a client may send one after a body; whether the request
+// has begun after them. A carriage return alone waits for what follows it.
+bool BeginsAfterEmptyLines(std::string& unparsed) {
+  size_t empty = 0;
+  while (unparsed.compare(empty, 2, "\r\n") == 0) empty += 2;
+  unparsed.erase(0, empty);
+  return !unparsed.empty() && unparsed != "\r";
+}
+
 bool AsksToContinue(const HttpRequest& request) {
   const auto isContinue = [](std::string_view item) {
     return std::ranges::equal(item, std::string_view("100-continue"),
@@ -107,13 +116,17 @@ bool AsksToContinue(const HttpRequest& request) {
 
 HttpResponse RefusalOf(Status status, const std::string& reason) { return Refusal(status, reason).Response(); }
 
-// The status line and the headers of an answer, as they go out.
-std::string WireHeadOf(const HttpResponse& reply, bool closing) {
+// The status line and the headers of an answer, as they go out. A kept connection is HTTP/1.0's only when it says so.
+std::string WireHeadOf(const HttpResponse& reply, bool closing, int version) {
   http::response_header<> head;
   head.version(11);
   head.result(static_cast<unsigned>(reply.status));
   head.set(http::field::content_type, reply.contentType);
-  if (closing) head.set(http::field::connection, "close");
+  if (closing) {
+    head.set(http::field::connection, "close");
+  } else if (version < 11) {
+    head.set(http::field::connection, "keep-alive");
+  }
   for (const auto& [name, value] : reply.headers) head.set(name, value);
   head.set(http::field::content_length, std::to_string(reply.body.size()));
   std::ostringstream text;
@@ -322,10 +335,10 @@ class Session : public std::enable_shared_from_this<Session> {
     // descriptors run short; the proxy in front, all of whose connections are of one address, reuses them at any
     // moment.
     if (!seat && phase != Phase::Idle) seatless = begun + kWaitWithoutSeat;
-    if (!unparsed.empty()) Began();
+    if (BeginsAfterEmptyLines(unparsed)) Began();
     Arm();
     while (true) {
-      if (!unparsed.empty()) {
+      if (received && !unparsed.empty()) {
         if (const std::optional<Read> read = co_await Parse()) co_return *read;
       }
       if (phase == Phase::Head && HasBareLineFeed(unparsed))
@@ -336,8 +349,8 @@ class Session : public std::enable_shared_from_this<Session> {
       // Closed or reset: there is nobody to answer.
       if (error) co_return Read::Gone;
       moved += size;
-      if (!received) Began();
       unparsed.append(chunk.data(), size);
+      if (!received && BeginsAfterEmptyLines(unparsed)) Began();
     }
   }
 
@@ -383,6 +396,7 @@ class Session : public std::enable_shared_from_this<Session> {
     try {
       CheckHeadLines(head);
       CheckFraming(request.headers);
+      CheckHost(request.headers, parser->Version());
       std::optional<std::string> target = OriginFormOf(request.target);
       if (!target) throw Refusal("The request's target is neither a path nor an address");
       request.target = std::move(*target);
@@ -506,7 +520,7 @@ class Session : public std::enable_shared_from_this<Session> {
   asio::awaitable<bool> Deliver() {
     const HttpResponse& answer = *reply;
     closing = !persistent || !parser->is_done() || sessions.Stopping();
-    const std::string wireHead = WireHeadOf(answer, closing);
+    const std::string wireHead = WireHeadOf(answer, closing, parser->Version());
     const std::string_view wireBody =
         parser->Request().method == "HEAD" ? std::string_view() : std::string_view(answer.body);
     const size_t total = wireHead.size() + wireBody.size();

@@ -147,4 +147,10 @@ void CheckFraming(const HttpFields& headers) {
   if (length > kMaxBodyBytes) throw Refusal(Status::TooLarge, "The body is larger than 1 MiB");
 }
 
+void CheckHost(const HttpFields& headers, int version) {
+  const auto hosts = std::ranges::count_if(headers, [](const auto& field) { return SameLetters(field.first, "Host"); });
+  if (hosts == 0 && version >= 11) throw Refusal("The request names no Host");
+  if (hosts > 1) throw Refusal("The request names more than one Host");
+}
+
 }  // namespace backend

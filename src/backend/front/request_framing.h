@@ -14,6 +14,10 @@ namespace backend {
 // may hold, so that it is answered before any of that is sent.
 void CheckFraming(const HttpFields& headers);
 
+// Throws a Refusal for a request of HTTP/1.1 (11) or later without a Host header, or for any with more than one, which
+// would leave it unclear whom it is for.
+void CheckHost(const HttpFields& headers, int version);
+
 // Throws a Refusal for a head (the request line and the header lines, as they came) with a header line folded onto
 // the line before, which a proxy in front might read otherwise.
 void CheckHeadLines(std::string_view head);

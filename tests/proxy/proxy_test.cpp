@@ -420,6 +420,27 @@ TEST_F(Proxy, HeadersPassAsFarAsTheServerTakesThem) {
     EXPECT_EQ(proxied->status == 200, taken) << size << ' ' << proxied->status;
     EXPECT_EQ(alone->status == 200, taken) << size << ' ' << alone->status;
   }
+  // Past 32 KiB in lines that nginx takes, the head is the server's to refuse.
+  httplib::Headers many;
+  for (int n = 0; n < 40; ++n) many.emplace(fmt::format("X-Many-{}", n), std::string(1'000, 'a'));
+  const httplib::Result proxied = client->Get("/probe", many);
+  const httplib::Result alone = direct.Get("/probe", many);
+  ASSERT_TRUE(proxied && alone);
+  EXPECT_EQ(proxied->status, 431);
+  EXPECT_EQ(alone->status, 431);
+}
+
+// A client that sends its requests at once on one connection, as one that pipelines does: nginx holds the heads that
+// wait behind the one it reads, past 32 KB of them.
+TEST_F(Proxy, PipelinedHeadsPast32KBAreAllServed) {
+  const RawConnection connection(nginx->plainPort, "127.4.2.1");
+  const std::string head = "GET /probe HTTP/1.1\r\nHost: x\r\nX-Padding: " + std::string(560, 'a') + "\r\n\r\n";
+  std::string heads;
+  for (int n = 0; n < 306; ++n) heads += head;
+  std::jthread sender([&] { EXPECT_TRUE(connection.Send(heads)); });
+  std::map<int, int> statuses;
+  for (int n = 0; n < 306; ++n) ++statuses[StatusOf(connection.ReceiveAnswer(5s))];
+  EXPECT_EQ(statuses, (std::map<int, int>{{200, 306}}));
 }
 
 // The shipped set-up: nginx talks to the server over a socket of the file system, which only the server's group may

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,10 @@
 #include <optional>
 #include <string_view>
 #include <thread>
+
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include "backend/fixture.h"
 #include "backend/front/connection_policy.h"
@@ -928,6 +933,60 @@ TEST(SlowClients, LargeAnswersReadAtFullSpeedAreNeverCut) {
   clients.clear();
   EXPECT_EQ(whole, 128);
   EXPECT_EQ(cut, 0);
+}
+
+// Of the heap, what allocations hold now: not what the process keeps of memory freed, which it may reuse without
+// giving it back.
+size_t HeapInUse() {
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+// 64 clients of 32 addresses, each sending a body of 900 KB at once and then reading its answer at 2 KiB/s, so that
+// the answers wait together: a body is let go of once its request is handled, not held through its answer.
+TEST_F(HostileClient, BodiesAreLetGoOfWhileTheirAnswersWait) {
+  const SocketServer server(*router);
+  const User owner = client.SignUp();
+  const std::string path = "Users/" + owner.id;
+  // An answer of 32 KB, more than a reader's buffer takes, and less than one that keeps its handler's place.
+  ASSERT_EQ(client.Commit(owner, {Set(path, {{"data", Text(std::string(32'000, 'a'))}})}).status, 200);
+  const std::string body = Json{{"documents", {kNames + path}}}.dump() + std::string(900'000, ' ');
+  const std::string request = fmt::format(
+      "POST {}:batchGet HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\nContent-Type: application/json\r\n"
+      "Content-Length: {}\r\n\r\n{}",
+      kDocuments, owner.token, body.size(), body);
+  const size_t before = HeapInUse();
+  std::vector<std::unique_ptr<RawConnection>> readers;
+  for (int n = 0; n < 64; ++n)
+    readers.push_back(std::make_unique<RawConnection>(server.Port(), LoopbackAddress(n / 2).c_str(), 4096));
+  std::vector<std::jthread> reading;
+  std::atomic<int> begun = 0;
+  const Clock::time_point start = Clock::now();
+  for (const auto& reader : readers) {
+    reading.emplace_back([&reader = *reader, &request, &begun] {
+      reader.Send(request);
+      const Clock::time_point end = Clock::now() + 20s;
+      std::string first;
+      while ((first = reader.ReceiveAnswerAt(2 << 10, 100ms)).empty() && Clock::now() < end) {
+      }
+      begun += !first.empty();
+      reader.ReceiveAnswerAt(2 << 10, 12s);
+    });
+  }
+  // Each answer handled and begun, and waiting for its reader, which takes 10 s to be given up on.
+  for (const Clock::time_point end = Clock::now() + 20s; begun < 64 && Clock::now() < end;)
+    std::this_thread::sleep_for(10ms);
+  ASSERT_EQ(begun, 64) << "answers begun";
+  const std::int64_t held = static_cast<std::int64_t>(HeapInUse()) - static_cast<std::int64_t>(before);
+  for (const auto& reader : readers) reader->StopReceiving();
+  fmt::print("64 answers waiting after {} ms, each after a body of 900 KB: {} MB more held than before\n",
+             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count(), held / 1'000'000);
+  // The bodies would be 58 MB.
+  EXPECT_LT(held, 29'000'000);
 }
 
 // Many requests with large bodies at once, from many addresses or from one, with the log on: what waits is bounded,

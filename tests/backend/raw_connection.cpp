@@ -114,10 +114,13 @@ std::string RawConnection::ReceiveAnswerAt(size_t bytesPerSecond, std::chrono::m
     // The rate counts from the first byte, not from the wait for it.
     if (taken == 0) start = Clock::now();
     taken += static_cast<size_t>(count);
-    if (bytesPerSecond > 0)
+    if (bytesPerSecond > 0) {
       std::this_thread::sleep_until(std::min<Clock::time_point>(
           deadline,
           start + std::chrono::duration_cast<Clock::duration>(taken * std::chrono::microseconds(1s) / bytesPerSecond)));
+      // Past its time it would take what has come at once.
+      if (Clock::now() >= deadline) break;
+    }
   }
   const size_t whole = WholeAnswer(ahead);
   std::string answer = whole == 0 ? std::move(ahead) : ahead.substr(0, whole);

@@ -30,6 +30,11 @@ std::string BodyOf(std::string_view answer) {
   return end == std::string_view::npos ? std::string() : std::string(answer.substr(end + 4));
 }
 
+// The head of a request whose body has that many bytes, which asks to be invited to send it.
+std::string Announcing(size_t bytes) {
+  return fmt::format("POST /body HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n", bytes);
+}
+
 // Answers each request with its target, after a pause that a query "?pause=N" gives in milliseconds, and keeps what
 // the log is told.
 class EchoServer {
@@ -286,7 +291,8 @@ TEST(Shutdown, AnswersTheRequestsUnderWayAndClosesIdleConnections) {
 }
 
 // A request waits at most 30 s for one of its address's turns, which are then as free as before: an address whose
-// requests gave up waiting is served at once afterwards.
+// requests gave up waiting is served at once afterwards. The bodies of those given up on, 8 MB, are given back as they
+// are refused, so that a body of 1 MB more from the same address is taken while their connections wait for the next.
 TEST(Turns, RequestsThatGaveUpWaitingLeaveTheirAddressServedAtOnce) {
   std::promise<void> release;
   const std::shared_future<void> released = release.get_future().share();
@@ -300,10 +306,13 @@ TEST(Turns, RequestsThatGaveUpWaitingLeaveTheirAddressServedAtOnce) {
     held.back()->Send(Get("/held"));
   }
   std::this_thread::sleep_for(200ms);
+  const std::string body(1'000'000, 'b');
   std::vector<std::unique_ptr<RawConnection>> waiting;
-  for (int n = 0; n < 2; ++n) {
+  for (int n = 0; n < 8; ++n) {
     waiting.push_back(std::make_unique<RawConnection>(server.Port(), "127.0.0.4"));
-    waiting.back()->Send(Get("/waiting"));
+    ASSERT_TRUE(waiting.back()->Send(Announcing(body.size())));
+    ASSERT_EQ(StatusOf(waiting.back()->ReceiveAnswer(5s)), 100);
+    ASSERT_TRUE(waiting.back()->Send(body));
   }
   const Clock::time_point sent = Clock::now();
   for (const auto& connection : waiting) EXPECT_EQ(StatusOf(connection->ReceiveAnswer(40s)), 429);
@@ -317,6 +326,8 @@ TEST(Turns, RequestsThatGaveUpWaitingLeaveTheirAddressServedAtOnce) {
   later.Send(Get("/later"));
   EXPECT_EQ(StatusOf(later.ReceiveAnswer(3s)), 200);
   EXPECT_LT(Clock::now() - asked, 1s);
+  ASSERT_TRUE(later.Send(Announcing(body.size())));
+  EXPECT_EQ(StatusOf(later.ReceiveAnswer(3s)), 100);
 }
 
 // While the answers of an address that wait to be taken come to 8 MiB, none of its requests goes to a handler; once its
@@ -337,6 +348,37 @@ TEST(Turns, AnAddressWhoseAnswersWaitIsHandledOnceItsClientTakesThem) {
   EXPECT_EQ(handled, 0);
   EXPECT_EQ(BodyOf(unread.ReceiveAnswer(5s)).size(), size_t{8 << 20});
   EXPECT_EQ(BodyOf(next.ReceiveAnswer(2s)), "/next");
+}
+
+// Bodies of one address may come to 8 MiB at once. One refused, past that bound or for being sent too slowly, holds
+// nothing from its refusal on, though its connection waits a second for the rest of it: the next body of the address
+// is taken at once.
+TEST(RequestBytes, ARefusedBodyIsGivenBackAtItsRefusal) {
+  EchoServer server;
+  std::vector<std::unique_ptr<RawConnection>> holding;
+  for (int n = 0; n < 8; ++n) {
+    holding.push_back(std::make_unique<RawConnection>(server.Port(), "127.0.0.6"));
+    ASSERT_TRUE(holding.back()->Send(Announcing(1'000'000)));
+    ASSERT_EQ(StatusOf(holding.back()->ReceiveAnswer(5s)), 100);
+  }
+  const RawConnection past(server.Port(), "127.0.0.6");
+  ASSERT_TRUE(past.Send(Announcing(1'000'000)));
+  EXPECT_EQ(StatusOf(past.ReceiveAnswer(5s)), 429);
+  const RawConnection next(server.Port(), "127.0.0.6");
+  ASSERT_TRUE(next.Send(Announcing(300'000)));
+  EXPECT_EQ(StatusOf(next.ReceiveAnswer(5s)), 100);
+  ASSERT_TRUE(next.Send(std::string(300'000, 'b')));
+  EXPECT_EQ(StatusOf(next.ReceiveAnswer(5s)), 200);
+
+  // The eight send nothing more, and are refused once their first seconds are up.
+  for (const auto& connection : holding) {
+    const std::string answer = connection->ReceiveAnswer(15s);
+    EXPECT_EQ(StatusOf(answer), 400);
+    EXPECT_NE(answer.find("The body took too long to arrive"), std::string::npos) << answer;
+  }
+  const RawConnection after(server.Port(), "127.0.0.6");
+  ASSERT_TRUE(after.Send(Announcing(1'000'000)));
+  EXPECT_EQ(StatusOf(after.ReceiveAnswer(5s)), 100);
 }
 
 // Each phase has its time, whatever the rate: a body sent steadily at 2 KiB/s is refused when the request's 10 s are

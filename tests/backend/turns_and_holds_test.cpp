@@ -55,16 +55,28 @@ TEST(TurnsAndHolds, ATurnGivenUpWhileWaitedForLeavesItsPlaceToTheNext) {
   EXPECT_EQ(*again1.woken + *again2.woken, 0);
 }
 
-// A group's request bodies may come to 8 MiB, and all groups' to 256 MiB; answers are bounded alike.
+// A group's request bodies may come to 8 MiB, and all groups' to 256 MiB; answers are bounded alike. A request's
+// hold refused keeps what it held, and nothing is counted of what was refused; an answer's counts all the same.
 TEST(TurnsAndHolds, AResizeTellsWhetherItIsPastItsGroupsBoundOrPastAll) {
-  for (const Kind kind : {Kind::Requests, Kind::Answers}) {
+  const struct {
+    Kind kind;
+    size_t heldPastGroup;
+    size_t heldPastAll;
+  } cases[] = {{Kind::Requests, 8 * kMiB, 256 * kMiB}, {Kind::Answers, 8 * kMiB + 1, 256 * kMiB + 1}};
+  for (const auto& [kind, heldPastGroup, heldPastAll] : cases) {
     SCOPED_TRACE(static_cast<int>(kind));
     TurnsAndHolds turns;
     Hold hold(turns, kind, "crowd");
     EXPECT_EQ(hold.Resize(8 * kMiB), Bound::Within);
-    EXPECT_EQ(Hold(turns, kind, "crowd").Resize(1), Bound::PastGroup);
+    {
+      Hold more(turns, kind, "crowd");
+      EXPECT_EQ(more.Resize(1), Bound::PastGroup);
+      EXPECT_EQ(turns.Held(kind, "crowd"), heldPastGroup);
+    }
     EXPECT_EQ(hold.Resize(8 * kMiB + 1), Bound::PastGroup);
+    EXPECT_EQ(turns.Held(kind, "crowd"), heldPastGroup);
     EXPECT_EQ(hold.Resize(4 * kMiB), Bound::Within);
+    EXPECT_EQ(turns.Held(kind, "crowd"), 4 * kMiB);
 
     std::vector<Hold> others;
     for (int n = 0; n < 31; ++n) {
@@ -73,9 +85,17 @@ TEST(TurnsAndHolds, AResizeTellsWhetherItIsPastItsGroupsBoundOrPastAll) {
     }
     EXPECT_EQ(hold.Resize(8 * kMiB), Bound::Within);
     EXPECT_EQ(turns.HeldInAll(kind), 256 * kMiB);
-    EXPECT_EQ(Hold(turns, kind, "newcomer").Resize(1), Bound::PastAll);
+    {
+      Hold newcomer(turns, kind, "newcomer");
+      EXPECT_EQ(newcomer.Resize(1), Bound::PastAll);
+      EXPECT_EQ(turns.HeldInAll(kind), heldPastAll);
+    }
     // Past its group's bound is said before past all.
     EXPECT_EQ(hold.Resize(8 * kMiB + 1), Bound::PastGroup);
+    // Fewer bytes are always taken back.
+    EXPECT_EQ(hold.Resize(0), Bound::Within);
+    others.clear();
+    EXPECT_EQ(turns.HeldInAll(kind), 0u);
   }
 }
 

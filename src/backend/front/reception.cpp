@@ -424,7 +424,9 @@ class Session : public std::enable_shared_from_this<Session> {
 
   // A refusal if the request's body is past a bound.
   std::optional<HttpResponse> HoldRequest() {
-    switch (requestBytes.Resize(parser->Request().body.capacity())) {
+    // The parser makes room for an announced body only as its first bytes come.
+    const size_t announced = parser->content_length().value_or(0);
+    switch (requestBytes.Resize(std::max<size_t>(parser->Request().body.capacity(), announced))) {
       case TurnsAndHolds::Bound::Within:
         return std::nullopt;
       case TurnsAndHolds::Bound::PastGroup:
@@ -437,6 +439,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
   Read Refuse(HttpResponse response) {
     if (!headAt) headAt = Clock::now();
+    GiveBackRequest();
     reply = std::move(response);
     return Read::Refused;
   }
@@ -468,6 +471,7 @@ class Session : public std::enable_shared_from_this<Session> {
     while (!turn->Taken() && !timedOut) co_await Sleep();
     if (!turn->Taken()) {
       reply = TooManyOfAddress();
+      GiveBackRequest();
       co_return;
     }
     Disarm();
@@ -481,6 +485,13 @@ class Session : public std::enable_shared_from_this<Session> {
           });
         });
     while (!reply) co_await Sleep();
+    GiveBackRequest();
+  }
+
+  // A request that is refused, or has been handled, frees its body and gives back its bytes at once, rather than
+  // hold them while its answer is taken and its connection waits for the next.
+  void GiveBackRequest() {
+    std::string().swap(parser->Request().body);
     requestBytes = {};
   }
 

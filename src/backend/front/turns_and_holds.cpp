@@ -17,13 +17,24 @@ TurnsAndHolds::Bound TurnsAndHolds::Hold::Resize(size_t held) {
   std::unique_lock lock(stripe.mutex);
   auto& heldOf = stripe.heldOf[static_cast<size_t>(kind)];
   size_t& ofThisGroup = heldOf[group];
-  ofThisGroup = ofThisGroup - bytes + held;
+  std::atomic<size_t>& ofAll = turns->heldInAll[static_cast<size_t>(kind)];
   // Unsigned, so that a decrease wraps around to what it is.
-  const size_t allBefore = turns->heldInAll[static_cast<size_t>(kind)].fetch_add(held - bytes);
-  const size_t allAfter = allBefore + held - bytes;
+  const size_t change = held - bytes;
+  const size_t groupAfter = ofThisGroup + change;
+  size_t allBefore = ofAll.load();
+  Bound bound = Bound::Within;
+  do {
+    bound = groupAfter > ofGroup ? Bound::PastGroup : allBefore + change > inAll ? Bound::PastAll : Bound::Within;
+    // Nothing is counted of a request refused, whose bytes are not to be kept.
+    if (bound != Bound::Within && kind == Kind::Requests && held > bytes) {
+      if (ofThisGroup == 0) heldOf.erase(group);
+      return bound;
+    }
+  } while (!ofAll.compare_exchange_weak(allBefore, allBefore + change));
+  const size_t allAfter = allBefore + change;
   const bool fewer = held < bytes;
+  ofThisGroup = groupAfter;
   bytes = held;
-  const Bound bound = ofThisGroup > ofGroup ? Bound::PastGroup : allAfter > inAll ? Bound::PastAll : Bound::Within;
   if (ofThisGroup == 0) heldOf.erase(group);
   if (kind == Kind::Answers && fewer) {
     // Answers taken may let the group's requests, or everyone's, take their turns.

@@ -46,7 +46,9 @@ class TurnsAndHolds {
     }
     ~Hold() { Resize(0); }
 
-    // Holds that many bytes in place of those held so far; tells whether all that is held is within the bounds.
+    // Holds that many bytes in place of those held so far, and tells whether all that is held is within the bounds.
+    // More bytes of a request past a bound are refused: its hold keeps what it held, which the request is to give
+    // back as it is refused. An answer's, built already, are held all the same.
     Bound Resize(size_t held);
 
    private:

@@ -24,7 +24,7 @@ struct Waited {
   Waited(TurnsAndHolds& turns, const std::string& group)
       : woken(std::make_shared<int>(0)), turn(turns.WaitForTurn(group, [woken = woken] { ++*woken; })) {}
   std::shared_ptr<int> woken;
-  std::unique_ptr<TurnsAndHolds::Turn> turn;
+  TurnsAndHolds::Turn turn;
 };
 
 // Two of a group's requests take their turns at once; the next wait in their order, and one that gives up while it
@@ -46,7 +46,7 @@ TEST(TurnsAndHolds, ATurnGivenUpWhileWaitedForLeavesItsPlaceToTheNext) {
   EXPECT_TRUE(next.turn->Taken());
   EXPECT_EQ(*next.woken, 1);
   first.clear();
-  next.turn.reset();
+  next.turn = {};
   // Nothing of the group is left over: two are taken at once again.
   Waited again1(turns, "crowd");
   Waited again2(turns, "crowd");

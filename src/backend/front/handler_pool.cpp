@@ -23,25 +23,9 @@ HandlerPool::~HandlerPool() {
   for (std::thread& thread : threads) thread.join();
 }
 
-HandlerPool::InHand::InHand(InHand&& other) noexcept
-    : pool(std::exchange(other.pool, nullptr)), group(std::move(other.group)) {}
-
-HandlerPool::InHand& HandlerPool::InHand::operator=(InHand&& other) noexcept {
-  if (this != &other) {
-    GiveBack();
-    pool = std::exchange(other.pool, nullptr);
-    group = std::move(other.group);
-  }
-  return *this;
-}
-
-HandlerPool::InHand::~InHand() { GiveBack(); }
-
-void HandlerPool::InHand::GiveBack() {
-  if (!pool) return;
+void HandlerPool::Place::GiveBack() {
   const std::scoped_lock lock(pool->mutex);
   pool->queue.Done(group);
-  pool = nullptr;
 }
 
 HandlerPool::Sleeper::Sleeper() { sem_init(&handed, 0, 0); }
@@ -84,10 +68,7 @@ void HandlerPool::Work(Sleeper& self) {
     {
       std::unique_lock lock(mutex);
       // The place that the last job left, given back in the same hold of the lock as the next is taken.
-      if (place.pool) {
-        queue.Done(place.group);
-        place.pool = nullptr;
-      }
+      if (const std::optional<Place> left = place.Release()) queue.Done(left->group);
       next = queue.Pop();
       if (!next) {
         if (ending) return;
@@ -97,7 +78,7 @@ void HandlerPool::Work(Sleeper& self) {
         if (!next) return;
       }
     }
-    place = InHand(*this, std::move(next->first));
+    place = InHand(Place(*this, std::move(next->first)));
     next->second.job(place);
     next->second = {};
   }

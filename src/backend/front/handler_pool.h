@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "backend/base/fair_queue.h"
+#include "backend/base/guard.h"
 
 namespace backend {
 
@@ -21,25 +22,19 @@ namespace backend {
 // stay warm and the others sleep.
 class HandlerPool {
  public:
-  // A job's place among those of its group in hand, kept until it is given back: when the job ends, or later if the
-  // job keeps it, as a request whose answer is still on its way to the client does.
-  class InHand {
-   public:
-    InHand() = default;
-    InHand(InHand&& other) noexcept;
-    InHand& operator=(InHand&& other) noexcept;
-    InHand(const InHand&) = delete;
-    InHand& operator=(const InHand&) = delete;
-    ~InHand();
-
+  class Place {
    private:
     friend class HandlerPool;
-    InHand(HandlerPool& pool, std::string group) : pool(&pool), group(std::move(group)) {}
+    friend class Guard<Place>;
+    Place(HandlerPool& pool, std::string group) : pool(&pool), group(std::move(group)) {}
     void GiveBack();
 
-    HandlerPool* pool = nullptr;
+    HandlerPool* pool;
     std::string group;
   };
+  // A job's place among those of its group in hand, kept until it is given back: when the job ends, or later if the
+  // job keeps it, as a request whose answer is still on its way to the client does.
+  using InHand = Guard<Place>;
   // Given its place, which it may keep beyond its end. Kept places must be given back before the pool ends.
   using Job = std::function<void(InHand&)>;
   using Refusal = std::function<void()>;

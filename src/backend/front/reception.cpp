@@ -462,7 +462,7 @@ class Session : public std::enable_shared_from_this<Session> {
     Disarm();
     deadline = Clock::now() + kTimeForTurn;
     Arm();
-    const std::unique_ptr<TurnsAndHolds::Turn> turn =
+    const TurnsAndHolds::Turn turn =
         sessions.turns.WaitForTurn(clientGroup, [session = weak_from_this(), loop = socket.get_executor()] {
           asio::post(loop, [session] {
             if (const std::shared_ptr<Session> held = session.lock()) held->wake.cancel();

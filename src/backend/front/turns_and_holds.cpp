@@ -9,8 +9,8 @@ namespace backend {
 
 using namespace connection;
 
-TurnsAndHolds::Bound TurnsAndHolds::Hold::Resize(size_t held) {
-  if (!turns || (held == bytes && held == 0)) return Bound::Within;
+TurnsAndHolds::Bound TurnsAndHolds::Hold::Counted::Resize(size_t held) {
+  if (held == bytes && held == 0) return Bound::Within;
   const auto [ofGroup, inAll] = kind == Kind::Answers ? std::pair(kAnswerBytesPerAddress, kAnswerBytesInAll)
                                                       : std::pair(kRequestBytesPerAddress, kRequestBytesInAll);
   Stripe& stripe = turns->StripeOf(group);
@@ -48,10 +48,10 @@ TurnsAndHolds::Bound TurnsAndHolds::Hold::Resize(size_t held) {
   return bound;
 }
 
-std::unique_ptr<TurnsAndHolds::Turn> TurnsAndHolds::WaitForTurn(const std::string& group, std::function<void()> wake) {
+TurnsAndHolds::Turn TurnsAndHolds::WaitForTurn(const std::string& group, std::function<void()> wake) {
   auto waiter = std::make_shared<Waiter>();
   waiter->group = group;
-  auto turn = std::make_unique<Turn>(*this, waiter);
+  Turn turn(Waited(*this, waiter));
   Stripe& stripe = StripeOf(group);
   const std::scoped_lock lock(stripe.mutex);
   GroupTurns& turns = stripe.turnsOf[group];

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <utility>
 
+#include "backend/base/guard.h"
+
 namespace backend {
 
 // What the requests of each client address group take from the server, and all groups' together: the bytes of
@@ -28,37 +30,33 @@ class TurnsAndHolds {
   class Hold {
    public:
     Hold() = default;
-    Hold(TurnsAndHolds& turns, Kind kind, std::string group) : turns(&turns), kind(kind), group(std::move(group)) {}
-    Hold(Hold&& other) noexcept
-        : turns(std::exchange(other.turns, nullptr)),
-          kind(other.kind),
-          group(std::move(other.group)),
-          bytes(std::exchange(other.bytes, 0)) {}
-    Hold& operator=(Hold&& other) noexcept {
-      if (this != &other) {
-        Resize(0);
-        turns = std::exchange(other.turns, nullptr);
-        kind = other.kind;
-        group = std::move(other.group);
-        bytes = std::exchange(other.bytes, 0);
-      }
-      return *this;
-    }
-    ~Hold() { Resize(0); }
+    Hold(TurnsAndHolds& turns, Kind kind, std::string group) : counted(Counted(turns, kind, std::move(group))) {}
 
     // Holds that many bytes in place of those held so far, and tells whether all that is held is within the bounds.
     // More bytes of a request past a bound are refused: its hold keeps what it held, which the request is to give
     // back as it is refused. An answer's, built already, are held all the same.
-    Bound Resize(size_t held);
+    Bound Resize(size_t held) { return counted ? counted->Resize(held) : Bound::Within; }
 
    private:
-    TurnsAndHolds* turns = nullptr;
-    Kind kind = Kind::Requests;
-    std::string group;
-    size_t bytes = 0;
+    class Counted {
+     public:
+      Counted(TurnsAndHolds& turns, Kind kind, std::string group)
+          : turns(&turns), kind(kind), group(std::move(group)) {}
+      Bound Resize(size_t held);
+
+     private:
+      friend class Guard<Counted>;
+      void GiveBack() { Resize(0); }
+
+      TurnsAndHolds* turns;
+      Kind kind;
+      std::string group;
+      size_t bytes = 0;
+    };
+    Guard<Counted> counted;
   };
 
-  // One request's turn, waited for and then taken. Given back, or given up while still waited for, as it ends.
+  // One request's turn, waited for and then taken.
   struct Waiter {
     std::string group;
     // Set under the lock of the group's stripe.
@@ -66,22 +64,24 @@ class TurnsAndHolds {
     // Called under that lock once the turn is taken; it must only post.
     std::function<void()> wake;
   };
-  class Turn {
+  class Waited {
    public:
-    Turn(TurnsAndHolds& turns, std::shared_ptr<Waiter> waiter) : turns(turns), waiter(std::move(waiter)) {}
-    Turn(const Turn&) = delete;
-    Turn& operator=(const Turn&) = delete;
-    ~Turn() { turns.GiveBack(*waiter); }
-
     bool Taken() const { return waiter->granted; }
 
    private:
-    TurnsAndHolds& turns;
+    friend class TurnsAndHolds;
+    friend class Guard<Waited>;
+    Waited(TurnsAndHolds& turns, std::shared_ptr<Waiter> waiter) : turns(&turns), waiter(std::move(waiter)) {}
+    void GiveBack() { turns->GiveBack(*waiter); }
+
+    TurnsAndHolds* turns;
     std::shared_ptr<Waiter> waiter;
   };
+  // Given back, or given up while still waited for, as it ends.
+  using Turn = Guard<Waited>;
 
   // The wake is called, under the lock, once the turn is taken; it is not called for a turn taken at once.
-  std::unique_ptr<Turn> WaitForTurn(const std::string& group, std::function<void()> wake);
+  Turn WaitForTurn(const std::string& group, std::function<void()> wake);
 
   // What is held at this moment, of a group and of all.
   size_t Held(Kind kind, std::string_view group) const;

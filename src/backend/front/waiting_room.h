@@ -4,29 +4,26 @@
 #include <mutex>
 #include <string>
 
+#include "backend/base/guard.h"
+
 namespace backend {
 
 // Counts, for each address group, the connections that wait on their client with the whole time of a seat. A crowd of
 // slow connections from one address can then keep only so many for long.
 class WaitingRoom {
  public:
-  // Held while a connection waits. Without a seat, it may wait a little only.
-  class Seat {
-   public:
-    Seat() = default;
-    Seat(Seat&& other) noexcept;
-    Seat& operator=(Seat&& other) noexcept;
-    ~Seat();
-
-    explicit operator bool() const { return room != nullptr; }
-
+  class Place {
    private:
     friend class WaitingRoom;
-    Seat(WaitingRoom* room, std::string group) : room(room), group(std::move(group)) {}
+    friend class Guard<Place>;
+    Place(WaitingRoom& room, std::string group) : room(&room), group(std::move(group)) {}
+    void GiveBack() { room->Leave(group); }
 
-    WaitingRoom* room = nullptr;
+    WaitingRoom* room;
     std::string group;
   };
+  // Held while a connection waits. Without a seat, it may wait a little only.
+  using Seat = Guard<Place>;
 
   explicit WaitingRoom(int seatsPerGroup) : seatsPerGroup(seatsPerGroup) {}
 

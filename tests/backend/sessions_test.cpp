@@ -440,6 +440,41 @@ TEST(Deadlines, EachPhaseEndsOnTime) {
   discard.get();
 }
 
+// A fault that leaves a session, here of the request log, is logged and the connection reset at once, rather than left
+// open until its timer lets go of it; the server serves on.
+TEST(Faults, OneThatLeavesASessionIsLoggedAndItsConnectionClosed) {
+  std::mutex mutex;
+  std::condition_variable said;
+  std::vector<std::string> faults;
+  const SocketServer server(
+      [](const HttpRequest& request) { return HttpResponse{.contentType = "text/plain", .body = request.target}; },
+      "127.0.0.1", 0,
+      {.onServed =
+           [](const ServedRequest& served) {
+             if (served.path == "/fault") throw std::runtime_error("The line could not be made");
+           },
+       .onFault =
+           [&](std::string_view line) {
+             const std::scoped_lock lock(mutex);
+             faults.emplace_back(line);
+             said.notify_all();
+           }});
+  const RawConnection connection(server.Port());
+  ASSERT_TRUE(connection.Send(Get("/fault")));
+  EXPECT_EQ(BodyOf(connection.ReceiveAnswer(3s)), "/fault");
+  EXPECT_TRUE(connection.IsCut(1s));
+  {
+    std::unique_lock lock(mutex);
+    said.wait_for(lock, 5s, [&] { return !faults.empty(); });
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("127.0.0.1"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("The line could not be made"), std::string::npos) << faults[0];
+  }
+  const RawConnection next(server.Port());
+  ASSERT_TRUE(next.Send(Get("/next")));
+  EXPECT_EQ(BodyOf(next.ReceiveAnswer(3s)), "/next");
+}
+
 // 600 requests of 300 addresses while every handler sleeps: what the pool cannot queue is refused at once, with the
 // status that clients take as passing.
 TEST(Pool, RequestsPastItsQueueAreRefusedAtOnce) {

@@ -56,7 +56,8 @@ struct Front {
 };
 
 backend::SocketOptions OptionsOf(const Front& front, backend::LogWriter& log) {
-  backend::SocketOptions options{.trustedProxies = front.trustedProxies};
+  backend::SocketOptions options{.trustedProxies = front.trustedProxies,
+                                 .onFault = [&log](std::string_view line) { log.Write(line); }};
   if (!front.quiet) {
     // As each request ends, on a thread that serves connections: the line is made there, and only queued.
     options.onServed = [&log](const backend::ServedRequest& request) {

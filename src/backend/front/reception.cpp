@@ -184,7 +184,8 @@ void RaiseOpenFileLimit() {
 }
 
 struct Reception::Sessions {
-  Sessions(const std::string& host, int port, ClientAddresses addresses, Handler handler, Served served);
+  Sessions(const std::string& host, int port, ClientAddresses addresses, Handler handler, Served served,
+           Faulted faulted);
   Sessions(const Sessions&) = delete;
   Sessions& operator=(const Sessions&) = delete;
   ~Sessions();
@@ -215,6 +216,7 @@ struct Reception::Sessions {
   ClientAddresses addresses;
   Handler handler;
   Served served;
+  Faulted faulted;
   WaitingRoom room{kSeatsPerAddress};
   TurnsAndHolds turns;
 
@@ -283,7 +285,11 @@ class Session : public std::enable_shared_from_this<Session> {
   void Arrive() { listing.emplace(sessions, shared_from_this(), false); }
 
   void Start() {
-    asio::co_spawn(socket.get_executor(), [self = shared_from_this()] { return self->Run(); }, asio::detached);
+    asio::co_spawn(
+        socket.get_executor(), [self = shared_from_this()] { return self->Run(); },
+        [self = shared_from_this()](const std::exception_ptr& fault) {
+          if (fault) self->Fail(fault);
+        });
   }
 
   // Closes the connection, to make room for a newer one, or as the reception stops. On its loop.
@@ -617,12 +623,31 @@ class Session : public std::enable_shared_from_this<Session> {
     }
   }
 
+  // What left Run unanswered, as a fault of the log callback or memory running out: whatever the session was doing is
+  // given up, and the log says why.
+  void Fail(const std::exception_ptr& fault) {
+    std::string what = "unknown";
+    try {
+      std::rethrow_exception(fault);
+    } catch (const std::exception& error) {
+      what = error.what();
+    } catch (...) {
+    }
+    // A log that fails too must not take the loop with it.
+    try {
+      if (sessions.faulted) sessions.faulted(fmt::format("A connection of {} failed and is closed: {}", peer, what));
+    } catch (...) {
+    }
+    End(/*reset=*/true);
+  }
+
   // A connection given up on is reset, so that the kernel drops what it still holds of the answer.
   void End(bool reset) {
     ended = true;
     listing.reset();
     seat = {};
     inHand = {};
+    requestBytes = {};
     Disarm();
     timer.cancel();
     wake.cancel();
@@ -770,8 +795,11 @@ Reception::Sessions::Listing::~Listing() {
 }
 
 Reception::Sessions::Sessions(const std::string& host, int port, ClientAddresses addresses, Handler handler,
-                              Served served)
-    : addresses(std::move(addresses)), handler(std::move(handler)), served(std::move(served)) {
+                              Served served, Faulted faulted)
+    : addresses(std::move(addresses)),
+      handler(std::move(handler)),
+      served(std::move(served)),
+      faulted(std::move(faulted)) {
   const Stream::endpoint endpoint = EndpointOf(io, host, port);
   const std::optional<std::string> path = SocketPathOf(host);
   if (path) RemoveStaleSocket(*path);
@@ -876,8 +904,10 @@ void Reception::Sessions::Welcome(Stream::socket socket) {
   asio::post(session->Executor(), [session] { session->Start(); });
 }
 
-Reception::Reception(const std::string& host, int port, ClientAddresses addresses, Handler handler, Served served)
-    : sessions(std::make_unique<Sessions>(host, port, std::move(addresses), std::move(handler), std::move(served))) {}
+Reception::Reception(const std::string& host, int port, ClientAddresses addresses, Handler handler, Served served,
+                     Faulted faulted)
+    : sessions(std::make_unique<Sessions>(host, port, std::move(addresses), std::move(handler), std::move(served),
+                                          std::move(faulted))) {}
 
 Reception::~Reception() = default;
 

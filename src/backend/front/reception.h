@@ -36,10 +36,14 @@ class Reception {
   // Called on the connection's loop once for each answer sent or given up on, with the request without its body and
   // the answer (its body only for a refusal or a failure). It must not block.
   using Served = std::function<void(const HttpRequest&, const HttpResponse&, const Delivery&)>;
+  // Called on the connection's loop with a line for the server's log when a session fails where nothing answers for
+  // the fault, as when `served` throws; the connection is then reset. It must not block.
+  using Faulted = std::function<void(std::string_view)>;
 
   // Listens on the address; port 0 picks a free one. A host "unix:PATH" is a socket of the file system, of mode 660,
   // removed at the end. Throws std::runtime_error if the address cannot be had.
-  Reception(const std::string& host, int port, ClientAddresses addresses, Handler handler, Served served);
+  Reception(const std::string& host, int port, ClientAddresses addresses, Handler handler, Served served,
+            Faulted faulted);
   Reception(const Reception&) = delete;
   Reception& operator=(const Reception&) = delete;
   // Stops accepting, closes the connections that are idle or still wait for a head, and answers the requests under

@@ -37,13 +37,18 @@ Reception::Served LoggerOf(std::function<void(const ServedRequest&)> onServed) {
   };
 }
 
+Reception::Faulted FaultLogOf(std::function<void(std::string_view)> onFault) {
+  if (onFault) return onFault;
+  return [](std::string_view line) { fmt::print(stderr, "{}\n", line); };
+}
+
 }  // namespace
 
 struct SocketServer::Listener {
   Listener(SocketServer::Handler handler, const std::string& host, int wantedPort, SocketOptions options)
       : host(host),
         reception(host, wantedPort, ClientAddresses(options.trustedProxies), std::move(handler),
-                  LoggerOf(std::move(options.onServed))) {}
+                  LoggerOf(std::move(options.onServed)), FaultLogOf(std::move(options.onFault))) {}
 
   std::string host;
   Reception reception;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backend/http.h"
@@ -33,6 +34,9 @@ struct SocketOptions {
   std::vector<std::string> trustedProxies;
   // Called once for each answer sent or given up on, from a thread of the server's own; it must not block.
   std::function<void(const ServedRequest&)> onServed;
+  // Called with a line for the server's log when a connection fails where no answer can tell of it, from a thread of
+  // the server's own; it must not block. Standard error if not given.
+  std::function<void(std::string_view)> onFault;
 };
 
 // Serves HTTP on threads of its own from construction until destruction, which waits for the requests under way.

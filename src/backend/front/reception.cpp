@@ -14,6 +14,7 @@
 #include <boost/asio.hpp>
 #include <boost/asio/experimental/awaitable_operators.hpp>
 #include <boost/beast/http.hpp>
+#include <cassert>
 #include <cerrno>
 #include <filesystem>
 #include <future>
@@ -306,6 +307,88 @@ class Session : public std::enable_shared_from_this<Session> {
 
  private:
   enum class Read { Arrived, Refused, Gone };
+  // What a client's progress is: the bytes received of its request, or those of its answer that it has taken.
+  enum class Progress { Received, Taken };
+
+  // The times that a phase gives its client, from the guard's making to its end, so that no phase goes without its own
+  // nor keeps another's: its deadline, a sooner one while the connection has no seat, and a least rate. Once one is
+  // up, what the session waits for is interrupted, and the phase sees it `Up`. A phase may move them as it learns more,
+  // as a request does once its first byte comes.
+  class Deadline {
+   public:
+    Deadline(Session& session, Clock::time_point until) : session(session), until(until) {
+      // One phase at a time.
+      assert(!session.deadline);
+      session.deadline = this;
+      session.Arm(until);
+    }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+    // The timer is left to go off, and then finds no deadline, or the next phase's.
+    ~Deadline() { session.deadline = nullptr; }
+
+    bool Up() const { return up; }
+
+    void MoveTo(Clock::time_point time) {
+      until = time;
+      session.Arm(Due());
+    }
+
+    void WithoutSeatUntil(Clock::time_point time) {
+      seatless = time;
+      session.Arm(Due());
+    }
+
+    // Checked after the grace, then each second over the last `seconds`.
+    void HoldToRate(Progress measured, Clock::time_point now, Clock::duration grace = kTimeBeforeLeastRate,
+                    size_t seconds = 1) {
+      progress = measured;
+      lookBack = seconds;
+      marks.fill({now, session.ProgressOf(measured)});
+      rateCheck = now + grace;
+      session.Arm(Due());
+    }
+
+    Clock::time_point Due() const { return std::min({until, seatless, rateCheck}); }
+
+    // When the timer goes off; false once the time is up.
+    bool Check(Clock::time_point now) {
+      if (now >= std::min(until, seatless)) return Expire();
+      if (now >= rateCheck) {
+        const size_t made = session.ProgressOf(progress);
+        const Mark& since = marks[marks.size() - lookBack];
+        const auto interval = std::chrono::duration_cast<std::chrono::milliseconds>(now - since.at);
+        if ((made - std::min(made, since.progress)) * 1000 < kLeastBytesPerSecond * interval.count()) return Expire();
+        std::shift_left(marks.begin(), marks.end(), 1);
+        marks.back() = {now, made};
+        rateCheck = now + 1s;
+      }
+      return true;
+    }
+
+   private:
+    bool Expire() {
+      up = true;
+      return false;
+    }
+
+    Session& session;
+    Clock::time_point until;
+    Clock::time_point seatless = Clock::time_point::max();
+    Clock::time_point rateCheck = Clock::time_point::max();
+    // The progress at the rate's last checks, or at its start, the oldest first, and how many of them a check looks
+    // back. A request's is what has come since the last. An answer's, when it is not to be taken at once, is what the
+    // client has taken since the oldest: its kernel may take nothing for seconds while its reader empties a full
+    // buffer, or while the server waits to send again after a segment went unacknowledged, and then take a burst.
+    struct Mark {
+      Clock::time_point at;
+      size_t progress = 0;
+    };
+    Progress progress = Progress::Received;
+    std::array<Mark, kSecondsOfAnswerRate> marks;
+    size_t lookBack = 1;
+    bool up = false;
+  };
 
   asio::awaitable<void> Run() {
     seat = sessions.room.Enter(group);
@@ -335,47 +418,44 @@ class Session : public std::enable_shared_from_this<Session> {
     head.clear();
     persistent = false;
     received = false;
-    Disarm();
-    deadline = begun + kTimeToBeginRequest;
+    Deadline time(*this, begun + kTimeToBeginRequest);
     // A kept connection, which holds no seat, waits as long as a new one with a seat, and is the first to go if
     // descriptors run short; the proxy in front, all of whose connections are of one address, reuses them at any
     // moment.
-    if (!seat && phase != Phase::Idle) seatless = begun + kWaitWithoutSeat;
-    if (BeginsAfterEmptyLines(unparsed)) Began();
-    Arm();
+    if (!seat && phase != Phase::Idle) time.WithoutSeatUntil(begun + kWaitWithoutSeat);
+    if (BeginsAfterEmptyLines(unparsed)) Began(time);
     while (true) {
       if (received && !unparsed.empty()) {
-        if (const std::optional<Read> read = co_await Parse()) co_return *read;
+        if (const std::optional<Read> read = co_await Parse(time)) co_return *read;
       }
       if (phase == Phase::Head && HasBareLineFeed(unparsed))
         co_return Refuse(RefusalOf(Status::BadRequest, "A line of the head does not end with CR LF"));
-      if (timedOut || evicted) co_return Expired();
+      if (time.Up() || evicted) co_return Expired();
       const auto [error, size] = co_await socket.async_read_some(asio::buffer(chunk), as_tuple(use_awaitable));
-      if (timedOut || evicted) co_return Expired();
+      if (time.Up() || evicted) co_return Expired();
       // Closed or reset: there is nobody to answer.
       if (error) co_return Read::Gone;
       moved += size;
       unparsed.append(chunk.data(), size);
-      if (!received && BeginsAfterEmptyLines(unparsed)) Began();
+      if (!received && BeginsAfterEmptyLines(unparsed)) Began(time);
     }
   }
 
   // The first byte of a request has come.
-  void Began() {
+  void Began(Deadline& time) {
     received = true;
     if (phase == Phase::Idle) {
       listing.emplace(sessions, shared_from_this(), false);
       seat = sessions.room.Enter(group);
-      if (!seat) seatless = Clock::now() + kWaitWithoutSeat;
+      if (!seat) time.WithoutSeatUntil(Clock::now() + kWaitWithoutSeat);
     }
     phase = Phase::Head;
-    if (seat) deadline = begun + kTimeForRequest;
-    StartRate(Clock::now());
-    Arm();
+    if (seat) time.MoveTo(begun + kTimeForRequest);
+    time.HoldToRate(Progress::Received, Clock::now());
   }
 
   // Nothing once more is wanted.
-  asio::awaitable<std::optional<Read>> Parse() {
+  asio::awaitable<std::optional<Read>> Parse(Deadline& time) {
     while (!unparsed.empty()) {
       boost::beast::error_code error;
       const size_t used = parser->put(asio::buffer(unparsed), error);
@@ -384,7 +464,7 @@ class Session : public std::enable_shared_from_this<Session> {
       if (error == http::error::need_more) break;
       if (error) co_return Refuse(RequestParser::RefusalOf(error, head + unparsed));
       if (phase == Phase::Head && parser->is_header_done()) {
-        if (std::optional<HttpResponse> refusal = co_await HeadArrived()) co_return Refuse(std::move(*refusal));
+        if (std::optional<HttpResponse> refusal = co_await HeadArrived(time)) co_return Refuse(std::move(*refusal));
       } else if (phase == Phase::Body) {
         if (std::optional<HttpResponse> refusal = HoldRequest()) co_return Refuse(std::move(*refusal));
       }
@@ -395,7 +475,7 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   // A refusal, if the head is refused.
-  asio::awaitable<std::optional<HttpResponse>> HeadArrived() {
+  asio::awaitable<std::optional<HttpResponse>> HeadArrived(Deadline& time) {
     phase = Phase::Body;
     headAt = Clock::now();
     HttpRequest& request = parser->Request();
@@ -418,8 +498,7 @@ class Session : public std::enable_shared_from_this<Session> {
     if (std::optional<HttpResponse> refusal = HoldRequest()) co_return refusal;
     parser->eager(true);
     if (!parser->is_done()) {
-      StartRate(*headAt);
-      Arm();
+      time.HoldToRate(Progress::Received, *headAt);
       // Asked before the client sends a body that it announced, so that one which cannot be taken is not invited.
       // HTTP/1.0 knows no interim answer.
       if (AsksToContinue(request) && parser->Version() >= 11)
@@ -465,22 +544,22 @@ class Session : public std::enable_shared_from_this<Session> {
   asio::awaitable<void> Handle() {
     seat = {};
     listing.reset();
-    Disarm();
-    deadline = Clock::now() + kTimeForTurn;
-    Arm();
+    const Clock::time_point arrived = Clock::now();
     const TurnsAndHolds::Turn turn =
         sessions.turns.WaitForTurn(clientGroup, [session = weak_from_this(), loop = socket.get_executor()] {
           asio::post(loop, [session] {
             if (const std::shared_ptr<Session> held = session.lock()) held->wake.cancel();
           });
         });
-    while (!turn->Taken() && !timedOut) co_await Sleep();
+    if (!turn->Taken()) {
+      const Deadline time(*this, arrived + kTimeForTurn);
+      while (!turn->Taken() && !time.Up()) co_await Sleep();
+    }
     if (!turn->Taken()) {
       reply = TooManyOfAddress();
       GiveBackRequest();
       co_return;
     }
-    Disarm();
     sessions.pool.Add(
         clientGroup, [self = shared_from_this()](HandlerPool::InHand& place) { self->Work(place); },
         // Perhaps on another session's loop, when this request makes room for that one.
@@ -546,17 +625,14 @@ class Session : public std::enable_shared_from_this<Session> {
     if (!seat && within) seat = sessions.room.Enter(group);
     listing.emplace(sessions, shared_from_this(), false);
     const Clock::time_point now = Clock::now();
-    Disarm();
-    deadline = now + kTimeForAnswer;
     sent = 0;
-    taking = true;
+    Deadline time(*this, now + kTimeForAnswer);
     // Without a seat, or past the bounds, an answer must be taken from the first moments on.
     if (seat && within) {
-      StartRate(now, kTimeBeforeLeastRate, kSecondsOfAnswerRate);
+      time.HoldToRate(Progress::Taken, now, kTimeBeforeLeastRate, kSecondsOfAnswerRate);
     } else {
-      StartRate(now, kWaitWithoutSeat);
+      time.HoldToRate(Progress::Taken, now, kWaitWithoutSeat);
     }
-    Arm();
     // A small answer goes to the kernel at once, and its client may send its next request before this session looks
     // again: it must not find the last one still in hand.
     if (total <= kAnswerWrittenAtOnce) inHand = {};
@@ -571,7 +647,7 @@ class Session : public std::enable_shared_from_this<Session> {
       }
       const auto [error, size] = co_await socket.async_write_some(pieces, as_tuple(use_awaitable));
       sent += size;
-      given = !error && !timedOut && !evicted;
+      given = !error && !time.Up() && !evicted;
     }
     inHand = {};
     // The answer is the client's once it has taken it from the kernel, unless the rest of the request is discarded,
@@ -589,9 +665,8 @@ class Session : public std::enable_shared_from_this<Session> {
       } else {
         co_await wake.async_wait(as_tuple(use_awaitable));
       }
-      given = !timedOut && !evicted;
+      given = !time.Up() && !evicted;
     }
-    taking = false;
     Log(!given, given ? total : sent - std::min(sent, Unsent()), total);
     co_return given;
   }
@@ -612,11 +687,9 @@ class Session : public std::enable_shared_from_this<Session> {
   asio::awaitable<void> Discard() {
     boost::system::error_code ignored;
     socket.shutdown(Stream::socket::shutdown_send, ignored);
-    Disarm();
-    deadline = Clock::now() + kTimeToDiscard;
-    Arm();
+    const Deadline time(*this, Clock::now() + kTimeToDiscard);
     size_t discarded = unparsed.size();
-    while (discarded <= kMostDiscarded && !timedOut && !evicted) {
+    while (discarded <= kMostDiscarded && !time.Up() && !evicted) {
       const auto [error, size] = co_await socket.async_read_some(asio::buffer(chunk), as_tuple(use_awaitable));
       if (error) break;
       discarded += size;
@@ -648,7 +721,6 @@ class Session : public std::enable_shared_from_this<Session> {
     seat = {};
     inHand = {};
     requestBytes = {};
-    Disarm();
     timer.cancel();
     wake.cancel();
     boost::system::error_code ignored;
@@ -663,11 +735,10 @@ class Session : public std::enable_shared_from_this<Session> {
     wake.cancel();
   }
 
-  // The timer goes off at the first of the deadline, the end of a wait without a seat and the next check of the rate,
-  // or sooner: one set for an earlier time is left to go off, and TimeUp sets it again for what is due then. Each
-  // request moves the times later, so that it seldom needs to be set at all.
-  void Arm() {
-    const Clock::time_point due = std::min({deadline, seatless, rateCheck});
+  // The timer goes off at the phase's first due time, or sooner: one set for an earlier time is left to go off, and
+  // TimeUp sets it again for what is due then. Each request moves the times later, so that it seldom needs to be set
+  // at all.
+  void Arm(Clock::time_point due) {
     if (armedFor <= due) return;
     armedFor = due;
     timer.expires_at(due);
@@ -678,38 +749,16 @@ class Session : public std::enable_shared_from_this<Session> {
     });
   }
 
-  void Disarm() {
-    deadline = seatless = rateCheck = Clock::time_point::max();
-    timedOut = false;
-  }
-
   void TimeUp() {
-    const Clock::time_point now = Clock::now();
-    if (now >= std::min(deadline, seatless)) return Expire();
-    if (now >= rateCheck) {
-      // Of an answer, what the client has taken; of a request, what it has sent.
-      const size_t progress = taking ? sent - std::min(sent, Unsent()) : moved;
-      const Mark& since = marks[marks.size() - lookBack];
-      const auto interval = std::chrono::duration_cast<std::chrono::milliseconds>(now - since.at);
-      if ((progress - std::min(progress, since.progress)) * 1000 < kLeastBytesPerSecond * interval.count())
-        return Expire();
-      std::shift_left(marks.begin(), marks.end(), 1);
-      marks.back() = {now, progress};
-      rateCheck = now + 1s;
-    }
-    Arm();
-  }
-
-  void Expire() {
-    timedOut = true;
+    if (!deadline) return;
+    if (deadline->Check(Clock::now())) return Arm(deadline->Due());
     Interrupt();
   }
 
-  // Checked after the grace, then each second over the last `seconds`.
-  void StartRate(Clock::time_point now, Clock::duration grace = kTimeBeforeLeastRate, size_t seconds = 1) {
-    lookBack = seconds;
-    marks.fill({now, taking ? 0 : moved});
-    rateCheck = now + grace;
+  // Of an answer, what the client has taken; of a request, what it has sent.
+  size_t ProgressOf(Progress progress) {
+    if (progress == Progress::Received) return moved;
+    return sent == 0 ? 0 : sent - std::min(sent, Unsent());
   }
 
   // Hands the request log its line, once for each answer.
@@ -747,28 +796,15 @@ class Session : public std::enable_shared_from_this<Session> {
   // When the connection began to wait for the request: its acceptance, or the end of the answer before.
   Clock::time_point begun;
   std::optional<Clock::time_point> headAt;
-  Clock::time_point deadline = Clock::time_point::max();
-  Clock::time_point seatless = Clock::time_point::max();
-  Clock::time_point rateCheck = Clock::time_point::max();
-  // The progress at the rate's last checks, or at its start, the oldest first, and how many of them a check looks back.
-  // A request's is what has come since the last. An answer's, when it is not to be taken at once, is what the client
-  // has taken since the oldest: its kernel may take nothing for seconds while its reader empties a full buffer, or
-  // while the server waits to send again after a segment went unacknowledged, and then take a burst.
-  struct Mark {
-    Clock::time_point at;
-    size_t progress = 0;
-  };
-  std::array<Mark, kSecondsOfAnswerRate> marks;
-  size_t lookBack = 1;
+  // Of the phase under way, if it has one.
+  Deadline* deadline = nullptr;
   // When the timer is set to go off, if it is.
   Clock::time_point armedFor = Clock::time_point::max();
-  bool timedOut = false;
   bool evicted = false;
   bool ended = false;
   // Bytes received in all, and of the answer under way those sent.
   size_t moved = 0;
   size_t sent = 0;
-  bool taking = false;
 
   std::optional<RequestParser> parser;
   std::array<char, 4096> chunk{};

@@ -142,6 +142,35 @@ void RawConnection::StopReceiving() const {
   shutdown(descriptor, SHUT_RDWR);
 }
 
+namespace {
+
+// Of a socket's line of /proc/net/tcp, "address:port" in hexadecimal.
+int PortOf(const std::string& address) { return std::stoi(address.substr(address.find(':') + 1), nullptr, 16); }
+
+}  // namespace
+
+bool RawConnection::IsReadBy(int port) const {
+  sockaddr_in local{};
+  socklen_t size = sizeof local;
+  if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &size) != 0) return false;
+  const int ours = ntohs(local.sin_port);
+  std::ifstream table("/proc/net/tcp");
+  std::string line;
+  std::getline(table, line);
+  bool acknowledged = false;
+  bool read = false;
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot, from, to, state, queues;
+    fields >> slot >> from >> to >> state >> queues;
+    const size_t colon = queues.find(':');
+    if (PortOf(from) == ours && PortOf(to) == port)
+      acknowledged = std::stoul(queues.substr(0, colon), nullptr, 16) == 0;
+    if (PortOf(from) == port && PortOf(to) == ours) read = std::stoul(queues.substr(colon + 1), nullptr, 16) == 0;
+  }
+  return acknowledged && read;
+}
+
 int StatusOf(std::string_view reply) {
   constexpr std::string_view kStart = "HTTP/1.1 ";
   int status = 0;

@@ -31,6 +31,9 @@ class RawConnection {
   bool IsCut(std::chrono::milliseconds within) const;
   // Ends what another thread receives, within a slow reader's pause, as if the server had closed the connection.
   void StopReceiving() const;
+  // Whether the server on that port has read all that this connection sent: its kernel has acknowledged every byte,
+  // and none waits there for the server to read it.
+  bool IsReadBy(int port) const;
 
  private:
   int descriptor = -1;

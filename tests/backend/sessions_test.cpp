@@ -290,6 +290,49 @@ TEST(Shutdown, AnswersTheRequestsUnderWayAndClosesIdleConnections) {
   EXPECT_LT(Clock::now() - stopping, 1500ms);
 }
 
+// Stopping answers at once the requests that wait for their address's turn, 503, rather than after their turn or its
+// 30 s, and ends as soon as the requests in hand are answered.
+TEST(Shutdown, AnswersTheRequestsWaitingForTheirTurnAtOnce) {
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> holding = 0;
+  std::optional<SocketServer> server(std::in_place, [&](const HttpRequest& request) {
+    if (request.target == "/held") {
+      ++holding;
+      released.wait();
+    }
+    return HttpResponse{.contentType = "text/plain", .body = request.target};
+  });
+  const int port = server->Port();
+  std::vector<std::unique_ptr<RawConnection>> held;
+  for (int n = 0; n < 2; ++n) {
+    held.push_back(std::make_unique<RawConnection>(port, "127.0.0.7"));
+    ASSERT_TRUE(held.back()->Send(Get("/held")));
+  }
+  while (holding < 2) std::this_thread::sleep_for(10ms);
+  // With both of the address's turns taken, these wait for one once the server has read them.
+  std::vector<std::unique_ptr<RawConnection>> waiting;
+  for (int n = 0; n < 3; ++n) {
+    waiting.push_back(std::make_unique<RawConnection>(port, "127.0.0.7"));
+    ASSERT_TRUE(waiting.back()->Send(Get("/waiting")));
+  }
+  for (const auto& connection : waiting) {
+    while (!connection->IsReadBy(port)) std::this_thread::sleep_for(10ms);
+  }
+  std::thread stopper([&] { server.reset(); });
+  for (const auto& connection : waiting) {
+    const std::string answer = connection->ReceiveAnswer(3s);
+    EXPECT_EQ(StatusOf(answer), 503) << answer;
+    EXPECT_NE(answer.find("\"UNAVAILABLE\""), std::string::npos) << answer;
+    EXPECT_NE(answer.find("Connection: close"), std::string::npos) << answer;
+  }
+  const Clock::time_point releasing = Clock::now();
+  release.set_value();
+  for (const auto& connection : held) EXPECT_EQ(BodyOf(connection->ReceiveAnswer(3s)), "/held");
+  stopper.join();
+  EXPECT_LT(Clock::now() - releasing, 1s);
+}
+
 // A request waits at most 30 s for one of its address's turns, which are then as free as before: an address whose
 // requests gave up waiting is served at once afterwards. The bodies of those given up on, 8 MB, are given back as they
 // are refused, so that a body of 1 MB more from the same address is taken while their connections wait for the next.

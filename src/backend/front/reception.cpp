@@ -163,6 +163,8 @@ HttpResponse Busy() {
   return busy;
 }
 
+HttpResponse GoingDown() { return RefusalOf(Status::Unavailable, "The server is stopping"); }
+
 HttpResponse TooManyOfAddress() {
   return RefusalOf(Status::Exhausted, "Too many requests of this address are under way at once");
 }
@@ -197,11 +199,11 @@ struct Reception::Sessions {
   void Ended();
 
   // A session's place among the connections that wait on their clients, which make room for newer ones when
-  // descriptors run short: the idle ones first, then those in the middle of a request or an answer, the oldest first.
-  // Leaves its list as it ends.
+  // descriptors run short: the idle ones first, then those in the middle of a request or an answer, the oldest first;
+  // or among the requests that wait for their turn, which a stop answers at once. Leaves its list as it ends.
   class Listing {
    public:
-    Listing(Sessions& sessions, const std::shared_ptr<Session>& session, bool idle);
+    Listing(Sessions& sessions, const std::shared_ptr<Session>& session, std::list<Listing*>& into);
     Listing(const Listing&) = delete;
     Listing& operator=(const Listing&) = delete;
     ~Listing();
@@ -225,6 +227,7 @@ struct Reception::Sessions {
   std::mutex listed;
   std::list<Listing*> idle;
   std::list<Listing*> waiting;
+  std::list<Listing*> waitingForTurn;
   size_t live = 0;
   std::atomic<bool> stopping = false;
   std::promise<void> stopped;
@@ -283,7 +286,7 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   // Joins the connections that wait on their clients at once, before the next one is accepted and counts them.
-  void Arrive() { listing.emplace(sessions, shared_from_this(), false); }
+  void Arrive() { listing.emplace(sessions, shared_from_this(), sessions.waiting); }
 
   void Start() {
     asio::co_spawn(
@@ -304,6 +307,9 @@ class Session : public std::enable_shared_from_this<Session> {
   void EvictIfUnasked() {
     if (phase == Phase::Idle || (phase == Phase::Head && !received)) Evict();
   }
+
+  // Wakes a request that waits for its turn, which then sees the reception stopping. On its loop.
+  void CallOffTurn() { wake.cancel(); }
 
  private:
   enum class Read { Arrived, Refused, Gone };
@@ -445,7 +451,7 @@ class Session : public std::enable_shared_from_this<Session> {
   void Began(Deadline& time) {
     received = true;
     if (phase == Phase::Idle) {
-      listing.emplace(sessions, shared_from_this(), false);
+      listing.emplace(sessions, shared_from_this(), sessions.waiting);
       seat = sessions.room.Enter(group);
       if (!seat) time.WithoutSeatUntil(Clock::now() + kWaitWithoutSeat);
     }
@@ -552,11 +558,14 @@ class Session : public std::enable_shared_from_this<Session> {
           });
         });
     if (!turn->Taken()) {
+      // Listed before it looks, so that the reception, which sets this before it wakes those listed, misses none.
+      listing.emplace(sessions, shared_from_this(), sessions.waitingForTurn);
       const Deadline time(*this, arrived + kTimeForTurn);
-      while (!turn->Taken() && !time.Up()) co_await Sleep();
+      while (!turn->Taken() && !time.Up() && !sessions.Stopping()) co_await Sleep();
+      listing.reset();
     }
     if (!turn->Taken()) {
-      reply = TooManyOfAddress();
+      reply = sessions.Stopping() ? GoingDown() : TooManyOfAddress();
       GiveBackRequest();
       co_return;
     }
@@ -623,7 +632,7 @@ class Session : public std::enable_shared_from_this<Session> {
     TurnsAndHolds::Hold answerBytes(sessions.turns, TurnsAndHolds::Kind::Answers, clientGroup);
     const bool within = answerBytes.Resize(answer.body.size()) == TurnsAndHolds::Bound::Within;
     if (!seat && within) seat = sessions.room.Enter(group);
-    listing.emplace(sessions, shared_from_this(), false);
+    listing.emplace(sessions, shared_from_this(), sessions.waiting);
     const Clock::time_point now = Clock::now();
     sent = 0;
     Deadline time(*this, now + kTimeForAnswer);
@@ -678,7 +687,7 @@ class Session : public std::enable_shared_from_this<Session> {
     phase = Phase::Idle;
     begun = Clock::now();
     seat = {};
-    listing.emplace(sessions, shared_from_this(), true);
+    listing.emplace(sessions, shared_from_this(), sessions.idle);
     // Listed before it looks, so that the reception, which sets this before it closes those listed, misses none.
     if (sessions.Stopping()) Evict();
   }
@@ -819,10 +828,11 @@ class Session : public std::enable_shared_from_this<Session> {
 
 }  // namespace
 
-Reception::Sessions::Listing::Listing(Sessions& sessions, const std::shared_ptr<Session>& session, bool idle)
-    : sessions(sessions), list(idle ? &sessions.idle : &sessions.waiting), session(session) {
+Reception::Sessions::Listing::Listing(Sessions& sessions, const std::shared_ptr<Session>& session,
+                                      std::list<Listing*>& into)
+    : sessions(sessions), list(&into), session(session) {
   const std::scoped_lock lock(sessions.listed);
-  place = list->insert(list->end(), this);
+  place = into.insert(into.end(), this);
 }
 
 Reception::Sessions::Listing::~Listing() {
@@ -872,12 +882,17 @@ Reception::Sessions::~Sessions() {
     pause.cancel();
     const std::scoped_lock lock(listed);
     stopping = true;
-    // Those that are idle or have yet to send a request; the others are answered first.
+    // Those that are idle or have yet to send a request; the others are answered first, and those that wait for their
+    // turn at once, rather than after it or its time.
     for (const std::list<Listing*>* list : {&idle, &waiting}) {
       for (const Listing* listing : *list) {
         if (std::shared_ptr<Session> session = listing->session.lock())
           asio::post(session->Executor(), [session] { session->EvictIfUnasked(); });
       }
+    }
+    for (const Listing* listing : waitingForTurn) {
+      if (std::shared_ptr<Session> session = listing->session.lock())
+        asio::post(session->Executor(), [session] { session->CallOffTurn(); });
     }
     ++live;
     asio::post(io, [this] { Ended(); });

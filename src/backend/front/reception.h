@@ -46,8 +46,8 @@ class Reception {
             Faulted faulted);
   Reception(const Reception&) = delete;
   Reception& operator=(const Reception&) = delete;
-  // Stops accepting, closes the connections that are idle or still wait for a head, and answers the requests under
-  // way.
+  // Stops accepting, closes the connections that are idle or still wait for a head, answers the requests under way,
+  // and those still waiting for their turn at once, 503.
   ~Reception();
 
   int Port() const;

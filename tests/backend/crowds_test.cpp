@@ -197,10 +197,12 @@ class LogPipe {
 };
 
 // From 127.0.0.2, again and again: a read of its own document and a sign-up, each of which must be answered 200 within
-// a second. The server is to allow sign-ups without a limit by address.
+// a second. The server is to allow sign-ups without a limit by address. Its client waits longer than Stop ever allows
+// (10 s, five times that under a sanitizer), so that a slow answer shows as slow and not as a refusal.
 class Bystander {
  public:
-  explicit Bystander(const std::string& url) : client(Client::OverSocket(url, "127.0.0.2")), user(client.SignUp()) {
+  explicit Bystander(const std::string& url)
+      : client(Client::OverSocket(url, "127.0.0.2", 60s)), user(client.SignUp()) {
     EXPECT_EQ(client.Commit(user, {Set("Users/" + user.id, {{"name", Text("Ann")}})}).status, 200);
     thread = std::jthread([this](const std::stop_token& stop) {
       while (!stop.stop_requested()) {
@@ -217,8 +219,11 @@ class Bystander {
     });
   }
 
-  // Checks that it was served, each answer within that time (under a sanitizer, five times it), and says how.
+  // Checks that it was served, each answer within that time (under a sanitizer, five times it), and says how. It asks
+  // ten times at least, however soon a crowd that it began beside is gone.
   void Stop(std::string_view beside, Clock::duration within = 1s) {
+    for (const Clock::time_point end = Clock::now() + 60s; served + refused < 10 && Clock::now() < end;)
+      std::this_thread::sleep_for(10ms);
     thread.request_stop();
     thread.join();
     EXPECT_LT(slowest.load(), within * kSlowdown) << beside;
@@ -309,8 +314,12 @@ TEST(Crowds, LargeQueriesOf256AddressesLeaveABystanderServed) {
   fmt::print("The crowd: {}\n", crowd.Shown());
 }
 
-// A commit of 900 KB, as a player's largest save.
-Json LargeWrite(const User& user) { return Set("Users/" + user.id, {{"save", Text(std::string(900'000, 's'))}}); }
+// The body of a commit of 900 KB, as a player's largest save. Made before a crowd sends it: made by each of hundreds of
+// the test's threads at once, it took so much of the machine that the bystander's client, in the same process, sent
+// its request more than 2 s after it connected, and the server rightly closed a connection that had sent nothing.
+std::string LargeCommit(const User& user) {
+  return Json{{"writes", {Set("Users/" + user.id, {{"save", Text(std::string(900'000, 's'))}})}}}.dump();
+}
 
 // 192 addresses each sending two 900 KB commits at once, twice, with the request log on: what the log keeps of a
 // request holds none of its body, and the bodies are bounded by address and in all.
@@ -322,13 +331,18 @@ TEST(Crowds, LargeCommitsOf192AddressesWithTheLogOnKeepTheServerUnder1GB) {
   MemorySampler sampler(server.Pid());
   const Client signer = Client::OverSocket(server.Url(), "127.0.0.3");
   std::vector<User> users;
-  for (int address = 0; address < 192; ++address) users.push_back(signer.SignUp());
+  std::vector<std::string> commits;
+  for (int address = 0; address < 192; ++address) {
+    users.push_back(signer.SignUp());
+    commits.push_back(LargeCommit(users.back()));
+  }
   const Crowd crowd(
       384, [](int member) { return CrowdAddress(member / 2); },
       [&](const Client& member, int number) {
         const User& user = users[number / 2];
-        return std::vector{member.Commit(user, {LargeWrite(user)}).status,
-                           member.Commit(user, {LargeWrite(user)}).status};
+        const std::string& commit = commits[number / 2];
+        return std::vector{member.Post(kDocuments + ":commit", commit, user).status,
+                           member.Post(kDocuments + ":commit", commit, user).status};
       },
       server.Url());
   // Its sign-ups are writes, which take their turns with the crowd's.
@@ -350,9 +364,10 @@ TEST(Crowds, LargeRequestsOfOneAddressKeepTheServerUnder1GB) {
   const User user = client.SignUp();
   Bystander bystander(server.Url());
   MemorySampler sampler(server.Pid());
+  const std::string commit = LargeCommit(user);
   const Crowd crowd(
       800, [](int) { return "127.0.0.4"; },
-      [&](const Client& member, int) { return std::vector{member.Commit(user, {LargeWrite(user)}).status}; },
+      [&](const Client& member, int) { return std::vector{member.Post(kDocuments + ":commit", commit, user).status}; },
       server.Url());
   bystander.Stop("800 commits of 900 KB from one address", 10s);
   const std::int64_t most = sampler.CheckUnder1GB(server.Pid());

@@ -19,14 +19,18 @@ HttpFields HeadersOf(const User& user) {
 
 }  // namespace
 
-Client Client::OverSocket(const std::string& url, const std::string& from) {
+Client Client::OverSocket(const std::string& url, const std::string& from, seconds patience) {
   // The HTTP library writes without MSG_NOSIGNAL, so a body still being sent when the server has closed the
   // connection, as it does after refusing a request, would end the whole test with SIGPIPE rather than fail it.
   [[maybe_unused]] static const auto ignored = std::signal(SIGPIPE, SIG_IGN);
-  return Client([url, from](const HttpRequest& request) -> HttpResponse {
+  return Client([url, from, patience](const HttpRequest& request) -> HttpResponse {
     httplib::Client connection(url);
     connection.set_url_encode(false);
-    connection.set_read_timeout(60s);
+    connection.set_read_timeout(patience > 0s ? patience : 60s);
+    if (patience > 0s) {
+      connection.set_connection_timeout(patience);
+      connection.set_write_timeout(patience);
+    }
     if (!from.empty()) {
       connection.set_socket_options([from](socket_t socket) {
         sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};

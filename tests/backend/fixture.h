@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -47,8 +48,10 @@ struct User {
 class Client {
  public:
   explicit Client(std::function<HttpResponse(const HttpRequest&)> send) : send(std::move(send)) {}
-  // From an address of the loopback network, such as "127.0.0.3", if one is given.
-  static Client OverSocket(const std::string& url, const std::string& from = "");
+  // From an address of the loopback network, such as "127.0.0.3", if one is given. With a patience, it waits that long
+  // to connect, to send and to receive, where a test allows an answer more than the library's 5 s for sending.
+  static Client OverSocket(const std::string& url, const std::string& from = "",
+                           std::chrono::seconds patience = std::chrono::seconds(0));
 
   Reply Send(const HttpRequest& request) const;
   Reply Get(const std::string& target, const User& user = {}) const;

@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -114,6 +115,7 @@ std::string RawConnection::ReceiveAnswerAt(size_t bytesPerSecond, std::chrono::m
     // The rate counts from the first byte, not from the wait for it.
     if (taken == 0) start = Clock::now();
     taken += static_cast<size_t>(count);
+    received += static_cast<size_t>(count);
     if (bytesPerSecond > 0) {
       std::this_thread::sleep_until(std::min<Clock::time_point>(
           deadline,
@@ -169,6 +171,17 @@ bool RawConnection::IsReadBy(int port) const {
     if (PortOf(from) == port && PortOf(to) == ours) read = std::stoul(queues.substr(colon + 1), nullptr, 16) == 0;
   }
   return acknowledged && read;
+}
+
+bool RawConnection::IsEstablished() const {
+  tcp_info info{};
+  socklen_t size = sizeof info;
+  return getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 && info.tcpi_state == TCP_ESTABLISHED;
+}
+
+bool RawConnection::HasUnread() const {
+  int unread = 0;
+  return ioctl(descriptor, FIONREAD, &unread) == 0 && unread > 0;
 }
 
 int StatusOf(std::string_view reply) {

@@ -34,12 +34,21 @@ class RawConnection {
   // Whether the server on that port has read all that this connection sent: its kernel has acknowledged every byte,
   // and none waits there for the server to read it.
   bool IsReadBy(int port) const;
+  // The bytes taken so far by ReceiveAnswer and ReceiveAnswerAt, which another thread may ask while they receive.
+  size_t Received() const { return received; }
+  // Whether the kernel still has the connection established: not once the server has reset or closed it, though
+  // bytes that came before may still wait to be read.
+  bool IsEstablished() const;
+  // Whether bytes have come that nothing has read yet: once they have, this stays so until they are read, even after
+  // the server resets the connection.
+  bool HasUnread() const;
 
  private:
   int descriptor = -1;
   // Read past the last answer.
   mutable std::string ahead;
   mutable std::atomic<bool> stopped = false;
+  mutable std::atomic<size_t> received = 0;
 };
 
 // The clients of the server's sockets on that port that the kernel still holds bytes to send to, as "address:port" in

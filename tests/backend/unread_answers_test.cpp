@@ -4,9 +4,8 @@
 #include <chrono>
 #include <future>
 #include <memory>
-#include <set>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -22,6 +21,13 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+
+// Under a sanitizer the server runs several times slower.
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr int kSlowdown = 5;
+#else
+constexpr int kSlowdown = 1;
+#endif
 
 long long Milliseconds(Clock::duration duration) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
@@ -97,16 +103,17 @@ TEST_F(UnreadAnswers, OfManyAddressesLeaveABystanderServedAtOnce) {
     ASSERT_TRUE(crowd.back()->Send(request));
   }
   // Under way once the server has begun to send their answers, as many as the pool has threads. Some are given up on
-  // and reset while others begin, so every connection that the kernel was seen sending to counts. That takes 2 to 4 s,
-  // and over 30 s under a sanitizer.
-  std::set<std::string> begun;
+  // and reset while others begin, and a busy machine's look at the kernel's table of sockets can come too late for
+  // them: a connection counts once the first bytes of its answer have come, which its client keeps unread. That takes
+  // 2 to 4 s, and over 30 s under a sanitizer.
+  const auto begun = [&] {
+    return std::ranges::count_if(crowd, [](const auto& member) { return member->HasUnread(); });
+  };
   const Clock::time_point sent = Clock::now();
-  while (begun.size() < 128 && Clock::now() - sent < 60s) {
-    begun.merge(PeersSentTo(port));
-    std::this_thread::sleep_for(10ms);
-  }
-  ASSERT_GE(begun.size(), 128u) << "answers begun";
+  while (begun() < 128 && Clock::now() - sent < 60s) std::this_thread::sleep_for(10ms);
   const long long underWay = Milliseconds(Clock::now() - sent);
+  const auto answersBegun = begun();
+  ASSERT_GE(answersBegun, 128) << "answers begun";
 
   auto rounds = std::async(std::launch::async, [&] { return ThreeRounds(bystander, user); });
   // A server whose threads the crowd holds answers only once the crowd goes.
@@ -119,12 +126,12 @@ TEST_F(UnreadAnswers, OfManyAddressesLeaveABystanderServedAtOnce) {
   fmt::print(
       "140 unread answers of {} MB from 70 addresses, {} begun within {} ms; beside them {} of {} reads and "
       "sign-ups answered 200, the slowest in {} ms\n",
-      size / 1'000'000, begun.size(), underWay, served.ok, served.calls, Milliseconds(served.slowest));
+      size / 1'000'000, answersBegun, underWay, served.ok, served.calls, Milliseconds(served.slowest));
 }
 
-// A client of each of 60 addresses takes a 7 MB answer at 64 KiB/s, which keeps it in hand until its time is up, and so
-// holds answers past their bound in all. Then an address that has an answer in hand waits for its next request, and
-// must be served once the crowd's answers are gone, not only when its own is.
+// A client of each of 100 addresses takes a 7 MB answer at 64 KiB/s, which keeps it in hand until its time is up, and
+// so holds answers past their bound in all. Then an address that has an answer in hand waits for its next request, and
+// must be served once the others' answers are gone, not only when its own is.
 TEST_F(UnreadAnswers, PastTheirBoundInAllHoldAnAddressOnlyUntilTheyAreGone) {
   // Reads until it is cut or goes.
   struct Reader {
@@ -139,38 +146,69 @@ TEST_F(UnreadAnswers, PastTheirBoundInAllHoldAnAddressOnlyUntilTheyAreGone) {
       connection.StopReceiving();
       answer.wait();
     }
+    // Its answer has begun to come and the server has not cut it, though the reader may have yet to see that.
+    bool Holds() const { return connection.Received() > 0 && connection.IsEstablished() && !Ended(); }
+    bool Ended() const { return answer.wait_for(0s) == std::future_status::ready; }
+    // Whether it holds an answer that has at least that long left of the 10 s that an answer has to be taken, as
+    // seen from when its first bytes were.
+    bool Holds(Clock::duration left) {
+      if (!begun && connection.Received() > 0) begun = Clock::now();
+      return Holds() && Clock::now() - *begun < 10s - left;
+    }
+
     RawConnection connection;
     std::future<std::string> answer;
+    std::optional<Clock::time_point> begun;
   };
+  const auto addressOf = [](size_t member) { return fmt::format("127.8.0.{}", member + 1); };
+  const auto asked = [&](size_t member) { return std::make_unique<Reader>(port, addressOf(member).c_str(), request); };
   std::vector<std::unique_ptr<Reader>> crowd;
-  for (int member = 0; member < 60; ++member)
-    crowd.push_back(std::make_unique<Reader>(port, fmt::format("127.8.0.{}", member + 1).c_str(), request));
-  // 40 answers of 7 MB are past 256 MiB.
-  const Clock::time_point sent = Clock::now();
-  while (PeersSentTo(port).size() < 40 && Clock::now() - sent < 60s) std::this_thread::sleep_for(10ms);
-  ASSERT_GE(PeersSentTo(port).size(), 40u) << "answers begun";
-
-  // 127.9.0.1, as /proc/net/tcp writes it.
-  constexpr std::string_view kHolder = "0100097F:";
-  const Reader holder(port, "127.9.0.1", request);
-  const auto holds = [&] {
-    return std::ranges::any_of(PeersSentTo(port), [&](const std::string& peer) { return peer.starts_with(kHolder); });
+  for (size_t member = 0; member < 100; ++member) crowd.push_back(asked(member));
+  const auto pastTheBound = [&](Clock::duration left) {
+    const auto held =
+        std::ranges::count_if(crowd, [&](const std::unique_ptr<Reader>& reader) { return reader->Holds(left); });
+    return static_cast<size_t>(held) * size > 256 << 20;
   };
-  while (!holds() && Clock::now() - sent < 60s) std::this_thread::sleep_for(10ms);
-  ASSERT_TRUE(holds()) << "the holder's answer begun";
+  // The one whose answer came last, if it has the time left to see the others go.
+  const auto newest = [&] {
+    std::optional<size_t> found;
+    for (size_t member = 0; member < crowd.size(); ++member) {
+      if (crowd[member]->Holds(3s) && (!found || *crowd[member]->begun > *crowd[*found]->begun)) found = member;
+    }
+    return found;
+  };
+  // A busy machine may build the answers over longer than each has to be taken: they are looked at as their clients
+  // see them, and one cut before enough of the others have come asks again.
+  const Clock::time_point sent = Clock::now();
+  while (!(pastTheBound(1s) && newest()) && Clock::now() - sent < 60s) {
+    for (size_t member = 0; member < crowd.size(); ++member) {
+      if (crowd[member]->Ended()) crowd[member] = asked(member);
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+  ASSERT_TRUE(pastTheBound(1s) && newest()) << "answers in hand past 256 MiB";
 
-  const RawConnection next(port, "127.9.0.1");
+  const size_t holder = *newest();
+  const RawConnection next(port, addressOf(holder).c_str());
   ASSERT_TRUE(next.Send("GET /probe HTTP/1.1\r\nHost: x\r\n\r\n"));
-  ASSERT_EQ(next.ReceiveAnswer(500ms), "") << "answered while answers are past their bound in all";
-  const Clock::time_point crowdGone = Clock::now();
-  for (const std::unique_ptr<Reader>& reader : crowd) reader->connection.StopReceiving();
+  const std::string early = next.ReceiveAnswer(500ms);
+  ASSERT_TRUE(crowd[holder]->Holds() && pastTheBound(0s)) << "the answers in hand fell within their bound";
+  ASSERT_EQ(early, "") << "answered while answers are past their bound in all";
+  const Clock::time_point othersGone = Clock::now();
+  const std::unique_ptr<Reader> held = std::move(crowd[holder]);
+  for (const std::unique_ptr<Reader>& reader : crowd) {
+    if (reader) reader->connection.StopReceiving();
+  }
   crowd.clear();
-  const std::string answer = next.ReceiveAnswer(5s);
-  const long long waited = Milliseconds(Clock::now() - crowdGone);
+  const std::string answer = next.ReceiveAnswer(30s);
+  const long long waited = Milliseconds(Clock::now() - othersGone);
   EXPECT_EQ(StatusOf(answer), 200);
-  EXPECT_LT(waited, 2000);
-  fmt::print("with 60 answers of {} MB in hand, another request of an address with one waited {} ms after they went\n",
-             size / 1'000'000, waited);
+  EXPECT_TRUE(held->Holds()) << "answered only once its own answer was gone";
+  EXPECT_LT(waited, 2000 * kSlowdown);
+  fmt::print(
+      "with answers of {} MB in hand past their bound, another request of an address with one waited {} ms "
+      "after the others went\n",
+      size / 1'000'000, waited);
 }
 
 }  // namespace

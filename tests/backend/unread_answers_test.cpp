@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
-#include <tuple>
 #include <vector>
 
 #include "backend/fixture.h"
@@ -71,26 +72,20 @@ Served ThreeRounds(const Client& bystander, const User& user) {
   return served;
 }
 
-// A server, and the request for a 7 MB answer.
 class UnreadAnswers : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::tie(request, size) = SevenMegabyteRead(Client::OverSocket(url));
-    ASSERT_GT(size, 7'000'000u);
-  }
-
   const TemporaryFolder folder;
   const support::ServerProcess server{folder.Path(), {"--sign-ups-per-minute", "0"}};
   const std::string url = server.Url();
   const int port = std::stoi(url.substr(url.rfind(':') + 1));
-  std::string request;
-  size_t size = 0;
 };
 
 // 140 clients of 70 addresses, two of each, that ask for 7 MB and never read it. An answer is written by its session
 // as its client takes it; were each written whole on a thread of the pool, these would hold more than the pool's 128
 // threads, and nobody else would be served until they gave up.
 TEST_F(UnreadAnswers, OfManyAddressesLeaveABystanderServedAtOnce) {
+  const auto [request, size] = SevenMegabyteRead(Client::OverSocket(url));
+  ASSERT_GT(size, 7'000'000u);
   const Client bystander = Client::OverSocket(url, "127.0.0.2");
   const User user = bystander.SignUp();
   ASSERT_EQ(bystander.Commit(user, {Set("Users/" + user.id, {{"name", Text("Ann")}})}).status, 200);
@@ -133,6 +128,13 @@ TEST_F(UnreadAnswers, OfManyAddressesLeaveABystanderServedAtOnce) {
 // so holds answers past their bound in all. Then an address that has an answer in hand waits for its next request, and
 // must be served once the others' answers are gone, not only when its own is.
 TEST_F(UnreadAnswers, PastTheirBoundInAllHoldAnAddressOnlyUntilTheyAreGone) {
+  // A picture the host publishes, which the server reads from its file for each request: a 7 MB answer that costs it
+  // little to make, where a batchGet of as much is made on one of the database's few reading connections, so that a
+  // busy machine under a sanitizer made too few of them at a time to pass the bound in all within 60 s.
+  constexpr size_t kPictureSize = 7'000'000;
+  std::filesystem::create_directories(folder.Path() / "promotions");
+  std::ofstream(folder.Path() / "promotions/crowd.png", std::ios::binary) << std::string(kPictureSize, 'p');
+  const std::string picture = "GET /igp/pictures/crowd.png HTTP/1.1\r\nHost: x\r\n\r\n";
   // Reads until it is cut or goes.
   struct Reader {
     Reader(int port, const char* from, const std::string& request)
@@ -161,13 +163,13 @@ TEST_F(UnreadAnswers, PastTheirBoundInAllHoldAnAddressOnlyUntilTheyAreGone) {
     std::optional<Clock::time_point> begun;
   };
   const auto addressOf = [](size_t member) { return fmt::format("127.8.0.{}", member + 1); };
-  const auto asked = [&](size_t member) { return std::make_unique<Reader>(port, addressOf(member).c_str(), request); };
+  const auto asked = [&](size_t member) { return std::make_unique<Reader>(port, addressOf(member).c_str(), picture); };
   std::vector<std::unique_ptr<Reader>> crowd;
   for (size_t member = 0; member < 100; ++member) crowd.push_back(asked(member));
   const auto pastTheBound = [&](Clock::duration left) {
     const auto held =
         std::ranges::count_if(crowd, [&](const std::unique_ptr<Reader>& reader) { return reader->Holds(left); });
-    return static_cast<size_t>(held) * size > 256 << 20;
+    return static_cast<size_t>(held) * kPictureSize > 256 << 20;
   };
   // The one whose answer came last, if it has the time left to see the others go.
   const auto newest = [&] {
@@ -208,7 +210,7 @@ TEST_F(UnreadAnswers, PastTheirBoundInAllHoldAnAddressOnlyUntilTheyAreGone) {
   fmt::print(
       "with answers of {} MB in hand past their bound, another request of an address with one waited {} ms "
       "after the others went\n",
-      size / 1'000'000, waited);
+      kPictureSize / 1'000'000, waited);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ using testing::ElementsAre;
 using testing::MatchesRegex;
 using testing::Not;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 // The real boot scene, up to the door of the main one.
 class BootSceneTest : public support::DeviceTest {
@@ -105,7 +106,11 @@ TEST_F(BootSceneTest, AFirstLaunchWithoutANetworkWaitsAndGoesOnByItself) {
   Launch();
   EXPECT_TRUE(SaysThatItWaits());
   EXPECT_FALSE(Boots(30));
-  EXPECT_EQ(TakeErrors().size(), 2u) << "the tracking server and the remote configuration";
+  // Each names the address that it could not reach.
+  EXPECT_THAT(TakeErrors(),
+              UnorderedElementsAre("HTTP ERROR The network is down http://127.0.0.1:8890/tracking/openApp/",
+                                   "Fetching the remote configuration from http://127.0.0.1:8890/config failed: The "
+                                   "network is down"));
   SetNetworkUp(true);
   EXPECT_TRUE(Boots());
   EXPECT_EQ(BoundRecords(), kBoundRecords);

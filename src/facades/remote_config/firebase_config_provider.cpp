@@ -2,6 +2,7 @@
 
 #include "facades/firebase_manager.h"
 #include "platform/cloud/remote_values.h"
+#include "platform/settings.h"
 
 namespace korvel {
 namespace {
@@ -12,7 +13,8 @@ Task<> Fetch() {
   try {
     FirebaseManager::NotifyRemoteConfigFetchedCompleted(co_await RemoteValues::FetchAndActivate());
   } catch (const std::exception& error) {
-    LogError("Fetching the remote configuration failed: {}", error.what());
+    LogError("Fetching the remote configuration from {} failed: {}", platform::Settings::Ins().remoteConfigUrl,
+             error.what());
   }
 }
 

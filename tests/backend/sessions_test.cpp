@@ -440,11 +440,14 @@ TEST(Deadlines, EachPhaseEndsOnTime) {
   std::future<Clock::duration> body = std::async(std::launch::async, [&] {
     const RawConnection connection(server.Port());
     connection.Send("POST /body HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n");
+    // Paced by the clock in pieces of 512 bytes, so that a client thread woken late catches up rather than falls
+    // below the least rate of 1 KiB/s over a second.
     const Clock::time_point start = Clock::now();
     std::string answer;
-    while (answer.empty() && Clock::now() - start < 15s) {
-      connection.Send(std::string(1024, 'a'));
-      answer = connection.ReceiveAnswer(500ms);
+    for (int piece = 1; answer.empty() && Clock::now() - start < 15s; ++piece) {
+      connection.Send(std::string(512, 'a'));
+      answer = connection.ReceiveAnswer(std::chrono::ceil<std::chrono::milliseconds>(
+          std::max(start + piece * 250ms - Clock::now(), Clock::duration{})));
     }
     EXPECT_EQ(StatusOf(answer), 400) << answer;
     EXPECT_NE(answer.find("The body took too long to arrive"), std::string::npos) << answer;

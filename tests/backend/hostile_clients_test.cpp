@@ -256,9 +256,13 @@ class SilentCrowd {
   // Opens again each that the server has cut, for that long, as a client that means harm would.
   void KeepUpFor(Clock::duration time) {
     const Clock::time_point end = Clock::now() + time;
-    while (Clock::now() < end) {
+    KeepUpWhile([&] { return Clock::now() < end; });
+  }
+
+  void KeepUpWhile(const std::function<bool()>& going) {
+    while (going()) {
       for (Member& member : members) {
-        if (Clock::now() >= end) return;
+        if (!going()) return;
         if (member.connection && !member.connection->IsCut(0ms)) continue;
         member.connection.reset();
         member.connection = Connect(member.address);
@@ -450,6 +454,52 @@ TEST(SilentConnections, PastTheServersOpenFilesIdleConnectionsMakeRoomFirst) {
   std::this_thread::sleep_for(300ms);
   EXPECT_TRUE(idle.IsCut(0ms));
   EXPECT_GE(older.Open(), 135);
+}
+
+// Room is made from the address that holds the most connections: a flood of one address costs another address's
+// slow upload nothing, though the upload is older than every connection of the flood.
+TEST(SilentConnections, PastTheServersOpenFilesTheAddressWithMostMakesRoom) {
+  const TemporaryFolder folder;
+  const support::ServerProcess server(folder.Path());
+  const std::string url = server.Url();
+  const int port = std::stoi(url.substr(url.rfind(':') + 1));
+  // 80 of them for waiting connections.
+  const rlimit few{.rlim_cur = 160, .rlim_max = 160};
+  ASSERT_EQ(prlimit(server.Pid(), RLIMIT_NOFILE, &few, nullptr), 0);
+
+  // A sign-up whose body, padded with spaces, comes at 40 KB/s from the start until the flood is in, and then the rest
+  // at once.
+  const RawConnection upload(port, "127.0.0.7");
+  const std::string body = "{" + std::string(198'000, ' ') + "}";
+  const std::string head = fmt::format(
+      "POST /identitytoolkit.googleapis.com/v1/accounts:signUp?key=any HTTP/1.1\r\n"
+      "Host: x\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n",
+      body.size());
+  std::atomic<bool> floodIn = false;
+  std::atomic<bool> answered = false;
+  std::string reply;
+  std::thread uploader([&] {
+    const Clock::time_point start = Clock::now();
+    size_t sent = 0;
+    bool open = upload.Send(head);
+    for (; open && sent + 1'000 < body.size() && !floodIn; sent += 1'000) {
+      open = upload.Send(std::string_view(body).substr(sent, 1'000));
+      std::this_thread::sleep_until(start + (sent / 1'000 + 1) * 25ms);
+    }
+    // Past the server's own time for a request.
+    if (open && upload.Send(std::string_view(body).substr(sent))) reply = upload.ReceiveAnswer(30s);
+    answered = true;
+  });
+  // The upload is accepted, and so listed, before the flood comes.
+  AllAccepted(port);
+  SilentCrowd flood(port, 1, 300, 700);
+  AllAccepted(port);
+  // Its seats' 16 may wait up to 2 s.
+  EXPECT_TRUE(Await([&] { return flood.Open() <= 80; }, Clock::now() + 10s)) << flood.Open() << " of the flood open";
+  floodIn = true;
+  flood.KeepUpWhile([&] { return !answered; });
+  uploader.join();
+  EXPECT_EQ(StatusOf(reply), 200) << reply;
 }
 
 // Many calls of one kind at once, from threads of their own spread over a few addresses, each thread calling again

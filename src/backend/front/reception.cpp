@@ -16,14 +16,17 @@
 #include <boost/beast/http.hpp>
 #include <cassert>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <limits>
 #include <list>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
+#include <unordered_map>
 
 #include "backend/base/refusal.h"
 #include "backend/base/serving_group.h"
@@ -198,19 +201,51 @@ struct Reception::Sessions {
   // Counts a session's end, which counts down to the reception's own while it stops.
   void Ended();
 
-  // A session's place among the connections that wait on their clients, which make room for newer ones when
-  // descriptors run short: the idle ones first, then those in the middle of a request or an answer, the oldest first;
-  // or among the requests that wait for their turn, which a stop answers at once. Leaves its list as it ends.
+  // What a session waits for: its client, while idle or in the middle of a request or an answer; or its turn.
+  enum class Wait { Idle, OnClient, ForTurn };
+
+  class Listing;
+  struct Crowd;
+  // The crowd that makes room first: the one that holds the most connections, then one with an idle connection, then
+  // the one whose first is the oldest.
+  struct Before {
+    bool operator()(const Crowd* one, const Crowd* other) const;
+  };
+  // The connections of one address group that wait on their clients, each kind in the order listed.
+  struct Crowd {
+    size_t Size() const { return idle.size() + waiting.size(); }
+    // The one that makes room first: the idle one listed first, else the oldest of those in the middle of a request
+    // or an answer.
+    Listing* First() const { return idle.empty() ? waiting.front() : idle.front(); }
+
+    std::list<Listing*> idle;
+    std::list<Listing*> waiting;
+    std::set<const Crowd*, Before>::iterator rank;
+  };
+  using Crowds = std::unordered_map<std::string, Crowd>;
+
+  // A session's place among the connections of its address group that wait on their clients, which make room for
+  // newer ones when descriptors run short, so that a crowd of one address cannot cost another its request; or among
+  // the requests that wait for their turn, which a stop answers at once. Leaves its list as it ends, or as it makes
+  // room.
   class Listing {
    public:
-    Listing(Sessions& sessions, const std::shared_ptr<Session>& session, std::list<Listing*>& into);
+    Listing(Sessions& sessions, const std::shared_ptr<Session>& session, const std::string& group, Wait wait);
     Listing(const Listing&) = delete;
     Listing& operator=(const Listing&) = delete;
     ~Listing();
 
+    // With the lists' lock held, once.
+    void Leave();
+
     Sessions& sessions;
-    std::list<Listing*>* list;
+    // None once it has left.
+    std::list<Listing*>* list = nullptr;
     std::list<Listing*>::iterator place;
+    // Of a connection that waits on its client.
+    Crowds::value_type* crowd = nullptr;
+    // Its place among all listed, the first listed first.
+    uint64_t number = 0;
     std::weak_ptr<Session> session;
   };
 
@@ -225,8 +260,11 @@ struct Reception::Sessions {
 
   // Over the lists and the count of sessions, which the sessions share across the reception's threads.
   std::mutex listed;
-  std::list<Listing*> idle;
-  std::list<Listing*> waiting;
+  Crowds crowds;
+  std::set<const Crowd*, Before> order;
+  // Of all crowds.
+  size_t waitingOnClients = 0;
+  uint64_t listings = 0;
   std::list<Listing*> waitingForTurn;
   size_t live = 0;
   std::atomic<bool> stopping = false;
@@ -286,7 +324,7 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   // Joins the connections that wait on their clients at once, before the next one is accepted and counts them.
-  void Arrive() { listing.emplace(sessions, shared_from_this(), sessions.waiting); }
+  void Arrive() { listing.emplace(sessions, shared_from_this(), group, Sessions::Wait::OnClient); }
 
   void Start() {
     asio::co_spawn(
@@ -451,7 +489,7 @@ class Session : public std::enable_shared_from_this<Session> {
   void Began(Deadline& time) {
     received = true;
     if (phase == Phase::Idle) {
-      listing.emplace(sessions, shared_from_this(), sessions.waiting);
+      listing.emplace(sessions, shared_from_this(), group, Sessions::Wait::OnClient);
       seat = sessions.room.Enter(group);
       if (!seat) time.WithoutSeatUntil(Clock::now() + kWaitWithoutSeat);
     }
@@ -559,7 +597,7 @@ class Session : public std::enable_shared_from_this<Session> {
         });
     if (!turn->Taken()) {
       // Listed before it looks, so that the reception, which sets this before it wakes those listed, misses none.
-      listing.emplace(sessions, shared_from_this(), sessions.waitingForTurn);
+      listing.emplace(sessions, shared_from_this(), group, Sessions::Wait::ForTurn);
       const Deadline time(*this, arrived + kTimeForTurn);
       while (!turn->Taken() && !time.Up() && !sessions.Stopping()) co_await Sleep();
       listing.reset();
@@ -632,7 +670,7 @@ class Session : public std::enable_shared_from_this<Session> {
     TurnsAndHolds::Hold answerBytes(sessions.turns, TurnsAndHolds::Kind::Answers, clientGroup);
     const bool within = answerBytes.Resize(answer.body.size()) == TurnsAndHolds::Bound::Within;
     if (!seat && within) seat = sessions.room.Enter(group);
-    listing.emplace(sessions, shared_from_this(), sessions.waiting);
+    listing.emplace(sessions, shared_from_this(), group, Sessions::Wait::OnClient);
     const Clock::time_point now = Clock::now();
     sent = 0;
     Deadline time(*this, now + kTimeForAnswer);
@@ -687,7 +725,7 @@ class Session : public std::enable_shared_from_this<Session> {
     phase = Phase::Idle;
     begun = Clock::now();
     seat = {};
-    listing.emplace(sessions, shared_from_this(), sessions.idle);
+    listing.emplace(sessions, shared_from_this(), group, Sessions::Wait::Idle);
     // Listed before it looks, so that the reception, which sets this before it closes those listed, misses none.
     if (sessions.Stopping()) Evict();
   }
@@ -828,16 +866,54 @@ class Session : public std::enable_shared_from_this<Session> {
 
 }  // namespace
 
+bool Reception::Sessions::Before::operator()(const Crowd* one, const Crowd* other) const {
+  if (one->Size() != other->Size()) return one->Size() > other->Size();
+  if (one->idle.empty() != other->idle.empty()) return other->idle.empty();
+  return one->First()->number < other->First()->number;
+}
+
 Reception::Sessions::Listing::Listing(Sessions& sessions, const std::shared_ptr<Session>& session,
-                                      std::list<Listing*>& into)
-    : sessions(sessions), list(&into), session(session) {
+                                      const std::string& group, Wait wait)
+    : sessions(sessions), session(session) {
   const std::scoped_lock lock(sessions.listed);
-  place = into.insert(into.end(), this);
+  number = ++sessions.listings;
+  if (wait == Wait::ForTurn) {
+    list = &sessions.waitingForTurn;
+    place = list->insert(list->end(), this);
+    return;
+  }
+  const auto [entry, added] = sessions.crowds.try_emplace(group);
+  crowd = &*entry;
+  Crowd& mine = entry->second;
+  // Out of the order while what orders it changes; its node is put back.
+  auto node = added ? decltype(sessions.order)::node_type() : sessions.order.extract(mine.rank);
+  list = wait == Wait::Idle ? &mine.idle : &mine.waiting;
+  place = list->insert(list->end(), this);
+  ++sessions.waitingOnClients;
+  mine.rank = added ? sessions.order.insert(&mine).first : sessions.order.insert(std::move(node)).position;
 }
 
 Reception::Sessions::Listing::~Listing() {
   const std::scoped_lock lock(sessions.listed);
-  if (list) list->erase(place);
+  if (list) Leave();
+}
+
+void Reception::Sessions::Listing::Leave() {
+  if (!crowd) {
+    list->erase(place);
+    list = nullptr;
+    return;
+  }
+  Crowd& mine = crowd->second;
+  auto node = sessions.order.extract(mine.rank);
+  list->erase(place);
+  list = nullptr;
+  --sessions.waitingOnClients;
+  if (mine.Size() == 0) {
+    sessions.crowds.erase(sessions.crowds.find(crowd->first));
+  } else {
+    mine.rank = sessions.order.insert(std::move(node)).position;
+  }
 }
 
 Reception::Sessions::Sessions(const std::string& host, int port, ClientAddresses addresses, Handler handler,
@@ -884,10 +960,12 @@ Reception::Sessions::~Sessions() {
     stopping = true;
     // Those that are idle or have yet to send a request; the others are answered first, and those that wait for their
     // turn at once, rather than after it or its time.
-    for (const std::list<Listing*>* list : {&idle, &waiting}) {
-      for (const Listing* listing : *list) {
-        if (std::shared_ptr<Session> session = listing->session.lock())
-          asio::post(session->Executor(), [session] { session->EvictIfUnasked(); });
+    for (const auto& [group, crowd] : crowds) {
+      for (const std::list<Listing*>* list : {&crowd.idle, &crowd.waiting}) {
+        for (const Listing* listing : *list) {
+          if (std::shared_ptr<Session> session = listing->session.lock())
+            asio::post(session->Executor(), [session] { session->EvictIfUnasked(); });
+        }
       }
     }
     for (const Listing* listing : waitingForTurn) {
@@ -936,15 +1014,14 @@ void Reception::Sessions::Accept() {
 
 void Reception::Sessions::Welcome(Stream::socket socket) {
   {
-    // So that the process keeps descriptors to serve with: idle connections go first, then the oldest of those that
-    // wait. The newest is most likely a client that means to send.
+    // So that the process keeps descriptors to serve with: the address group that holds the most gives one up, its
+    // idle connections first, then the oldest of those that wait. The newest is most likely a client that means to
+    // send.
     const std::scoped_lock lock(listed);
-    if (idle.size() + waiting.size() >= MostWaiting()) {
-      std::list<Listing*>& from = idle.empty() ? waiting : idle;
-      Listing* oldest = from.front();
-      from.pop_front();
-      oldest->list = nullptr;
-      if (std::shared_ptr<Session> session = oldest->session.lock())
+    if (!order.empty() && waitingOnClients >= MostWaiting()) {
+      Listing* first = (*order.begin())->First();
+      first->Leave();
+      if (std::shared_ptr<Session> session = first->session.lock())
         asio::post(session->Executor(), [session] { session->Evict(); });
     }
   }

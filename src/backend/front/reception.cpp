@@ -16,7 +16,6 @@
 #include <boost/beast/http.hpp>
 #include <cassert>
 #include <cerrno>
-#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <limits>
@@ -206,31 +205,35 @@ struct Reception::Sessions {
 
   class Listing;
   struct Crowd;
-  // The crowd that makes room first: the one that holds the most connections, then one with an idle connection, then
-  // the one whose first is the oldest.
-  struct Before {
+  // The crowd that holds the most connections first.
+  struct Larger {
     bool operator()(const Crowd* one, const Crowd* other) const;
   };
-  // The connections of one address group that wait on their clients, each kind in the order listed.
+  // The connections of one address group, which its sessions keep while they live; and of them those that wait on
+  // their clients, each kind in the order listed.
   struct Crowd {
-    size_t Size() const { return idle.size() + waiting.size(); }
-    // The one that makes room first: the idle one listed first, else the oldest of those in the middle of a request
-    // or an answer.
-    Listing* First() const { return idle.empty() ? waiting.front() : idle.front(); }
-
     std::list<Listing*> idle;
     std::list<Listing*> waiting;
-    std::set<const Crowd*, Before>::iterator rank;
+    size_t sessions = 0;
+    std::set<const Crowd*, Larger>::iterator rank;
   };
   using Crowds = std::unordered_map<std::string, Crowd>;
+  // With the lists' lock held: the crowd of a new session's group, which it keeps while it lives.
+  Crowds::value_type& Join(const std::string& group);
+  // As a session ends.
+  void Part(Crowds::value_type& crowd);
+  // With the lists' lock held, the connection that makes room for a newer one: of the address group that holds the
+  // most connections, if it holds more than it has seats, the idle one listed first, else the oldest of those in the
+  // middle of a request or an answer; otherwise the same of all. So a crowd of one address makes room for others, and
+  // a crowd of many cannot keep a newcomer out, nor cost an address the few connections that it keeps.
+  Listing* ToMakeRoom() const;
 
-  // A session's place among the connections of its address group that wait on their clients, which make room for
-  // newer ones when descriptors run short, so that a crowd of one address cannot cost another its request; or among
-  // the requests that wait for their turn, which a stop answers at once. Leaves its list as it ends, or as it makes
-  // room.
+  // A session's place among the connections that wait on their clients, of all and of its address group, which make
+  // room for newer ones when descriptors run short; or among the requests that wait for their turn, which a stop
+  // answers at once. Leaves its lists as it ends, or as it makes room.
   class Listing {
    public:
-    Listing(Sessions& sessions, const std::shared_ptr<Session>& session, const std::string& group, Wait wait);
+    Listing(Sessions& sessions, const std::shared_ptr<Session>& session, Crowds::value_type& crowd, Wait wait);
     Listing(const Listing&) = delete;
     Listing& operator=(const Listing&) = delete;
     ~Listing();
@@ -242,10 +245,9 @@ struct Reception::Sessions {
     // None once it has left.
     std::list<Listing*>* list = nullptr;
     std::list<Listing*>::iterator place;
-    // Of a connection that waits on its client.
-    Crowds::value_type* crowd = nullptr;
-    // Its place among all listed, the first listed first.
-    uint64_t number = 0;
+    // Its crowd's, of a connection that waits on its client.
+    std::list<Listing*>* ofCrowd = nullptr;
+    std::list<Listing*>::iterator placeInCrowd;
     std::weak_ptr<Session> session;
   };
 
@@ -260,12 +262,11 @@ struct Reception::Sessions {
 
   // Over the lists and the count of sessions, which the sessions share across the reception's threads.
   std::mutex listed;
-  Crowds crowds;
-  std::set<const Crowd*, Before> order;
-  // Of all crowds.
-  size_t waitingOnClients = 0;
-  uint64_t listings = 0;
+  std::list<Listing*> idle;
+  std::list<Listing*> waiting;
   std::list<Listing*> waitingForTurn;
+  Crowds crowds;
+  std::set<const Crowd*, Larger> bySize;
   size_t live = 0;
   std::atomic<bool> stopping = false;
   std::promise<void> stopped;
@@ -315,16 +316,18 @@ class Session : public std::enable_shared_from_this<Session> {
         accepted(Clock::now()) {
     const std::scoped_lock lock(sessions.listed);
     ++sessions.live;
+    crowd = &sessions.Join(group);
   }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
   ~Session() {
     listing.reset();
+    sessions.Part(*crowd);
     sessions.Ended();
   }
 
   // Joins the connections that wait on their clients at once, before the next one is accepted and counts them.
-  void Arrive() { listing.emplace(sessions, shared_from_this(), group, Sessions::Wait::OnClient); }
+  void Arrive() { listing.emplace(sessions, shared_from_this(), *crowd, Sessions::Wait::OnClient); }
 
   void Start() {
     asio::co_spawn(
@@ -489,7 +492,7 @@ class Session : public std::enable_shared_from_this<Session> {
   void Began(Deadline& time) {
     received = true;
     if (phase == Phase::Idle) {
-      listing.emplace(sessions, shared_from_this(), group, Sessions::Wait::OnClient);
+      listing.emplace(sessions, shared_from_this(), *crowd, Sessions::Wait::OnClient);
       seat = sessions.room.Enter(group);
       if (!seat) time.WithoutSeatUntil(Clock::now() + kWaitWithoutSeat);
     }
@@ -597,7 +600,7 @@ class Session : public std::enable_shared_from_this<Session> {
         });
     if (!turn->Taken()) {
       // Listed before it looks, so that the reception, which sets this before it wakes those listed, misses none.
-      listing.emplace(sessions, shared_from_this(), group, Sessions::Wait::ForTurn);
+      listing.emplace(sessions, shared_from_this(), *crowd, Sessions::Wait::ForTurn);
       const Deadline time(*this, arrived + kTimeForTurn);
       while (!turn->Taken() && !time.Up() && !sessions.Stopping()) co_await Sleep();
       listing.reset();
@@ -670,7 +673,7 @@ class Session : public std::enable_shared_from_this<Session> {
     TurnsAndHolds::Hold answerBytes(sessions.turns, TurnsAndHolds::Kind::Answers, clientGroup);
     const bool within = answerBytes.Resize(answer.body.size()) == TurnsAndHolds::Bound::Within;
     if (!seat && within) seat = sessions.room.Enter(group);
-    listing.emplace(sessions, shared_from_this(), group, Sessions::Wait::OnClient);
+    listing.emplace(sessions, shared_from_this(), *crowd, Sessions::Wait::OnClient);
     const Clock::time_point now = Clock::now();
     sent = 0;
     Deadline time(*this, now + kTimeForAnswer);
@@ -725,7 +728,7 @@ class Session : public std::enable_shared_from_this<Session> {
     phase = Phase::Idle;
     begun = Clock::now();
     seat = {};
-    listing.emplace(sessions, shared_from_this(), group, Sessions::Wait::Idle);
+    listing.emplace(sessions, shared_from_this(), *crowd, Sessions::Wait::Idle);
     // Listed before it looks, so that the reception, which sets this before it closes those listed, misses none.
     if (sessions.Stopping()) Evict();
   }
@@ -836,6 +839,8 @@ class Session : public std::enable_shared_from_this<Session> {
   Phase phase = Phase::Head;
   WaitingRoom::Seat seat;
   HandlerPool::InHand inHand;
+  // Of its group's connections, among which it is listed while it waits on its client.
+  Sessions::Crowds::value_type* crowd = nullptr;
   std::optional<Sessions::Listing> listing;
   TurnsAndHolds::Hold requestBytes;
 
@@ -866,31 +871,51 @@ class Session : public std::enable_shared_from_this<Session> {
 
 }  // namespace
 
-bool Reception::Sessions::Before::operator()(const Crowd* one, const Crowd* other) const {
-  if (one->Size() != other->Size()) return one->Size() > other->Size();
-  if (one->idle.empty() != other->idle.empty()) return other->idle.empty();
-  return one->First()->number < other->First()->number;
+bool Reception::Sessions::Larger::operator()(const Crowd* one, const Crowd* other) const {
+  return one->sessions != other->sessions ? one->sessions > other->sessions : std::less<>()(one, other);
+}
+
+Reception::Sessions::Crowds::value_type& Reception::Sessions::Join(const std::string& group) {
+  Crowds::value_type& crowd = *crowds.try_emplace(group).first;
+  Crowd& joined = crowd.second;
+  // Out of the order while what orders it changes; its node is put back.
+  auto node = joined.sessions == 0 ? decltype(bySize)::node_type() : bySize.extract(joined.rank);
+  ++joined.sessions;
+  joined.rank = node.empty() ? bySize.insert(&joined).first : bySize.insert(std::move(node)).position;
+  return crowd;
+}
+
+void Reception::Sessions::Part(Crowds::value_type& crowd) {
+  const std::scoped_lock lock(listed);
+  Crowd& parted = crowd.second;
+  auto node = bySize.extract(parted.rank);
+  if (--parted.sessions == 0) {
+    crowds.erase(crowds.find(crowd.first));
+  } else {
+    parted.rank = bySize.insert(std::move(node)).position;
+  }
+}
+
+Reception::Sessions::Listing* Reception::Sessions::ToMakeRoom() const {
+  const auto firstOf = [](const std::list<Listing*>& idle, const std::list<Listing*>& waiting) {
+    return !idle.empty() ? idle.front() : !waiting.empty() ? waiting.front() : nullptr;
+  };
+  if (!bySize.empty() && (*bySize.begin())->sessions > kSeatsPerAddress) {
+    const Crowd& most = **bySize.begin();
+    if (Listing* first = firstOf(most.idle, most.waiting)) return first;
+  }
+  return firstOf(idle, waiting);
 }
 
 Reception::Sessions::Listing::Listing(Sessions& sessions, const std::shared_ptr<Session>& session,
-                                      const std::string& group, Wait wait)
+                                      Crowds::value_type& crowd, Wait wait)
     : sessions(sessions), session(session) {
   const std::scoped_lock lock(sessions.listed);
-  number = ++sessions.listings;
-  if (wait == Wait::ForTurn) {
-    list = &sessions.waitingForTurn;
-    place = list->insert(list->end(), this);
-    return;
-  }
-  const auto [entry, added] = sessions.crowds.try_emplace(group);
-  crowd = &*entry;
-  Crowd& mine = entry->second;
-  // Out of the order while what orders it changes; its node is put back.
-  auto node = added ? decltype(sessions.order)::node_type() : sessions.order.extract(mine.rank);
-  list = wait == Wait::Idle ? &mine.idle : &mine.waiting;
+  list = wait == Wait::ForTurn ? &sessions.waitingForTurn : wait == Wait::Idle ? &sessions.idle : &sessions.waiting;
   place = list->insert(list->end(), this);
-  ++sessions.waitingOnClients;
-  mine.rank = added ? sessions.order.insert(&mine).first : sessions.order.insert(std::move(node)).position;
+  if (wait == Wait::ForTurn) return;
+  ofCrowd = wait == Wait::Idle ? &crowd.second.idle : &crowd.second.waiting;
+  placeInCrowd = ofCrowd->insert(ofCrowd->end(), this);
 }
 
 Reception::Sessions::Listing::~Listing() {
@@ -899,21 +924,10 @@ Reception::Sessions::Listing::~Listing() {
 }
 
 void Reception::Sessions::Listing::Leave() {
-  if (!crowd) {
-    list->erase(place);
-    list = nullptr;
-    return;
-  }
-  Crowd& mine = crowd->second;
-  auto node = sessions.order.extract(mine.rank);
   list->erase(place);
   list = nullptr;
-  --sessions.waitingOnClients;
-  if (mine.Size() == 0) {
-    sessions.crowds.erase(sessions.crowds.find(crowd->first));
-  } else {
-    mine.rank = sessions.order.insert(std::move(node)).position;
-  }
+  if (ofCrowd) ofCrowd->erase(placeInCrowd);
+  ofCrowd = nullptr;
 }
 
 Reception::Sessions::Sessions(const std::string& host, int port, ClientAddresses addresses, Handler handler,
@@ -960,12 +974,10 @@ Reception::Sessions::~Sessions() {
     stopping = true;
     // Those that are idle or have yet to send a request; the others are answered first, and those that wait for their
     // turn at once, rather than after it or its time.
-    for (const auto& [group, crowd] : crowds) {
-      for (const std::list<Listing*>* list : {&crowd.idle, &crowd.waiting}) {
-        for (const Listing* listing : *list) {
-          if (std::shared_ptr<Session> session = listing->session.lock())
-            asio::post(session->Executor(), [session] { session->EvictIfUnasked(); });
-        }
+    for (const std::list<Listing*>* list : {&idle, &waiting}) {
+      for (const Listing* listing : *list) {
+        if (std::shared_ptr<Session> session = listing->session.lock())
+          asio::post(session->Executor(), [session] { session->EvictIfUnasked(); });
       }
     }
     for (const Listing* listing : waitingForTurn) {
@@ -1014,12 +1026,10 @@ void Reception::Sessions::Accept() {
 
 void Reception::Sessions::Welcome(Stream::socket socket) {
   {
-    // So that the process keeps descriptors to serve with: the address group that holds the most gives one up, its
-    // idle connections first, then the oldest of those that wait. The newest is most likely a client that means to
-    // send.
+    // So that the process keeps descriptors to serve with. The newest is most likely a client that means to send.
     const std::scoped_lock lock(listed);
-    if (!order.empty() && waitingOnClients >= MostWaiting()) {
-      Listing* first = (*order.begin())->First();
+    if (idle.size() + waiting.size() >= MostWaiting()) {
+      Listing* first = ToMakeRoom();
       first->Leave();
       if (std::shared_ptr<Session> session = first->session.lock())
         asio::post(session->Executor(), [session] { session->Evict(); });

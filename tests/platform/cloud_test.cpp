@@ -163,6 +163,89 @@ TEST_P(CloudTest, ASignInIsNeverShownToAnotherHostAndWaitsForItsOwn) {
   EXPECT_EQ(Auth::CurrentUser().value().userId, guest);
 }
 
+// Two servers on one host, each with accounts of its own.
+class TwoServersTest : public support::DeviceTest {
+ protected:
+  struct Server {
+    explicit Server(const std::filesystem::path& folder)
+        : router(backend::Settings{.dataFolder = folder, .cheapPasswordHashes = true}), socket(std::in_place, router) {}
+    backend::Router router;
+    std::optional<backend::SocketServer> socket;
+  };
+
+  // The game, with its saves, pointed at that address from its next start on.
+  void PlayOn(const std::string& url) {
+    Configure([url](Settings& settings) { settings.backendUrl = url; });
+    Restart();
+    Await(Auth::Reload());
+  }
+
+  std::string SignedIn() const {
+    const std::optional<CloudUser> user = Auth::CurrentUser();
+    return user ? user->userId : "nobody";
+  }
+
+  DataTree Read(const std::string& path) { return Await(Documents::Get(path)).value(); }
+
+  std::string RefreshToken() const { return Sessions::Ins().SignedIn().value().refreshToken; }
+
+  // Whether anything sent to that address in this launch holds the text.
+  bool Sent(const std::string& url, const std::string& text) const {
+    for (const HttpRequest& request : RequestsTo(url)) {
+      if (request.body.find(text) != std::string::npos) return true;
+      for (const auto& [name, value] : request.headers)
+        if (value.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  Server first{BackendFolder() / "first"};
+  Server second{BackendFolder() / "second"};
+};
+
+TEST_F(TwoServersTest, EachServerOfAHostKeepsItsOwnSignInAndOneMovedToAnotherPortKeepsItsPlayers) {
+  const std::string firstUrl = first.socket->Url();
+  const std::string secondUrl = second.socket->Url();
+  PlayOn(firstUrl);
+  const std::string firstGuest = SignIn();
+  const std::string firstToken = RefreshToken();
+  Await(Documents::Set("Users/" + firstGuest, ParseJson(R"({"LoginDay":1})")));
+
+  // The form in which the game kept sign-ins before, by host name alone, stands for this server's.
+  const std::vector<std::string> kept = SaveStore::Ins().Identifiers(CloudIdentifier("session"));
+  ASSERT_EQ(kept.size(), 1u);
+  const std::string text = SaveStore::Ins().Load(kept[0]);
+  SaveStore::Ins().Delete(kept[0]);
+  SaveStore::Ins().DeleteSpare(kept[0]);
+  SaveStore::Ins().Save(CloudIdentifier("session"), text);
+
+  PlayOn(secondUrl);
+  EXPECT_EQ(SignedIn(), "nobody") << "the second server refuses the first's sign-in";
+  const std::string secondGuest = SignIn();
+  EXPECT_NE(secondGuest, firstGuest);
+
+  PlayOn(firstUrl);
+  EXPECT_EQ(SignedIn(), firstGuest) << "found again without asking";
+  EXPECT_EQ(Read("Users/" + firstGuest)["LoginDay"].AsInt(), 1);
+
+  PlayOn(secondUrl);
+  EXPECT_EQ(SignedIn(), secondGuest);
+  EXPECT_FALSE(Sent(secondUrl, firstToken)) << "the second server has a sign-in of its own";
+
+  // The first server moves to another port while the game plays on the second.
+  std::optional<backend::SocketServer> moved(std::in_place, first.router);
+  first.socket.reset();
+  const std::string movedUrl = moved->Url();
+  PlayOn(movedUrl);
+  EXPECT_EQ(SignedIn(), firstGuest);
+  EXPECT_EQ(Read("Users/" + firstGuest)["LoginDay"].AsInt(), 1);
+
+  PlayOn(secondUrl);
+  EXPECT_EQ(SignedIn(), secondGuest);
+  PlayOn(movedUrl);
+  EXPECT_EQ(SignedIn(), firstGuest);
+}
+
 TEST_P(CloudTest, AccountErrorsCarryTheirCodes) {
   using enum AuthError;
   EXPECT_EQ(AuthErrorOf(Auth::UpdatePassword("secret-1")), NoSignedInUser);
@@ -246,7 +329,7 @@ TEST_F(EmbeddedBackendTest, ADamagedDatabaseIsSetAsideAndANewOneServes) {
 
 TEST_P(CloudTest, TheSignInOutlivesItsEntryButNotASignOut) {
   const std::string id = SignIn();
-  SaveStore::Ins().Delete(CloudIdentifier("session"));
+  SaveStore::Ins().Delete(SaveStore::Ins().Identifiers(CloudIdentifier("session")).at(0));
   Crash();
   EXPECT_EQ(Auth::CurrentUser().value().userId, id);
   Auth::SignOut();
@@ -418,7 +501,7 @@ TEST_P(CloudTest, WritesQueuedBeforeTheFirstSignInGoWithTheGuest) {
     Documents::Set(path, DataTree::MakeMap({{"Elo", 1}, {"Before", true}}));
     if (killed) {
       SaveStore::beforeWrite = [](std::string_view what) {
-        if (what == CloudIdentifier("session")) throw std::runtime_error("killed as it saves the session");
+        if (what.starts_with(CloudIdentifier("session"))) throw std::runtime_error("killed as it saves the session");
       };
       EXPECT_THROW(SignIn(), SaveError);
       SaveStore::beforeWrite = nullptr;

@@ -147,16 +147,20 @@ Task<std::vector<std::string>> FetchSignInMethods(std::string email) {
 }
 
 Task<> Reload() {
-  const std::string caller = Sessions::Ins().Caller();
-  try {
-    co_await IdToken(true);
-    co_await ContinueWith(WithProfile(RequireSession()));
-  } catch (const AuthException& error) {
-    if (error.code != AuthError::SessionExpired || caller != Sessions::Ins().Caller()) co_return;
-    engine::LogWarning("The server has ended the stored sign-in: {}", error.what());
-    SignOut();
-  } catch (const std::runtime_error& error) {
-    engine::LogWarning("The stored sign-in could not be checked: {}", error.what());
+  for (bool checked = false; !checked;) {
+    const std::string caller = Sessions::Ins().Caller();
+    checked = true;
+    try {
+      co_await IdToken(true);
+      co_await ContinueWith(WithProfile(RequireSession()));
+    } catch (const AuthException& error) {
+      if (error.code != AuthError::SessionExpired || caller != Sessions::Ins().Caller()) co_return;
+      engine::LogWarning("The server has ended the stored sign-in: {}", error.what());
+      checked = !Sessions::Ins().BorrowAnotherSignIn();
+      if (checked) SignOut();
+    } catch (const std::runtime_error& error) {
+      engine::LogWarning("The stored sign-in could not be checked: {}", error.what());
+    }
   }
 }
 

@@ -32,8 +32,7 @@ std::optional<Session> ReadEntry(const std::string& identifier) {
 }
 
 // A guest's session is the only key to their cloud documents, so it has a spare.
-void StoreSession(std::string_view entry, const std::optional<Session>& session) {
-  const std::string identifier = CloudIdentifier(entry);
+void StoreSession(const std::string& identifier, const std::optional<Session>& session) {
   if (session) {
     const std::string text = engine::ToJson(engine::ToTree(*session));
     SaveStore::Ins().Save(identifier, text);
@@ -45,23 +44,74 @@ void StoreSession(std::string_view entry, const std::optional<Session>& session)
 }
 
 // Whichever of the two copies is missing is made again from the other.
-std::optional<Session> LoadSession(std::string_view entry) {
-  const std::string identifier = CloudIdentifier(entry);
+std::optional<Session> LoadSession(const std::string& identifier) {
   std::optional<Session> session = ReadEntry(identifier);
   const std::optional<std::string> spare = SaveStore::Ins().LoadSpare(identifier);
   if (session.has_value() == spare.has_value()) return session;
   if (!session) session = engine::FromTree<Session>(engine::ParseJson(*spare));
-  engine::Guarded("Mending the stored sign-in", [&] { StoreSession(entry, session); });
+  engine::Guarded("Mending the stored sign-in", [&] { StoreSession(identifier, session); });
   return session;
 }
+
+// "http://127.0.0.1:18891" of "http://127.0.0.1:18891/identitytoolkit.googleapis.com".
+std::string OriginOf(std::string_view url) {
+  const size_t scheme = url.find("://");
+  return fmt::format("{}://{}", url.substr(0, scheme == std::string_view::npos ? 0 : scheme), HostOf(url));
+}
+
+std::string Issuer() {
+  const Settings& settings = Settings::Ins();
+  return settings.accountsUrl.starts_with(kHomeUrl) ? settings.backendUrl : settings.accountsUrl;
+}
+
+// A session is kept under the server that issued it, its scheme, host and port, so that it is sent to no other.
+std::string OwnIdentifier(std::string_view entry) {
+  const std::string issuer = Issuer();
+  if (issuer.empty()) return CloudIdentifier(entry);
+  return fmt::format("{}@{}", CloudIdentifier(entry), OriginOf(issuer));
+}
+
+}  // namespace
+
+// A server may move to another port of its host, and its players keep their sign-ins: where this server has kept
+// none, those kept under the other ports of the host stand in, the last kept first, and then the one kept by host name
+// alone, as the game kept them before. One becomes this server's once the server takes it; a refusal leaves it where
+// it was, for the server that issued it.
+Sessions::Kept Sessions::Load(std::string_view entry) {
+  const std::string own = OwnIdentifier(entry);
+  if (std::optional<Session> session = LoadSession(own)) return {std::move(session)};
+  const std::string byHost = CloudIdentifier(entry);
+  Kept kept{.others = SaveStore::Ins().Identifiers(byHost)};
+  std::erase_if(kept.others, [&](const std::string& other) { return other == own || other == byHost; });
+  kept.others.insert(kept.others.begin(), byHost);
+  BorrowNext(kept);
+  return kept;
+}
+
+bool Sessions::BorrowNext(Kept& kept) {
+  kept.session.reset();
+  kept.borrowedFrom.clear();
+  while (!kept.others.empty()) {
+    std::string other = std::move(kept.others.back());
+    kept.others.pop_back();
+    if ((kept.session = LoadSession(other))) {
+      kept.borrowedFrom = std::move(other);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Sessions::BorrowAnotherSignIn() { return !signedIn.borrowedFrom.empty() && BorrowNext(signedIn); }
+
+namespace {
 
 std::string WithKey(const std::string& url) { return url + "?key=" + backend::PercentEncode(Settings::Ins().apiKey); }
 
 }  // namespace
 
 std::string CloudIdentifier(std::string_view name) {
-  const Settings& settings = Settings::Ins();
-  const std::string& issuer = settings.accountsUrl.starts_with(kHomeUrl) ? settings.backendUrl : settings.accountsUrl;
+  const std::string issuer = Issuer();
   if (issuer.empty()) return fmt::format("cloud:embedded:{}", name);
   // By host name alone, since a server may change its port; the saves rely on it.
   return fmt::format("cloud:@{}:{}", HostOf(issuer, Port::Dropped), name);
@@ -73,11 +123,11 @@ Session Session::Of(const DataTree& answer) {
 
 Sessions& Sessions::Ins() { return engine::Local<Sessions>(); }
 
-Sessions::Sessions() : signedIn(LoadSession(kSignedInEntry)), hidden(LoadSession(kHiddenEntry)) {}
+Sessions::Sessions() : signedIn(Load(kSignedInEntry)), hidden(Load(kHiddenEntry)) {}
 
 void Sessions::SetSignedIn(std::optional<Session> session) {
-  StoreSession(kSignedInEntry, session);
-  signedIn = std::move(session);
+  StoreSession(OwnIdentifier(kSignedInEntry), session);
+  signedIn = {std::move(session)};
 }
 
 Task<DataTree> Sessions::Post(std::string url, std::string json) {
@@ -85,13 +135,14 @@ Task<DataTree> Sessions::Post(std::string url, std::string json) {
   const HttpRequest request = HttpRequest::Json(std::move(url), std::move(json));
   for (int renewals = 0;; ++renewals) {
     const HttpResult result = co_await Send(caller, request);
+    if (result.Succeeded() && caller == Caller()) engine::Guarded("Keeping the sign-in", [&] { Adopt(caller); });
     if (result.status != kUnauthorized || renewals == kMostRenewals) co_return ReadAnswer(result);
     try {
       co_await Renew(caller);
     } catch (const CloudError& error) {
       // The user's writes must outlast an ended session: they can be made after the next sign-in.
       if (error.IsUnavailable() || !caller.empty()) throw CloudError(CloudError::Kind::Unavailable, error.what());
-      hidden.reset();
+      BorrowNext(hidden);
     }
   }
 }
@@ -101,14 +152,22 @@ Task<DataTree> Sessions::CallAccounts(std::string operation, DataTree request) {
   co_return ReadAnswer(co_await Transport::Ins().Send(HttpRequest::Json(url, engine::ToJson(request))));
 }
 
-std::optional<Session>& Sessions::SessionOf(const std::string& caller) {
+Sessions::Kept& Sessions::KeptOf(const std::string& caller) {
   if (caller.empty()) return hidden;
   if (caller != Caller()) throw CloudError(CloudError::Kind::Unavailable, "The user has signed out");
   return signedIn;
 }
 
 void Sessions::Store(const std::string& caller) {
-  StoreSession(caller.empty() ? kHiddenEntry : kSignedInEntry, SessionOf(caller));
+  Kept& kept = KeptOf(caller);
+  StoreSession(OwnIdentifier(caller.empty() ? kHiddenEntry : kSignedInEntry), kept.session);
+  if (kept.borrowedFrom.empty()) return;
+  // It has moved here with its server.
+  StoreSession(std::exchange(kept.borrowedFrom, ""), std::nullopt);
+}
+
+void Sessions::Adopt(const std::string& caller) {
+  if (!KeptOf(caller).borrowedFrom.empty()) Store(caller);
 }
 
 Task<HttpResult> Sessions::Send(std::string caller, HttpRequest request) {
@@ -134,7 +193,7 @@ Task<> Sessions::Renew(std::string caller) {
 
 Task<> Sessions::CreateHidden() {
   try {
-    hidden = Session::Of(co_await CallAccounts("signUp", DataTree::MakeMap({{"returnSecureToken", true}})));
+    hidden = {Session::Of(co_await CallAccounts("signUp", DataTree::MakeMap({{"returnSecureToken", true}})))};
   } catch (const CloudError& error) {
     // It is not the call waiting for this account that was refused.
     throw CloudError(CloudError::Kind::Unavailable, error.what());

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/async/task.h"
 #include "engine/data/data_tree.h"
@@ -30,11 +31,11 @@ class Sessions : public engine::Object {
 
   Sessions();
 
-  const std::optional<Session>& SignedIn() const { return signedIn; }
+  const std::optional<Session>& SignedIn() const { return signedIn.session; }
   void SetSignedIn(std::optional<Session> session);
 
   // In whose name calls are made now: the signed-in user's id, or an empty text for the hidden account.
-  std::string Caller() const { return signedIn ? signedIn->user.userId : ""; }
+  std::string Caller() const { return signedIn.session ? signedIn.session->user.userId : ""; }
 
   // Posts JSON with the caller's token, which is renewed if it has expired.
   engine::Task<engine::DataTree> Post(std::string url, std::string json);
@@ -42,18 +43,35 @@ class Sessions : public engine::Object {
   // Gives the signed-in user a new id token. Refused if the session has been ended.
   engine::Task<> RenewSignedIn() { return Renew(Caller()); }
 
+  // After the server refused the signed-in session, which it had not issued: signs in with the next session that this
+  // host's other servers keep, if there is one. Nothing is dropped.
+  bool BorrowAnotherSignIn();
+
   // "accounts:<operation>" of the account service.
   static engine::Task<engine::DataTree> CallAccounts(std::string operation, engine::DataTree request);
 
  private:
-  std::optional<Session>& SessionOf(const std::string& caller);
+  struct Kept {
+    std::optional<Session> session;
+    // Where it was found when this server has none of its own; empty when it is this server's.
+    std::string borrowedFrom;
+    // Where the others of this host are kept that have not been tried, the next last.
+    std::vector<std::string> others;
+  };
+
+  static Kept Load(std::string_view entry);
+  static bool BorrowNext(Kept& kept);
+  Kept& KeptOf(const std::string& caller);
+  std::optional<Session>& SessionOf(const std::string& caller) { return KeptOf(caller).session; }
   void Store(const std::string& caller);
+  // Makes a borrowed session this server's, once the server has taken it.
+  void Adopt(const std::string& caller);
   engine::Task<HttpResult> Send(std::string caller, HttpRequest request);
   engine::Task<> Renew(std::string caller);
   engine::Task<> CreateHidden();
 
-  std::optional<Session> signedIn;
-  std::optional<Session> hidden;
+  Kept signedIn;
+  Kept hidden;
   engine::Task<> creatingHidden;
 };
 

@@ -140,6 +140,32 @@ TEST_F(SignInScreen, PlayGamesFallsBackToAGuest) {
   EXPECT_TRUE(Auth::CurrentUser().value().IsAnonymous());
 }
 
+TEST_F(SignInScreen, AGuestRefusedForTheAccountsOfItsAddressIsToldWhenToTryAgain) {
+  UseServer();
+  for (int guest = 0; guest < 5; ++guest) {
+    Await(Auth::SignInAnonymously());
+    Auth::SignOut();
+  }
+  ShowScreen("{autoLoginAnonymous: false}");
+  const auto failure = [] { return Part<Label>(Popups::MasterCanvas(), "Failure").Text(); };
+  Press("GuestButton");
+  EXPECT_EQ(failures, 1);
+  EXPECT_THAT(failure(), testing::MatchesRegex(
+                             R"(Too many accounts were made from this address\. Try again in 1[0-2] seconds\.)"));
+
+  const std::string tooMany = R"({"error":{"code":429,"message":"TOO_MANY_ATTEMPTS_TRY_LATER"}})";
+  for (const auto& [seconds, said] :
+       {std::pair(1, "Too many accounts were made from this address. Try again in 1 second."),
+        std::pair(0, "Too many accounts were made from this address. Try again later.")}) {
+    platform::HttpResult answer = platform::HttpResult::Answered(429, tooMany);
+    answer.retryAfter = std::chrono::seconds(seconds);
+    AnswerWith(":signUp", answer);
+    Press("GuestButton");
+    EXPECT_EQ(failure(), said);
+  }
+  EXPECT_EQ(failures, 3);
+}
+
 TEST_F(SignInScreen, AnAccountIsCreatedVerifiedResetAndChangedOnARealServer) {
   UseServer();
   ShowScreen("{autoLoginAnonymous: false}");

@@ -17,6 +17,7 @@ struct State {
   MaybeCredential credential;
   bool linking = false;
   std::string linkingEmail;
+  std::chrono::seconds retryAfter{};
 };
 
 WorldLocal<State> state;
@@ -61,10 +62,12 @@ Task<CloudUser> SignInWithEmail(std::string email, std::string password) {
 Task<> ReportSignIn(Task<CloudUser> attempt) {
   std::optional<CloudUser> user;
   AuthError code = AuthError::None;
+  state->retryAfter = {};
   try {
     user = co_await attempt;
   } catch (const AuthException& error) {
     code = error.code;
+    state->retryAfter = error.retryAfter;
   } catch (const std::exception&) {
     code = AuthError::None;
   }
@@ -214,5 +217,6 @@ const MaybeCredential& Credential() { return state->credential; }
 bool Linking() { return state->linking; }
 
 const std::string& LinkingEmail() { return state->linkingEmail; }
+std::chrono::seconds RetryAfter() { return state->retryAfter; }
 
 }  // namespace korvel::Authenticate

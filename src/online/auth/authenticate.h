@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -77,6 +78,8 @@ const std::optional<platform::Credential>& Credential();
 bool Linking();
 // The address that the last Google or Apple credential carried.
 const std::string& LinkingEmail();
+// How long the server asked to wait after it refused the last sign-in that failed; 0 when it did not say.
+std::chrono::seconds RetryAfter();
 
 }  // namespace Authenticate
 }  // namespace korvel

@@ -54,6 +54,15 @@ bool IsOnThisBuild(AuthType type) {
   return false;
 }
 
+std::string_view FailureTerm(AuthError code, AuthType type) {
+  // The server makes no more accounts for this address for a while.
+  if (code == AuthError::TooManyRequests)
+    return Authenticate::RetryAfter().count() > 0 ? "TXT_SIGN_UP_TOO_MANY" : "TXT_SIGN_UP_TOO_MANY_LATER";
+  // The code does not tell: a provider that this build lacks fails as a cancelled sign-in does. Either way it is no
+  // matter of the connection.
+  return IsOnThisBuild(type) ? "TXT_SIGN_IN_UNAVAILABLE" : "TXT_SIGN_IN_NOT_HERE";
+}
+
 }  // namespace
 
 void AuthenticateNode::OnFirstFrame() {
@@ -111,13 +120,12 @@ void AuthenticateNode::OnSuccess() {
   authSuccess();
 }
 
-void AuthenticateNode::OnFailed(AuthError) {
+void AuthenticateNode::OnFailed(AuthError code) {
   if (autoLoginPlayGames && authType == AuthType::PlayGames) return Login(AuthType::Anonymous);
   if (failureText) {
-    // The code does not tell: a provider that this build lacks fails as a cancelled sign-in does. Either way it is no
-    // matter of the connection.
-    failureText->SetTerm(IsOnThisBuild(authType) ? "TXT_SIGN_IN_UNAVAILABLE" : "TXT_SIGN_IN_NOT_HERE");
+    failureText->SetTerm(std::string(FailureTerm(code, authType)));
     failureText->SetParameter("provider", std::string(ProviderName(authType)));
+    failureText->SetParameter("count", std::to_string(Authenticate::RetryAfter().count()));
   }
   signInMethodsNode->SetActive(true);
   authFailed();

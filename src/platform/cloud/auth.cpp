@@ -26,6 +26,7 @@ constexpr std::pair<std::string_view, AuthError> kReasons[] = {
     {"TOKEN_EXPIRED", AuthError::SessionExpired},
     {"INVALID_REFRESH_TOKEN", AuthError::SessionExpired},
     {"USER_NOT_FOUND", AuthError::SessionExpired},
+    {"TOO_MANY_ATTEMPTS_TRY_LATER", AuthError::TooManyRequests},
 };
 
 AuthError CodeOf(const CloudError& error) {
@@ -40,7 +41,7 @@ Task<T> WithAuthErrors(Task<T> task) {
   try {
     co_return co_await task;
   } catch (const CloudError& error) {
-    throw AuthException(CodeOf(error), error.what());
+    throw AuthException(CodeOf(error), error.what(), error.retryAfter);
   }
 }
 

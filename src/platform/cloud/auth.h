@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,15 +27,20 @@ enum class AuthError {
   WrongPassword = 10,
   WeakPassword = 11,
   ProviderAlreadyLinked = 12,
+  // The server makes no more accounts for this address for a while.
+  TooManyRequests = 13,
   ApiNotAvailable = 25,
   UnverifiedEmail = 74,
 };
 
 class AuthException : public std::runtime_error {
  public:
-  AuthException(AuthError code, const std::string& message) : std::runtime_error(message), code(code) {}
+  AuthException(AuthError code, const std::string& message, std::chrono::seconds retryAfter = {})
+      : std::runtime_error(message), code(code), retryAfter(retryAfter) {}
 
   AuthError code;
+  // When the server may be asked again, if it said so.
+  std::chrono::seconds retryAfter;
 };
 
 // The cloud's accounts. Every task ends in a later frame, and fails with an AuthException.

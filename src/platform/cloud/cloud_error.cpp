@@ -36,7 +36,8 @@ DataTree ReadAnswer(const HttpResult& result) {
   if (!reason.IsText())
     throw CloudError(CloudError::Kind::Unavailable,
                      result.Succeeded() ? "The server's answer cannot be read" : result.error);
-  throw CloudError(MayPass(result.status) ? CloudError::Kind::Unavailable : CloudError::Kind::Refused, reason.AsText());
+  throw CloudError(MayPass(result.status) ? CloudError::Kind::Unavailable : CloudError::Kind::Refused, reason.AsText(),
+                   result.retryAfter);
 }
 
 }  // namespace platform

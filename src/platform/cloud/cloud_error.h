@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -16,9 +17,13 @@ class CloudError : public std::runtime_error {
     Refused,      // The server understood, and will not do it.
   };
 
-  CloudError(Kind kind, const std::string& message) : std::runtime_error(message), kind(kind) {}
+  CloudError(Kind kind, const std::string& message, std::chrono::seconds retryAfter = {})
+      : std::runtime_error(message), retryAfter(retryAfter), kind(kind) {}
 
   bool IsUnavailable() const { return kind == Kind::Unavailable; }
+
+  // How long the server asked to be left alone; 0 when it did not say.
+  std::chrono::seconds retryAfter;
 
  private:
   Kind kind;

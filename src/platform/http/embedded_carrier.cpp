@@ -37,7 +37,11 @@ HttpResult EmbeddedCarrier::Exchange(const backend::HttpRequest& request) {
     return HttpResult::Unanswered(error.what());
   }
   backend::HttpResponse response = router->Handle(request);
-  return HttpResult::Answered(response.status, std::move(response.body));
+  HttpResult result = HttpResult::Answered(response.status, std::move(response.body));
+  for (const auto& [name, value] : response.headers) {
+    if (name == "Retry-After") result.SetRetryAfter(value);
+  }
+  return result;
 }
 
 void EmbeddedCarrier::AddFault(std::string_view fault) {

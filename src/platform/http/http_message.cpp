@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
+
 #include "engine/base/errors.h"
 #include "engine/data/data_tree.h"
 
@@ -39,6 +42,14 @@ HttpResult HttpResult::Answered(int status, std::string body) {
   HttpResult result{HttpOutcome::ProtocolError, status, std::move(body), fmt::format("HTTP/1.1 {}", status)};
   if (IsProxysOwn(status, result.body)) result.failure = HttpFailure::ServerBehindProxyDown;
   return result;
+}
+
+void HttpResult::SetRetryAfter(std::string_view value) {
+  constexpr int kMostSeconds = 24 * 3600;
+  int seconds = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+  if (error == std::errc() && end == value.data() + value.size() && seconds >= 0)
+    retryAfter = std::chrono::seconds(std::min(seconds, kMostSeconds));
 }
 
 HttpResult HttpResult::Unanswered(std::string error, HttpFailure failure) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "backend/http.h"
@@ -59,6 +60,12 @@ struct HttpResult {
   std::string error;
   // None when the server answered.
   HttpFailure failure = HttpFailure::None;
+  // How long the answer asks the client to wait before it tries again, by its Retry-After in seconds; 0 when it asks
+  // nothing.
+  std::chrono::seconds retryAfter{};
+
+  // From a Retry-After header; a date or a text that is no count of seconds asks nothing.
+  void SetRetryAfter(std::string_view value);
 };
 
 }  // namespace platform

@@ -101,7 +101,11 @@ class Connection {
 
     long status = 0;
     curl_easy_getinfo(transfer.get(), CURLINFO_RESPONSE_CODE, &status);
-    return HttpResult::Answered(static_cast<int>(status), std::move(body));
+    HttpResult result = HttpResult::Answered(static_cast<int>(status), std::move(body));
+    if (curl_header* retryAfter = nullptr;
+        curl_easy_header(transfer.get(), "Retry-After", 0, CURLH_HEADER, -1, &retryAfter) == CURLHE_OK)
+      result.SetRetryAfter(retryAfter->value);
+    return result;
   }
 
  private:

@@ -15,7 +15,7 @@ namespace {
 
 constexpr size_t kHop = engine::kSampleRate / 100;
 constexpr unsigned long kShortWindowMs = 100;
-constexpr unsigned long kLongWindowMs = 400;
+constexpr unsigned long kLongWindowMs = 400;  // The momentary window, which the meter holds without being asked.
 
 struct Closer {
   void operator()(ebur128_state* state) const { ebur128_destroy(&state); }
@@ -35,9 +35,6 @@ Loudness MeasureLoudness(std::span<const float> samples) {
   const std::unique_ptr<ebur128_state, Closer> meter(
       ebur128_init(1, engine::kSampleRate, EBUR128_MODE_I | EBUR128_MODE_M | EBUR128_MODE_SAMPLE_PEAK));
   if (!meter) throw std::runtime_error("the loudness meter could not start");
-  if (const int status = ebur128_set_max_window(meter.get(), kLongWindowMs); status != EBUR128_ERROR_NO_CHANGE) {
-    Check(status);
-  }
 
   Loudness loudness;
   loudness.loudest100ms = loudness.loudest400ms = -std::numeric_limits<double>::infinity();

@@ -59,19 +59,28 @@ void PrintSession(const std::string& name, const SessionFigures& figures) {
              name, figures.seconds, figures.integrated, figures.quietestStretch, figures.quietestAt, figures.truePeak);
 }
 
-// A recording of a whole session, and the parts of it that are named, such as its match.
+// A recording of a whole session, and the parts of it that are named, such as its match, all measured as it is read.
 bool MeasureRecording(const Options& options) {
-  const std::vector<float> samples = ReadRawRecording(options.session);
-  const SessionFigures session = MeasureSession(samples);
+  std::vector<Part> named;
+  std::ranges::transform(options.parts, std::back_inserter(named), ParsePart);
+  SessionMeter whole;
+  std::vector<SessionMeter> meters(named.size());
+  size_t at = 0;
+  ReadRawRecording(options.session, [&](std::span<const float> piece) {
+    whole.Add(piece);
+    const auto rate = static_cast<double>(engine::kSampleRate);
+    for (size_t i = 0; i < named.size(); ++i) {
+      const size_t from = std::max(at, static_cast<size_t>(named[i].from * rate));
+      const size_t to = std::min(at + piece.size(), static_cast<size_t>(named[i].to * rate));
+      if (from < to) meters[i].Add(piece.subspan(from - at, to - from));
+    }
+    at += piece.size();
+  });
+  const SessionFigures session = whole.Figures();
   PrintSession("the session", session);
   std::vector<SessionPart> parts;
-  for (const std::string& text : options.parts) {
-    const Part part = ParsePart(text);
-    const auto rate = static_cast<double>(engine::kSampleRate);
-    const auto from = std::min(samples.size(), static_cast<size_t>(part.from * rate));
-    const auto to = std::min(samples.size(), static_cast<size_t>(part.to * rate));
-    const SessionPart& measured =
-        parts.emplace_back(part.name, MeasureSession(std::span(samples).subspan(from, to - from)));
+  for (size_t i = 0; i < named.size(); ++i) {
+    const SessionPart& measured = parts.emplace_back(named[i].name, meters[i].Figures());
     PrintSession(measured.name, measured.figures);
   }
   std::vector<std::string> breaches = BreachesOfSession(session);

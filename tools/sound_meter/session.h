@@ -1,6 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
+#include <functional>
+#include <limits>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,11 +35,35 @@ struct SessionRules {
   double partsSpread = 3;
 };
 
+// Measures a session as its samples come, one piece after another, in the same little memory whatever its length: the
+// quietest stretch is summed from the energies of its 10 ms blocks, not measured over a window of the recording.
+class SessionMeter {
+ public:
+  SessionMeter();
+  SessionMeter(SessionMeter&&) noexcept;
+  ~SessionMeter();
+
+  void Add(std::span<const float> samples);
+  SessionFigures Figures() const;
+
+ private:
+  struct State;
+  double LastStretch() const;
+
+  std::unique_ptr<State> state;
+  size_t added = 0;
+  size_t blockFilled = 0;
+  std::deque<double> blocks;  // The mean squares of the last 30 s of blocks, K-weighted.
+  double quietestStretch = std::numeric_limits<double>::infinity();
+  double quietestAt = 0;
+};
+
 SessionFigures MeasureSession(std::span<const float> samples);
 std::vector<std::string> BreachesOfSession(const SessionFigures& session, const SessionRules& rules = {});
 std::vector<std::string> BreachesOfParts(const std::vector<SessionPart>& parts, const SessionRules& rules = {});
 
-// The raw mono 32-bit float samples that SDL's disk audio driver writes for the game's device.
-std::vector<float> ReadRawRecording(const std::filesystem::path& path);
+// Gives the raw mono 32-bit float samples that SDL's disk audio driver writes for the game's device, a piece at a time,
+// in order, so that a recording of any length is read in the memory of one piece.
+void ReadRawRecording(const std::filesystem::path& path, const std::function<void(std::span<const float>)>& piece);
 
 }  // namespace brontel

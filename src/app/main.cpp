@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
+#include "app/driver/screen_report.h"
 #include "app/game.h"
 #include "app/launch.h"
 #include "engine/audio/audio.h"
@@ -45,6 +47,9 @@ int main() {
     const auto world = korvel::StartGame(
         {.world = {
              .seed = std::random_device()(), .locale = engine::LocaleOfEnvironment(), .dataFolder = DataFolder()}});
+    // For scripts that play the window: BRONTEL_SCREEN_REPORT names the file that SIGUSR1 has the report written to.
+    std::optional<korvel::ScreenReportOnSignal> reports;
+    if (const char* file = std::getenv("BRONTEL_SCREEN_REPORT"); file && *file) reports.emplace(*world, file);
     engine::Audio::OpenDevice();
     // While the boot waits, so that the lobby and the screens opened from it find their files parsed.
     engine::Assets::ParseAhead({"GameAssets", "text", "scenes", "templates"}, std::chrono::milliseconds(6));

@@ -1,6 +1,9 @@
+#include <csignal>
+#include <fstream>
 #include <sstream>
 
 #include "app/driver/commands.h"
+#include "app/driver/screen_report.h"
 #include "engine/controls/button.h"
 #include "engine/draw/picture.h"
 #include "play/play_test.h"
@@ -86,6 +89,34 @@ TEST_F(DriverTest, TimeAwayPassesWhilePaused) {
   Game().GetWorld().onPause.Add([&](bool) { pausesAndResumes.push_back(LocalNow()); });
   Game().Away(3600);
   EXPECT_THAT(pausesAndResumes, testing::ElementsAre(DateTime(2026, 1, 5, 12), DateTime(2026, 1, 5, 13)));
+}
+
+TEST_F(DriverTest, EachSignalHasTheNextFrameWriteTheScreenReportToItsFile) {
+  WaitUntil("the lobby", [&] { return CanTap("PlayButton"); });
+  const std::filesystem::path file = folder.Path() / "screen.json";
+  const auto controls = [&] {
+    std::ifstream in(file);
+    const DataTree report = ParseJson(std::string(std::istreambuf_iterator<char>(in), {}));
+    std::vector<std::string> names;
+    for (const DataTree& control : report["controls"].Items()) names.push_back(control["name"].AsText());
+    return names;
+  };
+  korvel::ScreenReportOnSignal reports(Game().GetWorld(), file);
+  Game().Wait(0.1);
+  EXPECT_FALSE(exists(file)) << "written unasked";
+
+  ASSERT_EQ(std::raise(SIGUSR1), 0);
+  EXPECT_FALSE(exists(file)) << "written outside a frame";
+  Game().Wait(0.1);
+  EXPECT_THAT(controls(), testing::Contains("PlayButton"));
+
+  Tap("TabShop");
+  Game().Wait(1);
+  EXPECT_THAT(controls(), testing::Contains("PlayButton")) << "written again unasked";
+  ASSERT_EQ(std::raise(SIGUSR1), 0);
+  Game().Wait(0.1);
+  EXPECT_THAT(controls(), testing::Not(testing::Contains("PlayButton")));
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
 }
 
 }  // namespace

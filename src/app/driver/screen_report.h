@@ -1,9 +1,15 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/data/fields.h"
+
+namespace engine {
+class World;
+}
 
 namespace korvel {
 
@@ -37,6 +43,24 @@ struct ScreenReport {
   std::vector<std::string> components;
 
   FIELDS(ScreenReport, (), views, controls, texts, components)
+};
+
+// While it lives, each SIGUSR1 that the process gets has the world write its screen report into `file` at the end of
+// its next frame, as one line of JSON that replaces the file whole. A script that plays the real window asks it so
+// where the game is, which no pixel of the battlefield can tell for sure. One lives at a time.
+class ScreenReportOnSignal {
+ public:
+  ScreenReportOnSignal(engine::World& world, std::filesystem::path file);
+  ScreenReportOnSignal(const ScreenReportOnSignal&) = delete;
+  ScreenReportOnSignal& operator=(const ScreenReportOnSignal&) = delete;
+  ~ScreenReportOnSignal();
+
+ private:
+  void WriteIfAsked() const;
+
+  engine::World& world;
+  const std::filesystem::path file;
+  engine::Handler<> writer;
 };
 
 }  // namespace korvel

@@ -22,6 +22,13 @@ LEVEL_GAIN = 1.8
 MERGE_GAIN = 1.2
 
 
+def dismissal_of(names):
+    """Of the controls that can be hit now, the one that closes, claims or skips what is on top, if any."""
+    # The search for an opponent ends by itself: its close control would only call it off.
+    dismissals = [name for name in names if re.search("Close|Claim|Skip", name) and name != "SearchCloseButton"]
+    return dismissals[-1] if dismissals else None
+
+
 class Game:
     def __init__(self, folder, seed, start="2026-01-05T12:00:00", backend=None):
         """With no start, the game's clock is the wall clock; with no backend, the back end is the game's own."""
@@ -48,11 +55,8 @@ class Game:
             names = self.controls()
             if found := [goal for goal in goals if goal in names]:
                 return found[0]
-            # The search for an opponent ends by itself: its close control would only call it off.
-            dismissals = [name for name in names
-                          if re.search("Close|Claim|Skip", name) and name != "SearchCloseButton"]
-            if dismissals:
-                self.do("tap", name=dismissals[-1])
+            if dismissal := dismissal_of(names):
+                self.do("tap", name=dismissal)
             elif "PlayButton" in goals and "TabBattle" in names:
                 self.do("tap", name="TabBattle")
             self.wait(1)

@@ -2,14 +2,18 @@
 """Plays whole sessions of the real window with the mouse, for a build under a sanitizer, and fails on any report.
 
     tools/window_play.py --game build/tsan/brontel --minutes 5 [--session-minutes 2] [--seed 1] [--server]
+        [--earlier N] [--shots FOLDER]
 
 Under xvfb-run, each session starts a game of its own: a new save, or one that brontel-drive has already played some
-matches on, so that later matches field more troops. It picks cards at random, goes from match to match, and opens a
-few screens between them; a session's first match is played to its end and through its results, whatever the time.
+matches on (--earlier), so that later matches field more troops. It picks cards at random, goes from match to match,
+and opens a few screens between them; a session's first match is played to its end and through its results, whatever
+the time. Where the game is (the lobby, the results, a popup and what closes it) it reads from the screen report that
+the game writes on SIGUSR1, as no pixel can tell it: gold troops may stand where the results show gold.
 With --server, every other session plays against a brontel-server, which it stops in the middle of a match. The game
 writes what a sanitizer reports into a file, and the run fails if there is one, if the game does not quit cleanly, or
 if its log holds an error, but for those that a stopped server causes: its score reports that found no one listening,
-once it was gone. Run it in the project's root after `scripts/build.sh release` and a sanitized build of the game.
+once it was gone; and if a session loses its way, when what it waits for never shows, with a picture of where. Run it
+in the project's root after `scripts/build.sh release` and a sanitized build of the game.
 """
 import argparse
 import datetime
@@ -24,10 +28,9 @@ import time
 from pathlib import Path
 
 from career import Game, play_match
-from window_speed import (BATTLE_TAB, CONTINUE_GOLD, GOLD, PLAY, PLAY_GOLD, SCREENS, Window, on_a_display)
+from window_speed import BATTLE_TAB, PLAY, SCREENS, Window, on_a_display
 
 CARDS = [(190, 1020), (540, 1020), (890, 1020)]
-CONTINUE = (540, 1360)
 # A sanitizer makes the game several times slower: this long for anything to show, and for a whole match.
 PATIENCE = 120
 LONGEST_MATCH = 600
@@ -124,9 +127,9 @@ class Session:
         self.window = None
         self.stuck = None
 
-    def prepare(self):
-        """Plays some matches on the save first, without a window, picking as the session's chance says."""
-        earlier = self.chance.choice([0, 0, 2, 4, 7])
+    def prepare(self, earlier=None):
+        """Plays some matches on the save first, without a window, so many or as the session's chance says."""
+        earlier = self.chance.choice([0, 0, 2, 4, 7]) if earlier is None else earlier
         if self.server:
             (self.home / "brontel").mkdir(parents=True)
             (self.home / "brontel/settings.yaml").write_text(f"backendUrl: {self.server.url}\n")
@@ -145,8 +148,7 @@ class Session:
         self.began = time.time()
         deadline = self.began + seconds
         try:
-            self.until(lambda: self.window.screen.shows(PLAY_GOLD, GOLD), self.head_home, "the lobby at launch",
-                       first_wait=10)
+            self.until(self.window.in_lobby, self.head_home, "the lobby at launch", first_wait=10)
             while time.time() < deadline and self.window.process.poll() is None:
                 self.match(deadline)
                 if time.time() < deadline:
@@ -154,15 +156,18 @@ class Session:
         except Stuck as stuck:
             self.stuck = str(stuck)
             self.window.picture(self.shots, f"stuck-{self.home.name}")
-        return self.close()
+        faults = self.close()
+        # A session that loses its way has played less than it was to, which fails the run as an error does.
+        lost = f"it lost its way, as {self.stuck} never showed (see stuck-{self.home.name}.png in {self.shots})"
+        return ([lost] if self.stuck else []) + faults
 
     def match(self, deadline):
         window = self.window
         # The first tap may come before the button listens.
-        self.until(lambda: not window.screen.shows(PLAY_GOLD, GOLD), lambda: window.tap(PLAY), "the match")
+        self.until(lambda: not window.in_lobby(), lambda: window.tap(PLAY), "the match")
         began = time.time()
         stop_server_at = began + 15 if self.server and not self.server_stopped_at else None
-        while not all(window.screen.shows(place, GOLD) for place in CONTINUE_GOLD):
+        while not window.at_results():
             if time.time() > began + LONGEST_MATCH:
                 raise Stuck("the match's end")
             # A session may well end in the middle of a match, but not of its first: the results are played in each.
@@ -175,17 +180,11 @@ class Session:
             window.tap(self.chance.choice(CARDS))
             time.sleep(self.chance.uniform(0.3, 1.5))
         self.match_seconds.append(time.time() - began)
-        window.tap(CONTINUE)
-        # Rewards, popups and the trophy road come in their own time; Escape and the battle tab lead home.
-        self.until(lambda: window.screen.shows(PLAY_GOLD, GOLD), self.head_home, "the lobby after a match")
+        # Rewards, popups and the trophy road come in their own time, after the results.
+        self.until(window.in_lobby, self.head_home, "the lobby after a match")
 
     def head_home(self):
-        if all(self.window.screen.shows(place, GOLD) for place in CONTINUE_GOLD):
-            self.window.tap(CONTINUE)
-        else:
-            self.window.xdotool("key", "--window", self.window.id, "Escape")
-            time.sleep(1)
-            self.window.tap(BATTLE_TAB)
+        self.window.toward_lobby()
         time.sleep(1)
 
     def look_around(self):
@@ -196,7 +195,7 @@ class Session:
                 self.window.xdotool("key", "--window", self.window.id, "Escape")
                 time.sleep(1)
         self.window.tap(BATTLE_TAB)
-        self.until(lambda: self.window.screen.shows(PLAY_GOLD, GOLD), self.head_home, "the lobby")
+        self.until(self.window.in_lobby, self.head_home, "the lobby")
 
     def stop(self):
         """Ends a game that a failure left running."""
@@ -247,7 +246,9 @@ def main():
     parser.add_argument("--session-minutes", type=float, default=2)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--server", action="store_true", help="every other session against a server that stops")
-    parser.add_argument("--shots", help="a folder for a picture of where a session lost its way")
+    parser.add_argument("--earlier", type=int, help="matches played on each save first (by chance: 0, 2, 4 or 7)")
+    parser.add_argument("--shots", default="build/window-play",
+                        help="a folder for a picture of where a session lost its way (%(default)s)")
     options = parser.parse_args()
     on_a_display(options.shots)
     chance = random.Random(options.seed)
@@ -262,7 +263,7 @@ def main():
             server = Server(home / "server") if options.server and sessions % 2 == 0 else None
             session = Session(options.game, home, chance, server, options.shots)
             try:
-                earlier = session.prepare()
+                earlier = session.prepare(options.earlier)
                 seconds = min(options.session_minutes * 60, finish - time.time())
                 faults += session.play(seconds, reports)
             finally:
@@ -274,7 +275,6 @@ def main():
                   f"{''.join(f', {seconds:.0f} s' for seconds in session.match_seconds)}, "
                   f"{session.frames} frames in {session.seconds:.0f} s"
                   f"{', the server stopped in the first' if session.server_stopped_at else ''}"
-                  f"{f', ended as {session.stuck} never showed' if session.stuck else ''}"
                   f"{''.join(f'; {fault}' for fault in faults)}", flush=True)
         found = sorted(Path(work).glob("report*"))
         for report in found:

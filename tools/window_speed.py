@@ -6,11 +6,15 @@
 It launches a new save several times (the median time to the lobby's play button), then opens a save with a few
 matches played, opens each tab and popup for the first time, measures the processor in the lobby and with the window
 unmapped (as minimising does), plays a whole match, and reads the peak memory. The game writes each frame's times to
-the file that BRONTEL_FRAME_TIMES names. Run it in the project's root after a release build.
+the file that BRONTEL_FRAME_TIMES names, and on SIGUSR1 what it shows to the one that BRONTEL_SCREEN_REPORT names, from
+which the match's end is read: gold troops can stand where the results show gold. Run it in the project's root after a
+release build.
 """
 import argparse
 import ctypes
+import json
 import os
+import signal
 import statistics
 import subprocess
 import sys
@@ -18,7 +22,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from career import Game, play_match
+from career import Game, dismissal_of, play_match
 
 GAME = "build/release/brontel"
 GOLD = (0xFF, 0xC8, 0x3D)
@@ -26,7 +30,6 @@ GOLD = (0xFF, 0xC8, 0x3D)
 PLAY = (540, 1420)
 PLAY_GOLD = (320, 1420)
 CARDS = [(190, 1020), (540, 1020), (890, 1020)]
-CONTINUE_GOLD = [(280, 1360), (800, 1360)]
 BATTLE_TAB = (540, 1705)
 # What to open, in order, where to tap, and whether Escape closes it again.
 SCREENS = [
@@ -74,8 +77,10 @@ class Window:
     def __init__(self, home, extra_environment=None, game=GAME, log=None, patience=30):
         """`log` names a file for the game's standard error; `patience` is how long the window may take to show."""
         self.frames = Path(home) / "frames.txt"
+        self.reports = Path(home) / "screen.json"
+        self.patience = patience
         environment = dict(os.environ, XDG_DATA_HOME=str(home), BRONTEL_FRAME_TIMES=str(self.frames),
-                           **(extra_environment or {}))
+                           BRONTEL_SCREEN_REPORT=str(self.reports), **(extra_environment or {}))
         self.launched = time.time()
         with open(log or os.devnull, "w") as errors:
             self.process = subprocess.Popen([game], env=environment, stderr=errors)
@@ -91,6 +96,40 @@ class Window:
                 return time.time()
             time.sleep(0.005)
         raise SystemExit(f"{what} never showed")
+
+    def report(self):
+        """What the game says it shows, as brontel-drive's `screen` does; None once it has ended, or if it says nothing
+        for as long as the window may take to show. It writes that at the end of the frame after a SIGUSR1."""
+        self.reports.unlink(missing_ok=True)
+        self.process.send_signal(signal.SIGUSR1)
+        deadline = time.time() + self.patience
+        while not self.reports.exists():
+            if self.process.poll() is not None or time.time() > deadline:
+                return None
+            time.sleep(0.01)
+        return json.loads(self.reports.read_text())
+
+    def controls(self):
+        """The centre of each control that a finger could hit now, by name, in the order they are drawn."""
+        report = self.report() or {"controls": []}
+        return {control["name"]: (control["x"] + control["width"] // 2, control["y"] + control["height"] // 2)
+                for control in report["controls"]}
+
+    def at_results(self):
+        """Whether the match's results show, with the button that leads on."""
+        return "ContinueButton" in self.controls()
+
+    def in_lobby(self):
+        return "PlayButton" in self.controls()
+
+    def toward_lobby(self):
+        """One step home from the results or what shows after them: the results' button, or what closes, claims or
+        skips the popup on top (Escape cannot close all of them), or the battle tab, or else Escape."""
+        controls = self.controls()
+        for name in ["ContinueButton", dismissal_of(list(controls)), "TabBattle"]:
+            if name in controls:
+                return self.tap(controls[name])
+        self.xdotool("key", "--window", self.id, "Escape")
 
     def xdotool(self, *arguments):
         subprocess.run(["xdotool", *map(str, arguments)], check=True)
@@ -168,7 +207,7 @@ def match(window, mark=lambda what: None, pick=lambda: 0):
     began = time.time()
     mark("match began")
     deadline = began + 400
-    while not all(window.screen.shows(place, GOLD) for place in CONTINUE_GOLD):
+    while not window.at_results():
         if time.time() > deadline:
             raise SystemExit("the match never ended")
         window.tap(CARDS[pick()])

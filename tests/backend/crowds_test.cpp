@@ -10,8 +10,10 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <latch>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -19,6 +21,7 @@
 #include <thread>
 
 #include "backend/fixture.h"
+#include "backend/front/reception.h"
 #include "backend/raw_connection.h"
 #include "support/server_process.h"
 
@@ -217,6 +220,13 @@ class Bystander {
         std::this_thread::sleep_for(50ms);
       }
     });
+  }
+
+  // Counts its answers from here on, as a crowd that it was begun before comes.
+  void Begin() {
+    slowest = Clock::duration();
+    served = 0;
+    refused = 0;
   }
 
   // Checks that it was served, each answer within that time (under a sanitizer, five times it), and says how. It asks
@@ -454,6 +464,51 @@ TEST(Crowds, LargeAnswersReadAtFullSpeedAreNotCut) {
   EXPECT_EQ(log.AwaitCount(kDocuments + ":batchGet", 101), 101);
   EXPECT_EQ(log.Statuses(kDocuments + ":batchGet"), (std::map<std::string, int>{{"200", 101}}));
   fmt::print("The crowd: {}{} whole\n", crowd.Shown(), whole.load());
+}
+
+// 33 addresses with 8 connections each, and one with 5, announce bodies of 1 MB that come to the 256 MiB of all, and
+// send them at 2 KiB/s: what they have only announced counts against their addresses' bounds, not against all, so that
+// others' requests, with bodies or without, are served beside them; the crowd is closed as soon as it sends too slowly.
+TEST(Crowds, BodiesAnnouncedAndTrickledLeaveOthersServed) {
+  RaiseOpenFileLimit();
+  const TemporaryFolder folder;
+  const ServerProcess server(folder.Path(), Unlimited());
+  const int port = PortOf(server.Url());
+  Bystander bystander(server.Url());
+  std::vector<std::unique_ptr<RawConnection>> crowd;
+  const auto announce = [&](int address, size_t length) {
+    crowd.push_back(std::make_unique<RawConnection>(port, CrowdAddress(address).c_str()));
+    crowd.back()->Send(fmt::format(
+        "POST /tracking/x HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n",
+        length));
+  };
+  for (int address = 0; address < 33; ++address) {
+    for (int n = 0; n < 8; ++n) announce(address, 1'000'000);
+  }
+  for (int n = 0; n < 4; ++n) announce(33, 1'000'000);
+  // 268,435,456 bytes in all.
+  announce(33, 435'456);
+  // Taken in, as the connections are, in the order that they came.
+  const RawConnection last(port, "127.0.0.3");
+  ASSERT_TRUE(last.Send("GET /probe HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+  ASSERT_NE(StatusOf(last.Receive(60s)), 0);
+
+  std::atomic<bool> trickling = true;
+  std::jthread trickle([&] {
+    const std::string piece(512, ' ');
+    for (Clock::time_point next = Clock::now(); trickling; next += 250ms) {
+      for (const auto& member : crowd) member->Send(piece);
+      std::this_thread::sleep_until(next + 250ms);
+    }
+  });
+  bystander.Begin();
+  bystander.Stop("269 bodies of 1 MB announced and sent at 2 KiB/s");
+  trickling = false;
+  trickle.join();
+  // Past their first two seconds, at less than 1 KiB a second.
+  const int cut = static_cast<int>(
+      std::ranges::count_if(crowd, [](const auto& member) { return member->IsCut(std::chrono::milliseconds(5s)); }));
+  EXPECT_EQ(cut, 269);
 }
 
 // 10 clients that ask for 12 MB and read nothing, as clients that stall do. Each is given up on and reset, so that the

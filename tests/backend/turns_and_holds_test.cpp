@@ -55,6 +55,27 @@ TEST(TurnsAndHolds, ATurnGivenUpWhileWaitedForLeavesItsPlaceToTheNext) {
   EXPECT_EQ(*again1.woken + *again2.woken, 0);
 }
 
+// A request's body counts what it announces against its group's bound and what it holds against all: 33 groups that
+// announce their 8 MiB and hold little leave room in all for a newcomer's body.
+TEST(TurnsAndHolds, ARequestCountsOneFigureForItsGroupAndAnotherForAll) {
+  TurnsAndHolds turns;
+  std::vector<Hold> announced;
+  for (int n = 0; n < 33; ++n) {
+    announced.emplace_back(turns, Kind::Requests, "crowd" + std::to_string(n));
+    EXPECT_EQ(announced.back().Resize(8 * kMiB, 4096), Bound::Within);
+  }
+  EXPECT_EQ(turns.Held(Kind::Requests, "crowd0"), 8 * kMiB);
+  EXPECT_EQ(turns.HeldInAll(Kind::Requests), 33 * 4096u);
+  Hold newcomer(turns, Kind::Requests, "newcomer");
+  EXPECT_EQ(newcomer.Resize(1 * kMiB, 1 * kMiB), Bound::Within);
+  EXPECT_EQ(announced.front().Resize(8 * kMiB + 1, 4096), Bound::PastGroup);
+  EXPECT_EQ(announced.front().Resize(8 * kMiB, 256 * kMiB), Bound::PastAll);
+  // Refused, it keeps what it held.
+  EXPECT_EQ(turns.HeldInAll(Kind::Requests), 33 * 4096u + kMiB);
+  announced.clear();
+  EXPECT_EQ(turns.HeldInAll(Kind::Requests), kMiB);
+}
+
 // A group's request bodies may come to 8 MiB, and all groups' to 256 MiB; answers are bounded alike. A request's
 // hold refused keeps what it held, and nothing is counted of what was refused; an answer's counts all the same.
 TEST(TurnsAndHolds, AResizeTellsWhetherItIsPastItsGroupsBoundOrPastAll) {

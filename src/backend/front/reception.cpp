@@ -541,24 +541,29 @@ class Session : public std::enable_shared_from_this<Session> {
     persistent = KeepsAlive(request, parser->Version());
     std::string().swap(head);
     requestBytes = TurnsAndHolds::Hold(sessions.turns, TurnsAndHolds::Kind::Requests, clientGroup);
-    // The body's room is taken as it is announced, before the client is invited to send it.
+    // The body's room in its group's bound is taken as it is announced, before the client is invited to send it.
     if (std::optional<HttpResponse> refusal = HoldRequest()) co_return refusal;
     parser->eager(true);
     if (!parser->is_done()) {
       time.HoldToRate(Progress::Received, *headAt);
-      // Asked before the client sends a body that it announced, so that one which cannot be taken is not invited.
-      // HTTP/1.0 knows no interim answer.
-      if (AsksToContinue(request) && parser->Version() >= 11)
+      // Asked before the client sends a body that it announced, so that one which cannot be taken is not invited:
+      // not past its group's bound, held already, nor past the room left in all.
+      if (AsksToContinue(request) && parser->Version() >= 11) {
+        const size_t announced = parser->content_length().value_or(0);
+        if (sessions.turns.HeldInAll(TurnsAndHolds::Kind::Requests) + announced > kRequestBytesInAll) co_return Busy();
         co_await asio::async_write(socket, asio::buffer(kContinue), as_tuple(use_awaitable));
+      }
     }
     co_return std::nullopt;
   }
 
-  // A refusal if the request's body is past a bound.
+  // A refusal if the request's body is past a bound. Its group's counts the body's announced length, and the bound of
+  // all what the body holds as it comes, so that a crowd that announces bodies and sends little of them cannot keep
+  // others' bodies out. A request without a body holds nothing.
   std::optional<HttpResponse> HoldRequest() {
-    // The parser makes room for an announced body only as its first bytes come.
-    const size_t announced = parser->content_length().value_or(0);
-    switch (requestBytes.Resize(std::max<size_t>(parser->Request().body.capacity(), announced))) {
+    const std::string& body = parser->Request().body;
+    const size_t holds = body.empty() ? 0 : body.capacity();
+    switch (requestBytes.Resize(parser->content_length().value_or(holds), holds)) {
       case TurnsAndHolds::Bound::Within:
         return std::nullopt;
       case TurnsAndHolds::Bound::PastGroup:

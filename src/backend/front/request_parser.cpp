@@ -64,9 +64,8 @@ void RequestParser::on_field_impl(http::field, boost::beast::string_view name, b
   request.headers.emplace_back(name, value);
 }
 
-void RequestParser::on_body_init_impl(const boost::optional<std::uint64_t>& length, error_code&) {
-  if (length) request.body.reserve(*length);
-}
+// The body grows as it comes, rather than take the room that it announces at once, so that what it holds is what came.
+void RequestParser::on_body_init_impl(const boost::optional<std::uint64_t>&, error_code&) {}
 
 size_t RequestParser::on_body_impl(boost::beast::string_view bytes, error_code&) {
   request.body.append(bytes.data(), bytes.size());

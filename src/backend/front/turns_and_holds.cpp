@@ -9,8 +9,8 @@ namespace backend {
 
 using namespace connection;
 
-TurnsAndHolds::Bound TurnsAndHolds::Hold::Counted::Resize(size_t held) {
-  if (held == bytes && held == 0) return Bound::Within;
+TurnsAndHolds::Bound TurnsAndHolds::Hold::Counted::Resize(size_t held, size_t heldInAll) {
+  if (held == 0 && heldInAll == 0 && bytes == 0 && bytesInAll == 0) return Bound::Within;
   const auto [ofGroup, inAll] = kind == Kind::Answers ? std::pair(kAnswerBytesPerAddress, kAnswerBytesInAll)
                                                       : std::pair(kRequestBytesPerAddress, kRequestBytesInAll);
   Stripe& stripe = turns->StripeOf(group);
@@ -20,21 +20,23 @@ TurnsAndHolds::Bound TurnsAndHolds::Hold::Counted::Resize(size_t held) {
   std::atomic<size_t>& ofAll = turns->heldInAll[static_cast<size_t>(kind)];
   // Unsigned, so that a decrease wraps around to what it is.
   const size_t change = held - bytes;
+  const size_t changeInAll = heldInAll - bytesInAll;
   const size_t groupAfter = ofThisGroup + change;
   size_t allBefore = ofAll.load();
   Bound bound = Bound::Within;
   do {
-    bound = groupAfter > ofGroup ? Bound::PastGroup : allBefore + change > inAll ? Bound::PastAll : Bound::Within;
+    bound = groupAfter > ofGroup ? Bound::PastGroup : allBefore + changeInAll > inAll ? Bound::PastAll : Bound::Within;
     // Nothing is counted of a request refused, whose bytes are not to be kept.
-    if (bound != Bound::Within && kind == Kind::Requests && held > bytes) {
+    if (bound != Bound::Within && kind == Kind::Requests && (held > bytes || heldInAll > bytesInAll)) {
       if (ofThisGroup == 0) heldOf.erase(group);
       return bound;
     }
-  } while (!ofAll.compare_exchange_weak(allBefore, allBefore + change));
-  const size_t allAfter = allBefore + change;
-  const bool fewer = held < bytes;
+  } while (!ofAll.compare_exchange_weak(allBefore, allBefore + changeInAll));
+  const size_t allAfter = allBefore + changeInAll;
+  const bool fewer = held < bytes || heldInAll < bytesInAll;
   ofThisGroup = groupAfter;
   bytes = held;
+  bytesInAll = heldInAll;
   if (ofThisGroup == 0) heldOf.erase(group);
   if (kind == Kind::Answers && fewer) {
     // Answers taken may let the group's requests, or everyone's, take their turns.

@@ -35,23 +35,27 @@ class TurnsAndHolds {
     // Holds that many bytes in place of those held so far, and tells whether all that is held is within the bounds.
     // More bytes of a request past a bound are refused: its hold keeps what it held, which the request is to give
     // back as it is refused. An answer's, built already, are held all the same.
-    Bound Resize(size_t held) { return counted ? counted->Resize(held) : Bound::Within; }
+    Bound Resize(size_t held) { return Resize(held, held); }
+    // The same, with one figure for its group's bound and another for the bound of all.
+    Bound Resize(size_t ofGroup, size_t inAll) { return counted ? counted->Resize(ofGroup, inAll) : Bound::Within; }
 
    private:
     class Counted {
      public:
       Counted(TurnsAndHolds& turns, Kind kind, std::string group)
           : turns(&turns), kind(kind), group(std::move(group)) {}
-      Bound Resize(size_t held);
+      Bound Resize(size_t ofGroup, size_t inAll);
 
      private:
       friend class Guard<Counted>;
-      void GiveBack() { Resize(0); }
+      void GiveBack() { Resize(0, 0); }
 
       TurnsAndHolds* turns;
       Kind kind;
       std::string group;
+      // Counted for the group, and in all.
       size_t bytes = 0;
+      size_t bytesInAll = 0;
     };
     Guard<Counted> counted;
   };

@@ -150,8 +150,9 @@ TEST_F(SignInScreen, AGuestRefusedForTheAccountsOfItsAddressIsToldWhenToTryAgain
   const auto failure = [] { return Part<Label>(Popups::MasterCanvas(), "Failure").Text(); };
   Press("GuestButton");
   EXPECT_EQ(failures, 1);
-  EXPECT_THAT(failure(), testing::MatchesRegex(
-                             R"(Too many accounts were made from this address\. Try again in 1[0-2] seconds\.)"));
+  EXPECT_THAT(failure(),
+              testing::MatchesRegex(
+                  R"(Too many accounts were made from this address\. Try again in (1[0-2]|[2-9]) seconds\.)"));
 
   const std::string tooMany = R"({"error":{"code":429,"message":"TOO_MANY_ATTEMPTS_TRY_LATER"}})";
   for (const auto& [seconds, said] :

@@ -75,7 +75,7 @@ std::string OwnIdentifier(std::string_view entry) {
 
 // A server may move to another port of its host, and its players keep their sign-ins: where this server has kept
 // none, those kept under the other ports of the host stand in, the last kept first, and then the one kept by host name
-// alone, as the game kept them before. One becomes this server's once the server takes it; a refusal leaves it where
+// alone, as the game kept them before. One becomes this server's once the server renews it; a refusal leaves it where
 // it was, for the server that issued it.
 Sessions::Kept Sessions::Load(std::string_view entry) {
   const std::string own = OwnIdentifier(entry);
@@ -135,7 +135,6 @@ Task<DataTree> Sessions::Post(std::string url, std::string json) {
   const HttpRequest request = HttpRequest::Json(std::move(url), std::move(json));
   for (int renewals = 0;; ++renewals) {
     const HttpResult result = co_await Send(caller, request);
-    if (result.Succeeded() && caller == Caller()) engine::Guarded("Keeping the sign-in", [&] { Adopt(caller); });
     if (result.status != kUnauthorized || renewals == kMostRenewals) co_return ReadAnswer(result);
     try {
       co_await Renew(caller);
@@ -162,12 +161,8 @@ void Sessions::Store(const std::string& caller) {
   Kept& kept = KeptOf(caller);
   StoreSession(OwnIdentifier(caller.empty() ? kHiddenEntry : kSignedInEntry), kept.session);
   if (kept.borrowedFrom.empty()) return;
-  // It has moved here with its server.
+  // The server has renewed it, so it is this server's, moved here from another port.
   StoreSession(std::exchange(kept.borrowedFrom, ""), std::nullopt);
-}
-
-void Sessions::Adopt(const std::string& caller) {
-  if (!KeptOf(caller).borrowedFrom.empty()) Store(caller);
 }
 
 Task<HttpResult> Sessions::Send(std::string caller, HttpRequest request) {

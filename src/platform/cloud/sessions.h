@@ -64,8 +64,6 @@ class Sessions : public engine::Object {
   Kept& KeptOf(const std::string& caller);
   std::optional<Session>& SessionOf(const std::string& caller) { return KeptOf(caller).session; }
   void Store(const std::string& caller);
-  // Makes a borrowed session this server's, once the server has taken it.
-  void Adopt(const std::string& caller);
   engine::Task<HttpResult> Send(std::string caller, HttpRequest request);
   engine::Task<> Renew(std::string caller);
   engine::Task<> CreateHidden();

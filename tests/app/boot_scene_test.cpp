@@ -116,6 +116,20 @@ TEST_F(BootSceneTest, AFirstLaunchWithoutANetworkWaitsAndGoesOnByItself) {
   EXPECT_EQ(BoundRecords(), kBoundRecords);
 }
 
+// The line names the address that was asked, which is the configured server's, not the authored one.
+TEST_F(BootSceneTest, ARemoteConfigurationThatFailsNamesTheConfiguredServer) {
+  Configure([](Settings& settings) { settings.backendUrl = "http://127.0.0.1:1/"; });
+  AnswerWith("/config", HttpResult::Answered(502, ""));
+  Launch();
+  const std::string line = "Fetching the remote configuration from http://127.0.0.1:1/config failed: HTTP/1.1 502";
+  std::vector<std::string> errors;
+  EXPECT_TRUE(RunUntil([&] {
+    std::ranges::move(TakeErrors(), std::back_inserter(errors));
+    return std::ranges::find(errors, line) != errors.end();
+  }));
+  EXPECT_THAT(errors, Contains(line));
+}
+
 TEST_F(BootSceneTest, AServiceThatIsDownHoldsTheBootOnlyUntilItIsBack) {
   for (const char* service : {"/documents", "/syncdate-"}) {
     SCOPED_TRACE(service);

@@ -2,6 +2,7 @@
 
 #include "facades/firebase_manager.h"
 #include "platform/cloud/remote_values.h"
+#include "platform/http/transport.h"
 #include "platform/settings.h"
 
 namespace korvel {
@@ -13,8 +14,9 @@ Task<> Fetch() {
   try {
     FirebaseManager::NotifyRemoteConfigFetchedCompleted(co_await RemoteValues::FetchAndActivate());
   } catch (const std::exception& error) {
-    LogError("Fetching the remote configuration from {} failed: {}", platform::Settings::Ins().remoteConfigUrl,
-             error.what());
+    const platform::Transport& transport = platform::Transport::Ins();
+    LogError("Fetching the remote configuration from {} failed: {}",
+             transport.AddressOf(platform::Settings::Ins().remoteConfigUrl), error.what());
   }
 }
 

@@ -21,6 +21,8 @@ class TransportTest : public support::DeviceTest {
     if (request.target.starts_with("/silent")) ending.wait();
     const std::scoped_lock lock(mutex);
     heard.push_back(request.target);
+    if (request.target == "/busy")
+      return {.status = 503, .body = R"({"error":{"code":503,"message":"Too busy","status":"UNAVAILABLE"}})"};
     return {.status = request.target == "/missing" ? 404 : 200, .body = request.method + " " + request.body};
   }
 
@@ -94,17 +96,20 @@ TEST_F(TransportTest, TellsTheOutcomesApart) {
   EXPECT_EQ(Await(Send({.url = server.Url()})).failure, HttpFailure::NetworkDown);
 }
 
-TEST_F(TransportTest, TellsOfEachRequestWithoutAnAnswerWhereItWent) {
-  std::vector<std::string> addresses;
-  Transport::Ins().onUnanswered.Add([&](const std::string& address, const HttpResult& result) {
-    EXPECT_EQ(result.failure, HttpFailure::Refused);
-    addresses.push_back(address);
+// Not a refusal of the request itself, such as a 404: the server's own errors of 500 or above, which a boot names.
+TEST_F(TransportTest, TellsOfEachRequestThatTheServerDidNotServeWhereItWent) {
+  std::vector<std::string> heard;
+  Transport::Ins().onFailed.Add([&](const std::string& address, const HttpResult& result) {
+    heard.push_back(fmt::format("{} {} {}", address, result.error, result.ServersReason()));
   });
   Settings::Ins().backendUrl = "http://127.0.0.1:1/";
   const Task<HttpResult> home = Send({.url = probe + "?a=1"});
   Await(Send({.url = server.Url() + "/a"}));
+  Await(Send({.url = server.Url() + "/missing"}));
+  Await(Send({.url = server.Url() + "/busy"}));
   Await(home);
-  EXPECT_THAT(addresses, ElementsAre("http://127.0.0.1:1/probe?a=1"));
+  EXPECT_THAT(heard, testing::UnorderedElementsAre(server.Url() + "/busy HTTP/1.1 503 Too busy",
+                                                   "http://127.0.0.1:1/probe?a=1 Couldn't connect to server "));
 }
 
 TEST_F(TransportTest, AServiceHearsRequestsInOrderAndASilentOneHoldsUpNothing) {

@@ -150,39 +150,43 @@ TEST_F(UnreachableServerTest, TheBootTellsACertificateANameAndARefusalApart) {
   }
 }
 
-// What the players of a host meet while the server behind its proxy restarts or has crashed.
-TEST_F(UnreachableServerTest, TheBootNamesAProxyWhoseServerIsDownButNotTheServerWhenItIsBusy) {
+// What the players of a host meet while the server behind its proxy restarts or has crashed, and while the server
+// itself answers that it is busy or has failed.
+TEST_F(UnreachableServerTest, TheBootNamesAProxyWhoseServerIsDownAndTheServersOwnErrors) {
   const std::string page = "<html><head><title>502 Bad Gateway</title></head><body>nginx</body></html>";
   const std::string busy =
       R"({"error":{"code":503,"message":"The server has too many requests at once","status":"UNAVAILABLE"}})";
+  const std::string failed = R"({"error":{"code":500,"message":"Internal error","status":"INTERNAL"}})";
+  // The warning names the address, then says what came back.
   struct Case {
     int status;
-    std::string body, type;
-    bool named;
+    std::string body, type, said, named, answered;
   };
+  const std::string proxy = "Cannot reach {} — the server behind it is not answering";
   bool first = true;
-  for (const auto& [status, body, type, named] : {
-           Case{502, page, "text/html", true},
-           Case{503, page, "text/html", true},
-           Case{504, "", "text/plain", true},
-           Case{503, busy, "application/json", false},
+  for (const auto& [status, body, type, said, named, answered] : {
+           Case{502, page, "text/html", proxy, "failed: no answer from http://{}/", ": HTTP/1.1 502"},
+           Case{503, page, "text/html", proxy, "failed: no answer from http://{}/", ": HTTP/1.1 503"},
+           Case{504, "", "text/plain", proxy, "failed: no answer from http://{}/", ": HTTP/1.1 504"},
+           Case{503, busy, "application/json", "{} is busy — the game will try again",
+                "failed: the server is busy, and the game will try again: http://{}/",
+                " answered HTTP/1.1 503 (The server has too many requests at once)"},
+           Case{500, failed, "application/json", "{} had an error (HTTP 500) — the game will try again",
+                "failed: the server had an error, and the game will try again: http://{}/",
+                " answered HTTP/1.1 500 (Internal error)"},
        }) {
     SCOPED_TRACE(status);
     const OneAnswerServer server(status, body, type);
     options.backend = "http://" + server.Host() + "/";
     if (!std::exchange(first, false)) Restart();
     const size_t warned = Warnings().size();
-    const std::string said = "Cannot reach " + server.Host() + " — the server behind it is not answering";
+    const std::string shown = fmt::format(fmt::runtime(said), server.Host());
     WaitUntil("a try that failed", [&] { return Warnings().size() > warned; });
-    WaitUntil("the status of the try", [&] { return ShowsText(said) || ShowsText("Waiting for a connection"); });
-    EXPECT_EQ(ShowsText(said), named);
-    const std::string line = Warnings()[warned];
-    if (named) {
-      EXPECT_THAT(line, testing::HasSubstr("no answer from http://" + server.Host() + "/"));
-      EXPECT_THAT(line, testing::HasSubstr(fmt::format("HTTP/1.1 {}", status)));
-    } else {
-      EXPECT_THAT(line, testing::HasSubstr("did not finish"));
-    }
+    WaitUntil("the status of the try", [&] { return ShowsText(shown) || ShowsText("Waiting for a connection"); });
+    EXPECT_TRUE(ShowsText(shown));
+    const std::string& line = Warnings()[warned];
+    EXPECT_THAT(line, testing::HasSubstr(fmt::format(fmt::runtime(named), server.Host())));
+    EXPECT_THAT(line, testing::EndsWith(answered));
     TakeErrors();
   }
 }

@@ -51,14 +51,14 @@ void BootLoader::OnAttached() {
 void BootLoader::OnEnabled() {
   InternetConnectionWatcher::OnNoConnection->Add(this, &BootLoader::OnNoConnection);
   InternetConnectionWatcher::OnHaveConnection->Add(this, &BootLoader::OnHaveConnection);
-  platform::Transport::Ins().onUnanswered.Add(this, &BootLoader::OnUnanswered);
+  platform::Transport::Ins().onFailed.Add(this, &BootLoader::OnFailed);
   if (bootOnStart && initialized) StartBoot();
 }
 
 void BootLoader::OnDisabled() {
   InternetConnectionWatcher::OnNoConnection->RemoveAllOf(this);
   InternetConnectionWatcher::OnHaveConnection->RemoveAllOf(this);
-  platform::Transport::Ins().onUnanswered.RemoveAllOf(this);
+  platform::Transport::Ins().onFailed.RemoveAllOf(this);
 }
 
 void BootLoader::OnFirstFrame() {
@@ -156,7 +156,7 @@ Routine BootLoader::RetryWhileOnline() {
   if (watcher->HaveInternet()) OnHaveConnection();
 }
 
-void BootLoader::OnUnanswered(const std::string& address, const platform::HttpResult& result) {
+void BootLoader::OnFailed(const std::string& address, const platform::HttpResult& result) {
   if (!currentBootStep || stepCancel) return;
   unansweredAddress = address;
   unanswered = result;
@@ -165,11 +165,25 @@ void BootLoader::OnUnanswered(const std::string& address, const platform::HttpRe
 // A device without a network has no host to name.
 void BootLoader::ReportFailedTry() {
   const std::string step = currentBootStep ? currentBootStep->ToString() : "";
+  if (unanswered.IsServerError()) return ReportServerError(step);
   if (unanswered.failure == HttpFailure::None) return LogWarning("Boot - Step [{}] did not finish", step);
   LogWarning("Boot - Step [{}] failed: no answer from {}: {}", step, WithoutQuery(unansweredAddress), unanswered.error);
   if (unanswered.failure == HttpFailure::NetworkDown) return;
   failureStatus = StringExt::Format(StringExt::ToLocalized("TXT_BOOT_UNREACHABLE"), platform::HostOf(unansweredAddress),
                                     StringExt::ToLocalized(ReasonTerm(unanswered.failure)));
+}
+
+// The server answered, but with an error of its own: that it is busy or stopping (503), or that it failed.
+void BootLoader::ReportServerError(const std::string& step) {
+  constexpr int kUnavailable = 503;
+  const bool busy = unanswered.status == kUnavailable;
+  const std::string reason = unanswered.ServersReason();
+  LogWarning("Boot - Step [{}] failed: {}, and the game will try again: {} answered {}{}", step,
+             busy ? "the server is busy" : "the server had an error", WithoutQuery(unansweredAddress), unanswered.error,
+             reason.empty() ? "" : fmt::format(" ({})", reason));
+  const std::string host(platform::HostOf(unansweredAddress));
+  failureStatus = busy ? StringExt::Format(StringExt::ToLocalized("TXT_BOOT_SERVER_BUSY"), host)
+                       : StringExt::Format(StringExt::ToLocalized("TXT_BOOT_SERVER_ERROR"), host, unanswered.status);
 }
 
 void BootLoader::OnNoConnection() { LogInfo("BootLoader - OnNoConnection"); }

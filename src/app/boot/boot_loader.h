@@ -47,8 +47,9 @@ class BootLoader : public Component {
   void OnNoConnection();
   void OnHaveConnection();
   void OnSceneLoaded();
-  void OnUnanswered(const std::string& address, const platform::HttpResult& result);
+  void OnFailed(const std::string& address, const platform::HttpResult& result);
   void ReportFailedTry();
+  void ReportServerError(const std::string& step);
 
   void SendStatus(const std::string& status) const;
   void LogStep(std::string_view text) const;
@@ -69,7 +70,7 @@ class BootLoader : public Component {
   Ref<BootStep> currentBootStep;
   Ref<BootStep> forceNextStep;
   Routine retryTimer;
-  // The last request of this try that got no answer, and what the status says since a try failed so.
+  // The last request of this try that the server did not serve, and what the status says since a try failed so.
   std::string unansweredAddress;
   platform::HttpResult unanswered;
   std::string failureStatus;

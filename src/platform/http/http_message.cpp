@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "engine/base/errors.h"
 #include "engine/data/data_tree.h"
@@ -11,14 +12,20 @@
 namespace platform {
 namespace {
 
-// The server itself says that it is too busy in its own form, {"error":{"message":...}}; a proxy's page is not so.
-bool IsServersOwn(const std::string& body) {
+constexpr int kFirstServerError = 500;
+
+// The server itself says why it refused in its own form, {"error":{"message":...}}; a proxy's page is not so.
+std::optional<std::string> ReasonIn(const std::string& body) {
   try {
-    return engine::ParseJson(body)["error"]["message"].IsText();
+    const engine::DataTree answer = engine::ParseJson(body);
+    const engine::DataTree& message = answer["error"]["message"];
+    if (message.IsText()) return message.AsText();
   } catch (const engine::DataError&) {
-    return false;
   }
+  return std::nullopt;
 }
+
+bool IsServersOwn(const std::string& body) { return ReasonIn(body).has_value(); }
 
 bool IsProxysOwn(int status, const std::string& body) {
   constexpr int kBadGateway = 502, kUnavailable = 503, kGatewayTimeout = 504;
@@ -50,6 +57,12 @@ void HttpResult::SetRetryAfter(std::string_view value) {
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
   if (error == std::errc() && end == value.data() + value.size() && seconds >= 0)
     retryAfter = std::chrono::seconds(std::min(seconds, kMostSeconds));
+}
+
+bool HttpResult::IsServerError() const { return failure == HttpFailure::None && status >= kFirstServerError; }
+
+std::string HttpResult::ServersReason() const {
+  return failure == HttpFailure::None ? ReasonIn(body).value_or("") : "";
 }
 
 HttpResult HttpResult::Unanswered(std::string error, HttpFailure failure) {

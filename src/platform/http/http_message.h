@@ -52,6 +52,10 @@ struct HttpResult {
   static HttpResult Unanswered(std::string error, HttpFailure failure = HttpFailure::Other);
 
   bool Succeeded() const { return outcome == HttpOutcome::Success; }
+  // The server answered with an error of its own, 500 or above: it is busy, stopping or failed.
+  bool IsServerError() const;
+  // What the server's own error answer says, as {"error":{"message":...}}; empty for another answer.
+  std::string ServersReason() const;
 
   HttpOutcome outcome = HttpOutcome::ConnectionError;
   int status = 0;

@@ -95,7 +95,7 @@ void Transport::DeliverAnswers() {
   }
   for (Call& call : answered) {
     HttpResult result = call.result.get();
-    if (result.failure != HttpFailure::None) onUnanswered(call.address, result);
+    if (result.failure != HttpFailure::None || result.IsServerError()) onFailed(call.address, result);
     call.caller.SetResult(std::move(result));
   }
   if (!embedded) return;

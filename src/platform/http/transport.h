@@ -45,9 +45,10 @@ class Transport : public engine::Object {
 
   // Hears of every request, as it was given.
   engine::Event<const HttpRequest&> onSent;
-  // Hears of every request that got no answer from the server, with the address that it went to, as its result is
-  // handed over: those with a failure, a proxy's answer in place of the server's among them.
-  engine::Event<const std::string&, const HttpResult&> onUnanswered;
+  // Hears of every request that the server did not serve, with the address that it went to, as its result is handed
+  // over: those with a failure, a proxy's answer in place of the server's among them, and those that the server
+  // answered with an error of its own, 500 or above.
+  engine::Event<const std::string&, const HttpResult&> onFailed;
   // When it gives a result, that is the answer and the request goes nowhere.
   std::function<std::optional<HttpResult>(const HttpRequest&)> intercept;
 

@@ -74,6 +74,9 @@ void CheckLayout(const engine::DataTree& file) {
     if (std::ranges::find(names, key) == names.end()) value.Fail(Unknown(key));
     if (value.IsList() || value.IsMap())
       value.Fail(fmt::format("{} takes one text, on its own line: {}", key, ExampleOf(key)));
+    if (value.IsNull())
+      value.Fail(
+          fmt::format("{} has no value; give it one on its line, as {}, or leave the line out", key, ExampleOf(key)));
   }
 }
 
@@ -177,8 +180,19 @@ std::optional<int> FirstLineNotText(std::string_view text) {
   return std::nullopt;
 }
 
-// Reads no more of the file than a settings file may hold. An absent file holds no settings.
+// Reads no more of the file than a settings file may hold. An absent file holds no settings; a folder or another
+// thing under the name is refused, not read as none (a pipe would be waited on for ever).
 std::string ReadText(const std::filesystem::path& path) {
+  std::error_code unknown;
+  const std::filesystem::file_status status = std::filesystem::status(path, unknown);
+  if (std::filesystem::is_directory(status))
+    throw engine::DataError(
+        fmt::format("{}: settings.yaml is a folder; it must be a file that holds one setting a line, such as {}",
+                    path.string(), kExample));
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw engine::DataError(
+        fmt::format("{}: settings.yaml is not a file; it must be one that holds one setting a line, such as {}",
+                    path.string(), kExample));
   std::ifstream file(path, std::ios::binary);
   std::string text(kMaxFileBytes + 1, '\0');
   file.read(text.data(), static_cast<std::streamsize>(text.size()));

@@ -1,6 +1,7 @@
 #include "platform/save/save_store.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
@@ -29,6 +30,11 @@ class SaveStoreTest : public support::WorldTest {
     std::ofstream(temporary.Path() / "settings.yaml") << yaml;
     NewWorld({.dataFolder = temporary.Path()});
     return Settings::Ins();
+  }
+
+  void ReadSettingsOfTheFolder() {
+    NewWorld({.dataFolder = temporary.Path()});
+    Settings::Ins();
   }
 
   support::TemporaryFolder temporary;
@@ -383,6 +389,12 @@ TEST_F(SaveStoreTest, AMistakeInTheSettingsSaysWhatTheKeyTakes) {
            Case{"apiKey: k\n\tbackendUrl: http://127.0.0.1:8890\n",
                 "2: the line of backendUrl begins with a tab; settings.yaml takes none: begin the line with the "
                 "setting's name, as backendUrl: https://example.org"},
+           Case{"backendUrl:\n",
+                "1: backendUrl has no value; give it one on its line, as backendUrl: https://example.org, or leave "
+                "the line out"},
+           Case{"apiKey: k\nstorePassword:   # mine\n",
+                "2: storePassword has no value; give it one on its line, as storePassword: some-text, or leave the "
+                "line out"},
        }) {
     SCOPED_TRACE(yaml);
     EXPECT_THAT([&] { ReadSettings(yaml); },
@@ -428,6 +440,23 @@ TEST_F(SaveStoreTest, ASettingsFileThatIsNotTextOrTooLargeIsRefusedAndLeftAsItIs
     EXPECT_EQ(engine::ReadFile(file), yaml);
     EXPECT_EQ(std::distance(fs::directory_iterator(temporary.Path()), fs::directory_iterator()), 1);
   }
+}
+
+// A settings.yaml made as a folder, by a mistaken mkdir or an unpacked archive, is not a file without settings.
+TEST_F(SaveStoreTest, ASettingsFolderOrPipeIsRefused) {
+  const fs::path path = temporary.Path() / "settings.yaml";
+  fs::create_directory(path);
+  EXPECT_THAT([&] { ReadSettingsOfTheFolder(); },
+              ThrowsMessage<engine::DataError>(path.string() +
+                                               ": settings.yaml is a folder; it must be a file that holds one setting "
+                                               "a line, such as backendUrl: https://example.org"));
+  EXPECT_TRUE(fs::is_directory(path));
+  fs::remove(path);
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  EXPECT_THAT([&] { ReadSettingsOfTheFolder(); },
+              ThrowsMessage<engine::DataError>(path.string() +
+                                               ": settings.yaml is not a file; it must be one that holds one setting a "
+                                               "line, such as backendUrl: https://example.org"));
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <array>
 #include <csignal>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -87,7 +89,8 @@ struct Moment {
 };
 
 struct Watched {
-  std::vector<Moment> moments;
+  // The frames that the checks read: those of the last seconds that a kill may lose, and all from the life's keptFrom.
+  std::deque<Moment> moments;
   // The batch of saves that the game was killed inside, if it killed itself, and the progress as the batch began.
   std::string batch;
   DataTree beforeBatch;
@@ -171,7 +174,8 @@ void FollowPlan(Session& game, Plan plan, bool again) {
 }
 
 // Every frame that the child saw to its end. It runs on while the kill is on its way, which so falls anywhere.
-Watched WatchAndKill(const fs::path& folder, const Life& life) {
+Watched WatchAndKill(const fs::path& folder, const Life& life,
+                     double keptFrom = std::numeric_limits<double>::infinity()) {
   std::array<int, 2> ends{};
   const pid_t child = pipe(ends.data()) == 0 ? fork() : -1;
   if (child < 0) throw std::system_error(errno, std::generic_category(), "Cannot start the game");
@@ -182,7 +186,7 @@ Watched WatchAndKill(const fs::path& folder, const Life& life) {
   close(ends[1]);
   std::ifstream lines(fmt::format("/proc/self/fd/{}", ends[0]));
   Watched watched;
-  std::vector<Moment>& moments = watched.moments;
+  std::deque<Moment>& moments = watched.moments;
   bool killed = false;
   const bool countsFromEvent = life.countsFromRewards || life.countsFromWheel;
   double due = life.countsFromRewards ? kLongestMatchSeconds
@@ -195,6 +199,7 @@ Watched WatchAndKill(const fs::path& folder, const Life& life) {
     if (told[0].IsText()) continue;
     moments.push_back({told[0].AsDouble(), told[1].AsTime(), told[2].AsBool(), told[3].AsBool(), told[4]});
     const Moment& now = moments.back();
+    while (moments.front().seconds < std::min(keptFrom, now.seconds - kMayBeLostSeconds)) moments.pop_front();
     const bool cameToEvent = life.countsFromRewards ? now.hasPendingRewards : now.owesWheelPrizes;
     if (countsFromEvent && cameToEvent) due = std::min(due, now.seconds + life.seconds);
     if (killed || now.seconds < due) continue;
@@ -208,7 +213,7 @@ Watched WatchAndKill(const fs::path& folder, const Life& life) {
   return watched;
 }
 
-std::vector<DataTree> ProgressBetween(const std::vector<Moment>& moments, double from, double to,
+std::vector<DataTree> ProgressBetween(const std::deque<Moment>& moments, double from, double to,
                                       const DataTree& atLaunch) {
   std::vector<DataTree> states;
   for (const Moment& moment : moments) {
@@ -233,7 +238,7 @@ class KillRun {
     life.start = clock;
     CopyFolder(folder, before);
     const Watched watched = WatchAndKill(folder, life);
-    const std::vector<Moment>& moments = watched.moments;
+    const std::deque<Moment>& moments = watched.moments;
     const Moment& last = moments.back();
     ++findings.counts["kills"];
     if (life.batchesPassed && watched.batch.empty()) ++findings.counts["aimed kills that met no batch of saves"];
@@ -271,7 +276,7 @@ class KillRun {
     life.seconds = last.seconds + (owedPurchase ? kPurchaseSeconds : 1.5 * kFrameSeconds);
     life.countsFromRewards = life.countsFromWheel = false;
     life.batchesPassed.reset();
-    const std::vector<Moment> longer = WatchAndKill(before, life).moments;
+    const std::deque<Moment> longer = WatchAndKill(before, life, last.seconds).moments;
     std::ranges::copy(ProgressBetween(longer, last.seconds, life.seconds, atLaunch), std::back_inserter(accepted));
     // A start also grants the prizes that the wheel owes.
     const bool owedWheelPrizes = last.owesWheelPrizes || longer.back().owesWheelPrizes;

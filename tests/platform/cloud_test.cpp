@@ -244,6 +244,17 @@ TEST_F(TwoServersTest, EachServerOfAHostKeepsItsOwnSignInAndOneMovedToAnotherPor
   EXPECT_EQ(SignedIn(), secondGuest);
   PlayOn(movedUrl);
   EXPECT_EQ(SignedIn(), firstGuest);
+
+  // A player who signs out on a server, before it has taken a sign-in of another port, stays signed out there.
+  std::optional<backend::SocketServer> movedAgain(std::in_place, first.router);
+  moved.reset();
+  SetNetworkUp(false);
+  PlayOn(movedAgain->Url());
+  EXPECT_EQ(SignedIn(), firstGuest);
+  Auth::SignOut();
+  SetNetworkUp(true);
+  PlayOn(movedAgain->Url());
+  EXPECT_EQ(SignedIn(), "nobody");
 }
 
 TEST_P(CloudTest, AccountErrorsCarryTheirCodes) {

@@ -20,10 +20,15 @@ constexpr int kUnauthorized = 401;
 // A new token is already stale if the device sleeps while it is on its way.
 constexpr int kMostRenewals = 2;
 
+// What a server's entry holds once its user has signed out there, so that no sign-in of another port stands in.
+constexpr std::string_view kSignedOut = "signed out";
+
 std::optional<Session> ReadEntry(const std::string& identifier) {
   if (!SaveStore::Ins().Exists(identifier)) return std::nullopt;
   try {
-    return engine::FromTree<Session>(engine::ParseJson(SaveStore::Ins().Load(identifier)));
+    const std::string text = SaveStore::Ins().Load(identifier);
+    if (text == kSignedOut) return std::nullopt;
+    return engine::FromTree<Session>(engine::ParseJson(text));
   } catch (const std::runtime_error& error) {
     engine::LogWarning("The stored sign-in cannot be read: {}", error.what());
     SaveStore::Ins().SetAside(identifier);
@@ -81,6 +86,7 @@ Sessions::Kept Sessions::Load(std::string_view entry) {
   const std::string own = OwnIdentifier(entry);
   if (std::optional<Session> session = LoadSession(own)) return {std::move(session)};
   const std::string byHost = CloudIdentifier(entry);
+  if (own == byHost || SaveStore::Ins().Exists(own)) return {};
   Kept kept{.others = SaveStore::Ins().Identifiers(byHost)};
   std::erase_if(kept.others, [&](const std::string& other) { return other == own || other == byHost; });
   kept.others.insert(kept.others.begin(), byHost);
@@ -126,7 +132,9 @@ Sessions& Sessions::Ins() { return engine::Local<Sessions>(); }
 Sessions::Sessions() : signedIn(Load(kSignedInEntry)), hidden(Load(kHiddenEntry)) {}
 
 void Sessions::SetSignedIn(std::optional<Session> session) {
-  StoreSession(OwnIdentifier(kSignedInEntry), session);
+  const std::string own = OwnIdentifier(kSignedInEntry);
+  StoreSession(own, session);
+  if (!session && own != CloudIdentifier(kSignedInEntry)) SaveStore::Ins().Save(own, kSignedOut);
   signedIn = {std::move(session)};
 }
 

@@ -86,6 +86,21 @@ TEST_F(HostileClient, ABodyThatCanBeTakenIsInvitedWhenAsked) {
   EXPECT_EQ(StatusOf(connection.Receive(3s)), 200);
 }
 
+// A head of exactly that many bytes, line ends included, in header lines of that many bytes and a last one that makes
+// up the rest.
+std::string HeadOfSize(size_t bytes, size_t line) {
+  std::string head = "GET /probe HTTP/1.1\r\nHost: x\r\n";
+  const auto lineOf = [](size_t size) { return "X-Pad: " + std::string(size - 9, 'a') + "\r\n"; };
+  while (bytes - head.size() - 2 >= line + 10) head += lineOf(line);
+  head += lineOf(bytes - head.size() - 2);
+  return head + "\r\n";
+}
+
+// In two pieces, the first of that many bytes.
+std::vector<std::string> SplitAt(const std::string& bytes, size_t at) {
+  return {bytes.substr(0, at), bytes.substr(at)};
+}
+
 // With a pause after each piece, so that the server reads them apart.
 void SendApart(const RawConnection& connection, const std::vector<std::string>& pieces) {
   for (const std::string& piece : pieces) {
@@ -109,6 +124,13 @@ TEST_F(HostileClient, TheFramingOfHeadsAndBodiesIsReadAsItIsWritten) {
       {{get + "X-Long: " + std::string(33'000, 'a') + "\r\n\r\n"}, 431},
       {{get + Repeated("X-Many: " + std::string(1'000, 'a') + "\r\n", 40) + "\r\n"}, 431},
       {{get, "X-Long: " + std::string(40'000, 'a')}, 431},
+      // 32 KiB is 32,768 bytes of head, line ends included, however its lines fall and however it comes.
+      {{HeadOfSize(32'768, 51)}, 200},
+      {{HeadOfSize(32'769, 51)}, 431},
+      {SplitAt(HeadOfSize(32'769, 51), 4'001), 431},
+      {{HeadOfSize(32'768, 40'000)}, 200},
+      {{HeadOfSize(32'769, 40'000)}, 431},
+      {SplitAt(HeadOfSize(32'769, 40'000), 32'768), 431},
       // A trailer, chunk extensions, and a chunk longer than its size.
       {{chunked + "2\r\n{}\r\n0\r\nX-Checksum: 1\r\n\r\n"}, 200},
       {{chunked + "2;name=value\r\n{}\r\n0;flag\r\n\r\n"}, 200},

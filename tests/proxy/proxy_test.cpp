@@ -420,14 +420,23 @@ TEST_F(Proxy, HeadersPassAsFarAsTheServerTakesThem) {
     EXPECT_EQ(proxied->status == 200, taken) << size << ' ' << proxied->status;
     EXPECT_EQ(alone->status == 200, taken) << size << ' ' << alone->status;
   }
-  // Past 32 KiB in lines that nginx takes, the head is the server's to refuse.
-  httplib::Headers many;
-  for (int n = 0; n < 40; ++n) many.emplace(fmt::format("X-Many-{}", n), std::string(1'000, 'a'));
-  const httplib::Result proxied = client->Get("/probe", many);
-  const httplib::Result alone = direct.Get("/probe", many);
-  ASSERT_TRUE(proxied && alone);
-  EXPECT_EQ(proxied->status, 431);
-  EXPECT_EQ(alone->status, 431);
+  // Past 32 KiB in lines that nginx takes, the head is the server's to refuse, however short its lines: lines of
+  // 1,000 bytes, and 34,560 bytes in lines of 54, which the server took when it bounded only what its parser had yet
+  // to take; and lines of 54 below the bound, which nginx passes on with its own headers.
+  const struct {
+    int count;
+    size_t length;
+    int status;
+  } lines[] = {{40, 1'000, 431}, {640, 40, 431}, {560, 40, 200}};
+  for (const auto& [count, length, status] : lines) {
+    httplib::Headers many;
+    for (int n = 0; n < count; ++n) many.emplace(fmt::format("X-Many-{:03}", n), std::string(length, 'a'));
+    const httplib::Result proxied = client->Get("/probe", many);
+    const httplib::Result alone = direct.Get("/probe", many);
+    ASSERT_TRUE(proxied && alone) << count;
+    EXPECT_EQ(proxied->status, status) << count;
+    EXPECT_EQ(alone->status, status) << count;
+  }
 }
 
 // A client that sends its requests at once on one connection, as one that pipelines does: nginx holds the heads that

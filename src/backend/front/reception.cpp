@@ -505,9 +505,15 @@ class Session : public std::enable_shared_from_this<Session> {
   asio::awaitable<std::optional<Read>> Parse(Deadline& time) {
     while (!unparsed.empty()) {
       boost::beast::error_code error;
-      const size_t used = parser->put(asio::buffer(unparsed), error);
+      // The parser bounds only what it has yet to take of a head, so it is given no more than the rest of the bound
+      // allows: a head that has not ended within it is past the bound, however its lines fall.
+      const size_t given =
+          phase == Phase::Head ? std::min(unparsed.size(), kMaxHeadBytes - head.size()) : unparsed.size();
+      const size_t used = parser->put(asio::buffer(unparsed.data(), given), error);
       if (phase == Phase::Head) head.append(unparsed, 0, used);
       unparsed.erase(0, used);
+      if (error == http::error::need_more && phase == Phase::Head && head.size() + given - used >= kMaxHeadBytes)
+        error = http::error::header_limit;
       if (error == http::error::need_more) break;
       if (error) co_return Refuse(RequestParser::RefusalOf(error, head + unparsed));
       if (phase == Phase::Head && parser->is_header_done()) {

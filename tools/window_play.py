@@ -123,6 +123,8 @@ class Session:
         self.game, self.home, self.chance, self.server, self.shots = game, Path(home), chance, server, shots
         self.frames = self.seconds = 0
         self.match_seconds = []
+        # What each match's way home tapped, or Escape.
+        self.ways_home = []
         self.server_stopped_at = None
         self.window = None
         self.stuck = None
@@ -181,10 +183,14 @@ class Session:
             time.sleep(self.chance.uniform(0.3, 1.5))
         self.match_seconds.append(time.time() - began)
         # Rewards, popups and the trophy road come in their own time, after the results.
-        self.until(window.in_lobby, self.head_home, "the lobby after a match")
+        way = []
+        self.ways_home.append(way)
+        self.until(window.in_lobby, lambda: self.head_home(way), "the lobby after a match")
 
-    def head_home(self):
-        self.window.toward_lobby()
+    def head_home(self, way=None):
+        step = self.window.toward_lobby()
+        if way is not None:
+            way.append(step)
         time.sleep(1)
 
     def look_around(self):
@@ -271,8 +277,10 @@ def main():
                 if server:
                     server.stop()
             played += len(session.match_seconds)
+            ways_home = [" then ".join(way) or "no step" for way in session.ways_home]
             print(f"session {sessions}: {earlier} matches played before, {len(session.match_seconds)} in the window"
                   f"{''.join(f', {seconds:.0f} s' for seconds in session.match_seconds)}, "
+                  f"{''.join(f'home by {way}, ' for way in ways_home)}"
                   f"{session.frames} frames in {session.seconds:.0f} s"
                   f"{', the server stopped in the first' if session.server_stopped_at else ''}"
                   f"{''.join(f'; {fault}' for fault in faults)}", flush=True)

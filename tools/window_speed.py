@@ -124,12 +124,14 @@ class Window:
 
     def toward_lobby(self):
         """One step home from the results or what shows after them: the results' button, or what closes, claims or
-        skips the popup on top (Escape cannot close all of them), or the battle tab, or else Escape."""
+        skips the popup on top (Escape cannot close all of them), or the battle tab, or else Escape. Says which."""
         controls = self.controls()
         for name in ["ContinueButton", dismissal_of(list(controls)), "TabBattle"]:
             if name in controls:
-                return self.tap(controls[name])
+                self.tap(controls[name])
+                return name
         self.xdotool("key", "--window", self.id, "Escape")
+        return "Escape"
 
     def xdotool(self, *arguments):
         subprocess.run(["xdotool", *map(str, arguments)], check=True)

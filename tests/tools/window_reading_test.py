@@ -90,9 +90,8 @@ class RunningGame:
 
 class MatchEnd(unittest.TestCase):
     def test_gold_troops_where_the_results_show_gold_are_not_the_results(self):
-        # A battle of a save with four matches played, as the game drew it, and its report: a knight's gold hilt
-        # stood on the left point, and the same knight is pasted onto the right one. The old reading took it for the
-        # results.
+        # A battle of a save with six matches played, as the game drew it, and its report: gold-armoured knights stand
+        # on both points, and the old reading took it for the results.
         window = SavedWindow("gold_troops")
         self.assertTrue(all(window.screen.shows(place, GOLD) for place in GOLD_AS_RESULTS))
         self.assertFalse(window.at_results())

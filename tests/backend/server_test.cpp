@@ -647,6 +647,32 @@ TEST(ServerProgram, SaysWhenTheDatabaseIsNewWithHowManyRivals) {
   }
 }
 
+// A limit of open files that leaves too few to serve with stops the server as it starts, in words, and leaves no
+// data folder behind. One that leaves a few more than the server holds once it has started serves connection after
+// connection, on every one of its loops, each of which has made its own descriptors at start.
+TEST(ServerProgram, TooFewOpenFilesAreRefusedAtStartInWords) {
+  const TemporaryFolder folder;
+  const std::filesystem::path errors = folder.Path() / "errors";
+  const int status =
+      support::RunServerProgram({"--data", folder.Path() / "data", "--listen", "127.0.0.1:0"}, 16, errors);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_NE(WEXITSTATUS(status), 0);
+  EXPECT_THAT(LinesOf(errors),
+              testing::ElementsAre(testing::HasSubstr("The limit of open files, 16, is too small to serve with")));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "data"));
+
+  const ServerProcess server(folder.Path() / "few");
+  const auto held = std::distance(std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", server.Pid())), {});
+  const rlimit few{.rlim_cur = static_cast<rlim_t>(held) + 8, .rlim_max = static_cast<rlim_t>(held) + 8};
+  ASSERT_EQ(prlimit(server.Pid(), RLIMIT_NOFILE, &few, nullptr), 0);
+  const int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
+  for (int n = 0; n < 16; ++n) {
+    const RawConnection connection(port);
+    ASSERT_TRUE(connection.Send("GET /probe HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+    ASSERT_EQ(StatusOf(connection.Receive(3s)), 200) << n;
+  }
+}
+
 TEST(ServerProgram, AnAddressInUseLeavesNoDataFolderBehind) {
   const TemporaryFolder folder;
   const ServerProcess first(folder.Path() / "first");

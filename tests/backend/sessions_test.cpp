@@ -486,6 +486,44 @@ TEST(Deadlines, EachPhaseEndsOnTime) {
   discard.get();
 }
 
+// Each request's time in the log is its own: a head refused at once on a kept connection 1.5 s after its last answer
+// is logged with the moment that it took, not with the time since the request before.
+TEST(KeepAlive, EachRequestIsLoggedWithItsOwnTime) {
+  EchoServer server;
+  const RawConnection connection(server.Port());
+  ASSERT_TRUE(connection.Send(Get("/first")));
+  ASSERT_EQ(StatusOf(connection.ReceiveAnswer(3s)), 200);
+  std::this_thread::sleep_for(1500ms);
+  ASSERT_TRUE(connection.Send("GET /bare HTTP/1.1\r\nHost: x\n\n"));
+  ASSERT_EQ(StatusOf(connection.ReceiveAnswer(3s)), 400);
+  const std::vector<ServedRequest> log = server.Logged(2);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[1].status, 400);
+  EXPECT_LT(log[1].duration, 500ms);
+}
+
+// A turn at the handlers is held until its answer's bytes are: the group's next request waits while an answer past the
+// group's 8 MiB is on its way, though that answer's turn has ended. Here a 16 MiB answer that nobody reads, beside a
+// slow request that holds the group's other turn.
+TEST(Turns, ATurnIsHeldUntilItsAnswersBytesAre) {
+  EchoServer server;
+  const RawConnection large(server.Port(), "127.0.0.1", 4096);
+  ASSERT_TRUE(large.Send(Get("/large?pause=200")));
+  const RawConnection slow(server.Port());
+  ASSERT_TRUE(slow.Send(Get("/slow?pause=4000")));
+  const Clock::time_point sent = Clock::now();
+  while (server.handled < 2 && Clock::now() - sent < 5s) std::this_thread::sleep_for(5ms);
+  ASSERT_EQ(server.handled, 2);
+  const RawConnection next(server.Port());
+  ASSERT_TRUE(next.Send(Get("/next")));
+  EXPECT_EQ(BodyOf(next.ReceiveAnswer(10s)), "/next");
+  const std::vector<ServedRequest> log = server.Logged(2);
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[0].path, "/large");
+  EXPECT_TRUE(log[0].givenUp);
+  EXPECT_EQ(log[1].path, "/next");
+}
+
 // A fault that leaves a session, here of the request log, is logged and the connection reset at once, rather than left
 // open until its timer lets go of it; the server serves on.
 TEST(Faults, OneThatLeavesASessionIsLoggedAndItsConnectionClosed) {

@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -42,16 +45,30 @@ class ServerCommand {
 
 }  // namespace
 
-int RunServerProgram(const std::vector<std::string>& arguments) {
+int RunServerProgram(const std::vector<std::string>& arguments, rlim_t openFiles, const std::filesystem::path& errors) {
   ServerCommand command(arguments);
+  const int errorFile = errors.empty() ? -1 : open(errors.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   const pid_t process = fork();
   if (process < 0) throw std::runtime_error("Cannot start a process");
   if (process == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (errorFile >= 0) dup2(errorFile, STDERR_FILENO);
+    const rlimit limit{.rlim_cur = openFiles, .rlim_max = openFiles};
+    if (openFiles > 0 && setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(EXIT_FAILURE);
     command.Run();
   }
+  if (errorFile >= 0) close(errorFile);
+  // One that serves where it was to stop would otherwise hold its test up for good.
   int status = 0;
-  waitpid(process, &status, 0);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (waitpid(process, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      kill(process, SIGKILL);
+      waitpid(process, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   return status;
 }
 

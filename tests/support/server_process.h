@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -28,7 +29,10 @@ class ServerProcess {
   std::string url;
 };
 
-// Runs brontel-server with these arguments to its end, with its output on this one's, and gives its wait status.
-int RunServerProgram(const std::vector<std::string>& arguments);
+// Runs brontel-server with these arguments to its end, or for 60 s at most, with its output on this one's, and gives
+// its wait status. With a limit of open files, if one is given, soft and hard; with its standard error in `errors`, if
+// that is given.
+int RunServerProgram(const std::vector<std::string>& arguments, rlim_t openFiles = 0,
+                     const std::filesystem::path& errors = {});
 
 }  // namespace support

@@ -47,6 +47,9 @@ inline constexpr std::chrono::seconds kTimeForTurn = 30s;
 // descriptors are for connections that wait on their clients.
 inline constexpr size_t kDescriptorsKept = 1024;
 static_assert(kHandlerThreads + kQueuedRequests <= kDescriptorsKept / 2);
+// The least limit of open files that the server starts with: its own take some 35 (its loops, the database, the log),
+// and half of the limit goes to waiting connections.
+inline constexpr size_t kLeastOpenFiles = 64;
 // When the process has no descriptor left to accept with, it tries again after this.
 inline constexpr auto kPauseWhenFull = 100ms;
 

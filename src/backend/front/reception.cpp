@@ -181,6 +181,16 @@ std::optional<std::string> SocketPathOf(std::string_view host) {
   return std::string(host.substr(kPrefix.size()));
 }
 
+void RequireOpenFiles() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= kLeastOpenFiles)
+    return;
+  throw std::runtime_error(fmt::format(
+      "The limit of open files, {}, is too small to serve with: the server needs at least {}, for its own and for "
+      "connections",
+      limit.rlim_cur, kLeastOpenFiles));
+}
+
 void RaiseOpenFileLimit() {
   rlimit limit{};
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
@@ -279,6 +289,9 @@ struct Reception::Sessions {
   // pending operations may still hold while they end.
   struct Loop {
     asio::io_context io{1};
+    // Makes the loop's own descriptors at once, so that a limit of open files that leaves too few for them stops the
+    // server as it starts, rather than its first connection on that loop when descriptors may have run out.
+    asio::steady_timer made{io};
     // Keeps the thread running while requests are with the handlers, with nothing else under way.
     asio::executor_work_guard<asio::io_context::executor_type> working{io.get_executor()};
   };
@@ -463,6 +476,8 @@ class Session : public std::enable_shared_from_this<Session> {
   asio::awaitable<Read> ReadRequest() {
     parser.emplace();
     head.clear();
+    // Each request's time is its own, from its head's arrival, or from its refusal when it has none.
+    headAt.reset();
     persistent = false;
     received = false;
     Deadline time(*this, begun + kTimeToBeginRequest);
@@ -603,12 +618,11 @@ class Session : public std::enable_shared_from_this<Session> {
     seat = {};
     listing.reset();
     const Clock::time_point arrived = Clock::now();
-    const TurnsAndHolds::Turn turn =
-        sessions.turns.WaitForTurn(clientGroup, [session = weak_from_this(), loop = socket.get_executor()] {
-          asio::post(loop, [session] {
-            if (const std::shared_ptr<Session> held = session.lock()) held->wake.cancel();
-          });
-        });
+    turn = sessions.turns.WaitForTurn(clientGroup, [session = weak_from_this(), loop = socket.get_executor()] {
+      asio::post(loop, [session] {
+        if (const std::shared_ptr<Session> held = session.lock()) held->wake.cancel();
+      });
+    });
     if (!turn->Taken()) {
       // Listed before it looks, so that the reception, which sets this before it wakes those listed, misses none.
       listing.emplace(sessions, shared_from_this(), *crowd, Sessions::Wait::ForTurn);
@@ -617,6 +631,7 @@ class Session : public std::enable_shared_from_this<Session> {
       listing.reset();
     }
     if (!turn->Taken()) {
+      turn = {};
       reply = sessions.Stopping() ? GoingDown() : TooManyOfAddress();
       GiveBackRequest();
       co_return;
@@ -632,6 +647,8 @@ class Session : public std::enable_shared_from_this<Session> {
         });
     while (!reply) co_await Sleep();
     GiveBackRequest();
+    // The turn is kept until Deliver holds the answer's bytes, so that the group's next turn is not handed out while
+    // its bound does not count this answer.
   }
 
   // A request that is refused, or has been handled, frees its body and gives back its bytes at once, rather than
@@ -683,6 +700,7 @@ class Session : public std::enable_shared_from_this<Session> {
     const size_t total = wireHead.size() + wireBody.size();
     TurnsAndHolds::Hold answerBytes(sessions.turns, TurnsAndHolds::Kind::Answers, clientGroup);
     const bool within = answerBytes.Resize(answer.body.size()) == TurnsAndHolds::Bound::Within;
+    turn = {};
     if (!seat && within) seat = sessions.room.Enter(group);
     listing.emplace(sessions, shared_from_this(), *crowd, Sessions::Wait::OnClient);
     const Clock::time_point now = Clock::now();
@@ -781,6 +799,7 @@ class Session : public std::enable_shared_from_this<Session> {
     listing.reset();
     seat = {};
     inHand = {};
+    turn = {};
     requestBytes = {};
     timer.cancel();
     wake.cancel();
@@ -850,6 +869,8 @@ class Session : public std::enable_shared_from_this<Session> {
   Phase phase = Phase::Head;
   WaitingRoom::Seat seat;
   HandlerPool::InHand inHand;
+  // Of the request under way, from its arrival until its answer's bytes are held.
+  TurnsAndHolds::Turn turn;
   // Of its group's connections, among which it is listed while it waits on its client.
   Sessions::Crowds::value_type* crowd = nullptr;
   std::optional<Sessions::Listing> listing;
@@ -1040,10 +1061,11 @@ void Reception::Sessions::Welcome(Stream::socket socket) {
     // So that the process keeps descriptors to serve with. The newest is most likely a client that means to send.
     const std::scoped_lock lock(listed);
     if (idle.size() + waiting.size() >= MostWaiting()) {
-      Listing* first = ToMakeRoom();
-      first->Leave();
-      if (std::shared_ptr<Session> session = first->session.lock())
-        asio::post(session->Executor(), [session] { session->Evict(); });
+      if (Listing* first = ToMakeRoom()) {
+        first->Leave();
+        if (std::shared_ptr<Session> session = first->session.lock())
+          asio::post(session->Executor(), [session] { session->Evict(); });
+      }
     }
   }
   boost::system::error_code ignored;
@@ -1054,9 +1076,12 @@ void Reception::Sessions::Welcome(Stream::socket socket) {
 }
 
 Reception::Reception(const std::string& host, int port, ClientAddresses addresses, Handler handler, Served served,
-                     Faulted faulted)
-    : sessions(std::make_unique<Sessions>(host, port, std::move(addresses), std::move(handler), std::move(served),
-                                          std::move(faulted))) {}
+                     Faulted faulted) {
+  // Before any descriptor of the reception's own is made.
+  RequireOpenFiles();
+  sessions = std::make_unique<Sessions>(host, port, std::move(addresses), std::move(handler), std::move(served),
+                                        std::move(faulted));
+}
 
 Reception::~Reception() = default;
 

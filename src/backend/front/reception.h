@@ -61,6 +61,9 @@ class Reception {
 // The path of a host "unix:PATH", which names a socket of the file system.
 std::optional<std::string> SocketPathOf(std::string_view host);
 
+// Throws std::runtime_error, in words, if the process's limit of open descriptors is too small to serve with.
+void RequireOpenFiles();
+
 // Raises the process's limit of open descriptors as far as it may go, since each connection that waits takes one.
 void RaiseOpenFileLimit();
 

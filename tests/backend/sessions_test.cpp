@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <future>
@@ -453,11 +454,18 @@ TEST(Deadlines, EachPhaseEndsOnTime) {
     EXPECT_NE(answer.find("The body took too long to arrive"), std::string::npos) << answer;
     return Clock::now() - start;
   });
+  // A reader at 8 KiB/s would take 128 s for the whole; it is cut when the answer's 10 s are up, and reads what its
+  // kernel took in before that until the reset.
   std::future<void> answer = std::async(std::launch::async, [&] {
     const RawConnection connection(server.Port(), "127.0.0.1", 4096);
     connection.Send(Get("/large"));
-    // What the kernel took in before the answer was given up on is still read after it.
-    EXPECT_LT(connection.ReceiveAnswerAt(8 << 10, 12s).size(), 1u << 20);
+    const Clock::time_point start = Clock::now();
+    const size_t read = connection.ReceiveAnswerAt(8 << 10, 20s).size();
+    const Clock::duration took = Clock::now() - start;
+    EXPECT_GT(took, 9s);
+    EXPECT_LT(took, 14s);
+    EXPECT_GT(read, 64u << 10);
+    EXPECT_FALSE(connection.IsEstablished());
   });
   // Whether the server still reads what the client sends: a connection that it has closed resets the first send,
   // and the next fails.
@@ -484,6 +492,57 @@ TEST(Deadlines, EachPhaseEndsOnTime) {
   EXPECT_GT(large.duration, 9s);
   EXPECT_LT(large.duration, 11s);
   discard.get();
+}
+
+// Sends a head's lines one by one after its first bytes, a line each pause, until it is answered or the time is up:
+// the answer, and how long it took from the first line.
+std::pair<std::string, Clock::duration> TrickleHead(const RawConnection& connection, std::string_view first,
+                                                    Clock::duration pause, std::chrono::seconds within) {
+  const Clock::time_point start = Clock::now();
+  bool sending = connection.Send(first);
+  std::string answer;
+  for (int line = 1; answer.empty() && Clock::now() - start < within; ++line) {
+    answer = connection.ReceiveAnswer(
+        std::chrono::ceil<std::chrono::milliseconds>(std::max(start + line * pause - Clock::now(), Clock::duration{})));
+    if (answer.empty() && sending) sending = connection.Send("X-Pad: aaaaa\r\n");
+  }
+  return {answer, Clock::now() - start};
+}
+
+// A head that comes slower than 1 KiB a second is refused once its first 2 s are up, not at its request's 10 s: here
+// a line of 14 bytes each 200 ms.
+TEST(Deadlines, AHeadIsHeldToTheLeastRate) {
+  EchoServer server;
+  const RawConnection connection(server.Port(), "127.0.0.8");
+  const auto [answer, took] = TrickleHead(connection, "GET /probe HTTP/1.1\r\n", 200ms, 15s);
+  EXPECT_EQ(StatusOf(answer), 400) << answer;
+  EXPECT_NE(answer.find("The request took too long to arrive"), std::string::npos) << answer;
+  EXPECT_GT(took, 1500ms);
+  EXPECT_LT(took, 5s);
+}
+
+// A kept connection whose next request finds its address's 16 seats taken has the 150 ms of a connection without a
+// seat for its head, not the 2 s of an idle one: here a line of 14 bytes each 50 ms, begun right behind a request that
+// is answered, while silent connections of its address hold the seats.
+TEST(KeepAlive, ANextRequestWithoutASeatHasTheTimeOfAConnectionWithoutOne) {
+  EchoServer server;
+  constexpr const char* kFrom = "127.0.0.6";
+  // One more than the seats: once one of them is closed, having found none, the others hold all 16.
+  std::vector<std::unique_ptr<RawConnection>> silent;
+  for (int n = 0; n < 17; ++n) silent.push_back(std::make_unique<RawConnection>(server.Port(), kFrom));
+  const auto oneClosed = [&] {
+    return std::ranges::any_of(silent, [](const auto& connection) { return connection->IsCut(0ms); });
+  };
+  const Clock::time_point opened = Clock::now();
+  while (!oneClosed() && Clock::now() - opened < 1500ms) std::this_thread::sleep_for(5ms);
+  ASSERT_LT(Clock::now() - opened, 1500ms) << "None of the silent connections was closed for want of a seat";
+  // Without a seat from the start, so with 150 ms for the first request, sent whole at once.
+  const RawConnection kept(server.Port(), kFrom);
+  ASSERT_TRUE(kept.Send(Get("/") + "GET /probe HTTP/1.1\r\n"));
+  ASSERT_EQ(StatusOf(kept.ReceiveAnswer(3s)), 200);
+  const auto [answer, took] = TrickleHead(kept, "Host: x\r\n", 50ms, 5s);
+  EXPECT_EQ(StatusOf(answer), 400) << answer;
+  EXPECT_LT(took, 1s);
 }
 
 // Each request's time in the log is its own: a head refused at once on a kept connection 1.5 s after its last answer

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -291,6 +292,21 @@ std::vector<std::string> Unlimited(std::vector<std::string> more = {}) {
   return more;
 }
 
+// Whether a wait ends before its time is up.
+bool Await(const std::function<bool()>& done, Clock::duration within) {
+  for (const Clock::time_point end = Clock::now() + within; !done();) {
+    if (Clock::now() >= end) return done();
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
+// Lowers the server's limit of open files to that many, half of them for connections that wait.
+void LimitOpenFiles(const ServerProcess& server, rlim_t files) {
+  const rlimit few{.rlim_cur = files, .rlim_max = files};
+  ASSERT_EQ(prlimit(server.Pid(), RLIMIT_NOFILE, &few, nullptr), 0);
+}
+
 // 256 addresses each keeping two of the largest queries, 300 profiles, under way for 6 s. The handlers' queue is
 // taken in turn by address, so that the bystander's requests go before those of the crowd's busy addresses.
 TEST(Crowds, LargeQueriesOf256AddressesLeaveABystanderServed) {
@@ -464,6 +480,38 @@ TEST(Crowds, LargeAnswersReadAtFullSpeedAreNotCut) {
   EXPECT_EQ(log.AwaitCount(kDocuments + ":batchGet", 101), 101);
   EXPECT_EQ(log.Statuses(kDocuments + ":batchGet"), (std::map<std::string, int>{{"200", 101}}));
   fmt::print("The crowd: {}{} whole\n", crowd.Shown(), whole.load());
+}
+
+// One address that holds its answers past their 8 MiB with a 12 MB one read at 300 KB/s, until it is given up on after
+// 10 s, and meanwhile sends 700 requests that wait for their turn, each on a connection of its own, more than the
+// server has descriptors for: they make room for newer connections, its own first, so that a bystander is answered
+// within a second rather than once the answer is given up on.
+TEST(Crowds, RequestsThatWaitForTheirTurnMakeRoom) {
+  RaiseOpenFileLimit();
+  const TemporaryFolder folder;
+  const ServerProcess server(folder.Path(), Unlimited());
+  const int port = PortOf(server.Url());
+  const LargeAnswer large(server.Url());
+  Bystander bystander(server.Url());
+  LimitOpenFiles(server, 600);
+  const RawConnection reader(port, "127.0.0.8");
+  ASSERT_TRUE(reader.Send(large.Request()));
+  std::jthread reading([&] { reader.ReceiveAnswerAt(300'000, 30s); });
+  ASSERT_TRUE(Await([&] { return reader.Received() > 0; }, 10s));
+
+  bystander.Begin();
+  std::vector<std::unique_ptr<RawConnection>> crowd;
+  for (int n = 0; n < 700; ++n) {
+    crowd.push_back(std::make_unique<RawConnection>(port, "127.0.0.8"));
+    crowd.back()->Send("GET /probe HTTP/1.1\r\nHost: x\r\n\r\n");
+  }
+  // Of the 701 connections of the address, 300 may wait.
+  const auto cut = [&] { return std::ranges::count_if(crowd, [](const auto& member) { return member->IsCut(0ms); }); };
+  EXPECT_TRUE(Await([&] { return cut() >= 400; }, 5s * kSlowdown)) << cut() << " of 700 closed";
+  bystander.Stop("700 requests of one address that wait for their turn past the server's open files");
+  EXPECT_TRUE(reader.IsEstablished());
+  fmt::print("{} of the crowd's 700 connections closed\n", cut());
+  reader.StopReceiving();
 }
 
 // 33 addresses with 8 connections each, and one with 5, announce bodies of 1 MB that come to the 256 MiB of all, and

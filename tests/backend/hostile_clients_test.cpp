@@ -434,16 +434,26 @@ TEST(SilentConnections, HeldWithoutAThreadLeaveOthersServedWithinASecond) {
   }
 }
 
+// A real server whose limit of open files is lowered to that many, half of them for connections that wait.
+struct LimitedServer {
+  explicit LimitedServer(rlim_t files) {
+    const rlimit few{.rlim_cur = files, .rlim_max = files};
+    EXPECT_EQ(prlimit(server.Pid(), RLIMIT_NOFILE, &few, nullptr), 0);
+  }
+  const TemporaryFolder folder;
+  const support::ServerProcess server{folder.Path()};
+  const std::string url = server.Url();
+  const int port = std::stoi(url.substr(url.rfind(':') + 1));
+};
+
 // The oldest of the waiting connections make room for new ones, so that a crowd of many addresses that the server has
 // no room for cannot keep a newcomer out.
 TEST(SilentConnections, PastTheServersOpenFilesTheOldestMakeRoom) {
-  const TemporaryFolder folder;
-  const support::ServerProcess server(folder.Path());
-  const std::string url = server.Url();
   // Half of them for waiting connections.
-  const rlimit few{.rlim_cur = 400, .rlim_max = 400};
-  ASSERT_EQ(prlimit(server.Pid(), RLIMIT_NOFILE, &few, nullptr), 0);
-  SilentCrowd crowd(std::stoi(url.substr(url.rfind(':') + 1)), 300, 1);
+  const LimitedServer limited(400);
+  const std::string& url = limited.url;
+  const int port = limited.port;
+  SilentCrowd crowd(port, 300, 1);
   std::this_thread::sleep_for(500ms);
   const int held = crowd.Open();
   EXPECT_LE(held, 200);
@@ -458,15 +468,11 @@ TEST(SilentConnections, PastTheServersOpenFilesTheOldestMakeRoom) {
              std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
 }
 
-// Idle kept connections make room before those that wait for a request, however much older those are.
-TEST(SilentConnections, PastTheServersOpenFilesIdleConnectionsMakeRoomFirst) {
-  const TemporaryFolder folder;
-  const support::ServerProcess server(folder.Path());
-  const std::string url = server.Url();
-  const int port = std::stoi(url.substr(url.rfind(':') + 1));
+// Connections that have sent nothing make room before an idle kept connection, though it is newer than they are.
+TEST(SilentConnections, PastTheServersOpenFilesThoseThatSentNothingMakeRoomBeforeIdleOnes) {
   // Half of them for waiting connections.
-  const rlimit few{.rlim_cur = 400, .rlim_max = 400};
-  ASSERT_EQ(prlimit(server.Pid(), RLIMIT_NOFILE, &few, nullptr), 0);
+  const LimitedServer limited(400);
+  const int port = limited.port;
   SilentCrowd older(port, 150, 1);
   const RawConnection idle(port, "127.0.0.9");
   ASSERT_TRUE(idle.Send("GET /probe HTTP/1.1\r\nHost: x\r\n\r\n"));
@@ -474,54 +480,115 @@ TEST(SilentConnections, PastTheServersOpenFilesIdleConnectionsMakeRoomFirst) {
   std::vector<std::unique_ptr<RawConnection>> newer;
   for (int n = 0; n < 60; ++n) newer.push_back(std::make_unique<RawConnection>(port, LoopbackAddress(500 + n).c_str()));
   std::this_thread::sleep_for(300ms);
-  EXPECT_TRUE(idle.IsCut(0ms));
-  EXPECT_GE(older.Open(), 135);
+  EXPECT_FALSE(idle.IsCut(0ms));
+  // 211 for 200 places.
+  EXPECT_LE(older.Open(), 139);
+  ASSERT_TRUE(idle.Send("GET /probe HTTP/1.1\r\nHost: x\r\n\r\n"));
+  EXPECT_EQ(StatusOf(idle.ReceiveAnswer(3s)), 200);
 }
+
+// From 127.0.0.7, a sign-up whose body of 200 KB, padded with spaces, comes at 40 KB/s from the start, or the rest at
+// once when hurried; and its answer.
+class SlowUpload {
+ public:
+  explicit SlowUpload(int port) : connection(port, "127.0.0.7") {
+    thread = std::thread([this] { Send(); });
+  }
+  SlowUpload(const SlowUpload&) = delete;
+  SlowUpload& operator=(const SlowUpload&) = delete;
+  ~SlowUpload() {
+    if (thread.joinable()) thread.join();
+  }
+
+  void Hurry() { hurried = true; }
+  bool Answered() const { return answered; }
+  // Whether the server on that port has read all that it was sent so far, and so knows that it has begun.
+  bool IsReadBy(int port) const { return connection.IsReadBy(port); }
+  // Once answered.
+  int Status() {
+    thread.join();
+    return StatusOf(reply);
+  }
+
+ private:
+  void Send() {
+    const std::string body = "{" + std::string(198'000, ' ') + "}";
+    const std::string head = fmt::format(
+        "POST /identitytoolkit.googleapis.com/v1/accounts:signUp?key=any HTTP/1.1\r\n"
+        "Host: x\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n",
+        body.size());
+    const Clock::time_point start = Clock::now();
+    size_t sent = 0;
+    bool open = connection.Send(head);
+    for (; open && sent + 1'000 < body.size() && !hurried; sent += 1'000) {
+      open = connection.Send(std::string_view(body).substr(sent, 1'000));
+      std::this_thread::sleep_until(start + (sent / 1'000 + 1) * 25ms);
+    }
+    // Past the server's own time for a request.
+    if (open && connection.Send(std::string_view(body).substr(sent))) reply = connection.ReceiveAnswer(30s);
+    answered = true;
+  }
+
+  const RawConnection connection;
+  std::atomic<bool> hurried = false;
+  std::atomic<bool> answered = false;
+  std::string reply;
+  std::thread thread;
+};
 
 // Room is made from the address that holds the most connections: a flood of one address costs another address's
 // slow upload nothing, though the upload is older than every connection of the flood.
 TEST(SilentConnections, PastTheServersOpenFilesTheAddressWithMostMakesRoom) {
-  const TemporaryFolder folder;
-  const support::ServerProcess server(folder.Path());
-  const std::string url = server.Url();
-  const int port = std::stoi(url.substr(url.rfind(':') + 1));
   // 80 of them for waiting connections.
-  const rlimit few{.rlim_cur = 160, .rlim_max = 160};
-  ASSERT_EQ(prlimit(server.Pid(), RLIMIT_NOFILE, &few, nullptr), 0);
+  const LimitedServer limited(160);
+  const int port = limited.port;
 
-  // A sign-up whose body, padded with spaces, comes at 40 KB/s from the start until the flood is in, and then the rest
-  // at once.
-  const RawConnection upload(port, "127.0.0.7");
-  const std::string body = "{" + std::string(198'000, ' ') + "}";
-  const std::string head = fmt::format(
-      "POST /identitytoolkit.googleapis.com/v1/accounts:signUp?key=any HTTP/1.1\r\n"
-      "Host: x\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n",
-      body.size());
-  std::atomic<bool> floodIn = false;
-  std::atomic<bool> answered = false;
-  std::string reply;
-  std::thread uploader([&] {
-    const Clock::time_point start = Clock::now();
-    size_t sent = 0;
-    bool open = upload.Send(head);
-    for (; open && sent + 1'000 < body.size() && !floodIn; sent += 1'000) {
-      open = upload.Send(std::string_view(body).substr(sent, 1'000));
-      std::this_thread::sleep_until(start + (sent / 1'000 + 1) * 25ms);
-    }
-    // Past the server's own time for a request.
-    if (open && upload.Send(std::string_view(body).substr(sent))) reply = upload.ReceiveAnswer(30s);
-    answered = true;
-  });
+  SlowUpload upload(port);
   // The upload is accepted, and so listed, before the flood comes.
   AllAccepted(port);
   SilentCrowd flood(port, 1, 300, 700);
   AllAccepted(port);
   // Its seats' 16 may wait up to 2 s.
   EXPECT_TRUE(Await([&] { return flood.Open() <= 80; }, Clock::now() + 10s)) << flood.Open() << " of the flood open";
-  floodIn = true;
-  flood.KeepUpWhile([&] { return !answered; });
-  uploader.join();
-  EXPECT_EQ(StatusOf(reply), 200) << reply;
+  upload.Hurry();
+  flood.KeepUpWhile([&] { return !upload.Answered(); });
+  EXPECT_EQ(upload.Status(), 200);
+}
+
+// Beside a crowd of 30 addresses of 10 silent connections each, none past its seats, that the server has no room for
+// and that comes again as it is closed, another address's slow upload and a kept connection that asks again and again
+// keep their places, though both are older than every connection of the crowd: those that have sent nothing make
+// room first.
+TEST(SilentConnections, PastTheServersOpenFilesACrowdOfManyAddressesMakesRoomForOthers) {
+  // 200 of them for waiting connections.
+  const LimitedServer limited(400);
+  const int port = limited.port;
+  SlowUpload upload(port);
+  const RawConnection kept(port, "127.0.0.10");
+  const auto ask = [&] {
+    return kept.Send("GET /probe HTTP/1.1\r\nHost: x\r\n\r\n") && StatusOf(kept.ReceiveAnswer(3s)) == 200;
+  };
+  // Both have begun before the crowd comes: a connection whose first bytes the server has yet to read has sent it
+  // nothing.
+  ASSERT_TRUE(ask());
+  ASSERT_TRUE(Await([&] { return upload.IsReadBy(port); }, Clock::now() + 10s));
+  std::atomic<int> answered = 1;
+  std::atomic<bool> asking = true;
+  // A probe every 300 ms, each of which must be answered on the same connection.
+  std::thread asker([&] {
+    while (asking) {
+      std::this_thread::sleep_for(300ms);
+      if (!ask()) return;
+      ++answered;
+    }
+  });
+  SilentCrowd crowd(port, 30, 10, 800);
+  crowd.KeepUpWhile([&] { return !upload.Answered(); });
+  asking = false;
+  asker.join();
+  EXPECT_EQ(upload.Status(), 200);
+  EXPECT_GE(answered, 10);
+  EXPECT_FALSE(kept.IsCut(0ms));
 }
 
 // Many calls of one kind at once, from threads of their own spread over a few addresses, each thread calling again

@@ -210,20 +210,22 @@ struct Reception::Sessions {
   // Counts a session's end, which counts down to the reception's own while it stops.
   void Ended();
 
-  // What a session waits for: its client, while idle or in the middle of a request or an answer; or its turn.
-  enum class Wait { Idle, OnClient, ForTurn };
+  // What a session waits for: its client, before it has sent anything, while idle after an answer, or in the middle
+  // of a request or an answer; or its turn. In the order that room is made from them.
+  enum class Wait { Silent, Idle, ForTurn, OnClient };
+  static constexpr size_t kWaits = 4;
 
   class Listing;
+  using Lists = std::array<std::list<Listing*>, kWaits>;
   struct Crowd;
   // The crowd that holds the most connections first.
   struct Larger {
     bool operator()(const Crowd* one, const Crowd* other) const;
   };
-  // The connections of one address group, which its sessions keep while they live; and of them those that wait on
-  // their clients, each kind in the order listed.
+  // The connections of one address group, which its sessions keep while they live; and of them those that wait, each
+  // kind in the order listed.
   struct Crowd {
-    std::list<Listing*> idle;
-    std::list<Listing*> waiting;
+    Lists lists;
     size_t sessions = 0;
     std::set<const Crowd*, Larger>::iterator rank;
   };
@@ -233,14 +235,18 @@ struct Reception::Sessions {
   // As a session ends.
   void Part(Crowds::value_type& crowd);
   // With the lists' lock held, the connection that makes room for a newer one: of the address group that holds the
-  // most connections, if it holds more than it has seats, the idle one listed first, else the oldest of those in the
-  // middle of a request or an answer; otherwise the same of all. So a crowd of one address makes room for others, and
-  // a crowd of many cannot keep a newcomer out, nor cost an address the few connections that it keeps.
+  // most connections, if it holds more than it has seats, otherwise of all, the oldest that has sent nothing, else
+  // the idle one listed first, else the newest request that waits for its turn, else the oldest in the middle of a
+  // request or an answer. So a crowd of one address makes room for others, its requests that wait on the server too,
+  // and a crowd of many cannot keep a newcomer out, nor cost an address the connections that it keeps or uses.
   Listing* ToMakeRoom() const;
+  // Of all connections listed, those that hold a descriptor while they wait.
+  size_t Listed() const;
 
-  // A session's place among the connections that wait on their clients, of all and of its address group, which make
-  // room for newer ones when descriptors run short; or among the requests that wait for their turn, which a stop
-  // answers at once. Leaves its lists as it ends, or as it makes room.
+  // A session's place among the connections that wait, on their clients or for their turn, of all and of its address
+  // group, which make room for newer ones when descriptors run short; the reception's stop closes those that wait on
+  // their clients for a request and answers those that wait for their turn. Leaves its lists as it ends, or as it
+  // makes room.
   class Listing {
    public:
     Listing(Sessions& sessions, const std::shared_ptr<Session>& session, Crowds::value_type& crowd, Wait wait);
@@ -255,7 +261,7 @@ struct Reception::Sessions {
     // None once it has left.
     std::list<Listing*>* list = nullptr;
     std::list<Listing*>::iterator place;
-    // Its crowd's, of a connection that waits on its client.
+    // Its crowd's.
     std::list<Listing*>* ofCrowd = nullptr;
     std::list<Listing*>::iterator placeInCrowd;
     std::weak_ptr<Session> session;
@@ -272,9 +278,7 @@ struct Reception::Sessions {
 
   // Over the lists and the count of sessions, which the sessions share across the reception's threads.
   std::mutex listed;
-  std::list<Listing*> idle;
-  std::list<Listing*> waiting;
-  std::list<Listing*> waitingForTurn;
+  Lists lists;
   Crowds crowds;
   std::set<const Crowd*, Larger> bySize;
   size_t live = 0;
@@ -340,7 +344,7 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   // Joins the connections that wait on their clients at once, before the next one is accepted and counts them.
-  void Arrive() { listing.emplace(sessions, shared_from_this(), *crowd, Sessions::Wait::OnClient); }
+  void Arrive() { listing.emplace(sessions, shared_from_this(), *crowd, Sessions::Wait::Silent); }
 
   void Start() {
     asio::co_spawn(
@@ -458,6 +462,7 @@ class Session : public std::enable_shared_from_this<Session> {
       // Nothing to answer.
       if (read == Read::Gone) co_return End(/*reset=*/false);
       if (read == Read::Arrived) co_await Handle();
+      if (!reply) co_return End(/*reset=*/false);
       if (!co_await Deliver()) {
         End(/*reset=*/true);
         co_return;
@@ -506,8 +511,8 @@ class Session : public std::enable_shared_from_this<Session> {
   // The first byte of a request has come.
   void Began(Deadline& time) {
     received = true;
+    listing.emplace(sessions, shared_from_this(), *crowd, Sessions::Wait::OnClient);
     if (phase == Phase::Idle) {
-      listing.emplace(sessions, shared_from_this(), *crowd, Sessions::Wait::OnClient);
       seat = sessions.room.Enter(group);
       if (!seat) time.WithoutSeatUntil(Clock::now() + kWaitWithoutSeat);
     }
@@ -627,8 +632,13 @@ class Session : public std::enable_shared_from_this<Session> {
       // Listed before it looks, so that the reception, which sets this before it wakes those listed, misses none.
       listing.emplace(sessions, shared_from_this(), *crowd, Sessions::Wait::ForTurn);
       const Deadline time(*this, arrived + kTimeForTurn);
-      while (!turn->Taken() && !time.Up() && !sessions.Stopping()) co_await Sleep();
+      while (!turn->Taken() && !time.Up() && !sessions.Stopping() && !evicted) co_await Sleep();
       listing.reset();
+    }
+    // Closed to make room, with nothing to tell; its turn, waited for or taken, goes back at once.
+    if (evicted) {
+      turn = {};
+      co_return GiveBackRequest();
     }
     if (!turn->Taken()) {
       turn = {};
@@ -929,24 +939,34 @@ void Reception::Sessions::Part(Crowds::value_type& crowd) {
 }
 
 Reception::Sessions::Listing* Reception::Sessions::ToMakeRoom() const {
-  const auto firstOf = [](const std::list<Listing*>& idle, const std::list<Listing*>& waiting) {
-    return !idle.empty() ? idle.front() : !waiting.empty() ? waiting.front() : nullptr;
+  const auto firstOf = [](const Lists& lists) -> Listing* {
+    for (size_t wait = 0; wait < kWaits; ++wait) {
+      const std::list<Listing*>& list = lists[wait];
+      if (list.empty()) continue;
+      // The last in line for its turn has the longest to wait.
+      return static_cast<Wait>(wait) == Wait::ForTurn ? list.back() : list.front();
+    }
+    return nullptr;
   };
   if (!bySize.empty() && (*bySize.begin())->sessions > kSeatsPerAddress) {
-    const Crowd& most = **bySize.begin();
-    if (Listing* first = firstOf(most.idle, most.waiting)) return first;
+    if (Listing* first = firstOf((*bySize.begin())->lists)) return first;
   }
-  return firstOf(idle, waiting);
+  return firstOf(lists);
+}
+
+size_t Reception::Sessions::Listed() const {
+  size_t listed = 0;
+  for (const std::list<Listing*>& list : lists) listed += list.size();
+  return listed;
 }
 
 Reception::Sessions::Listing::Listing(Sessions& sessions, const std::shared_ptr<Session>& session,
                                       Crowds::value_type& crowd, Wait wait)
     : sessions(sessions), session(session) {
   const std::scoped_lock lock(sessions.listed);
-  list = wait == Wait::ForTurn ? &sessions.waitingForTurn : wait == Wait::Idle ? &sessions.idle : &sessions.waiting;
+  list = &sessions.lists[static_cast<size_t>(wait)];
   place = list->insert(list->end(), this);
-  if (wait == Wait::ForTurn) return;
-  ofCrowd = wait == Wait::Idle ? &crowd.second.idle : &crowd.second.waiting;
+  ofCrowd = &crowd.second.lists[static_cast<size_t>(wait)];
   placeInCrowd = ofCrowd->insert(ofCrowd->end(), this);
 }
 
@@ -958,7 +978,7 @@ Reception::Sessions::Listing::~Listing() {
 void Reception::Sessions::Listing::Leave() {
   list->erase(place);
   list = nullptr;
-  if (ofCrowd) ofCrowd->erase(placeInCrowd);
+  ofCrowd->erase(placeInCrowd);
   ofCrowd = nullptr;
 }
 
@@ -1006,13 +1026,13 @@ Reception::Sessions::~Sessions() {
     stopping = true;
     // Those that are idle or have yet to send a request; the others are answered first, and those that wait for their
     // turn at once, rather than after it or its time.
-    for (const std::list<Listing*>* list : {&idle, &waiting}) {
-      for (const Listing* listing : *list) {
+    for (const Wait wait : {Wait::Silent, Wait::Idle, Wait::OnClient}) {
+      for (const Listing* listing : lists[static_cast<size_t>(wait)]) {
         if (std::shared_ptr<Session> session = listing->session.lock())
           asio::post(session->Executor(), [session] { session->EvictIfUnasked(); });
       }
     }
-    for (const Listing* listing : waitingForTurn) {
+    for (const Listing* listing : lists[static_cast<size_t>(Wait::ForTurn)]) {
       if (std::shared_ptr<Session> session = listing->session.lock())
         asio::post(session->Executor(), [session] { session->CallOffTurn(); });
     }
@@ -1060,7 +1080,7 @@ void Reception::Sessions::Welcome(Stream::socket socket) {
   {
     // So that the process keeps descriptors to serve with. The newest is most likely a client that means to send.
     const std::scoped_lock lock(listed);
-    if (idle.size() + waiting.size() >= MostWaiting()) {
+    if (Listed() >= MostWaiting()) {
       if (Listing* first = ToMakeRoom()) {
         first->Leave();
         if (std::shared_ptr<Session> session = first->session.lock())

@@ -568,20 +568,26 @@ TEST(SilentConnections, PastTheServersOpenFilesACrowdOfManyAddressesMakesRoomFor
   const auto ask = [&] {
     return kept.Send("GET /probe HTTP/1.1\r\nHost: x\r\n\r\n") && StatusOf(kept.ReceiveAnswer(3s)) == 200;
   };
-  // Both have begun before the crowd comes: a connection whose first bytes the server has yet to read has sent it
-  // nothing.
-  ASSERT_TRUE(ask());
-  ASSERT_TRUE(Await([&] { return upload.IsReadBy(port); }, Clock::now() + 10s));
-  std::atomic<int> answered = 1;
+  std::atomic<int> answered = 0;
   std::atomic<bool> asking = true;
-  // A probe every 300 ms, each of which must be answered on the same connection.
+  // A probe every 300 ms from the first on, each of which must be answered on the same connection. The kept
+  // connection asks while the upload is waited for, which may take seconds on a busy machine: idle for 2 s, it would
+  // be closed with no crowd at all.
   std::thread asker([&] {
     while (asking) {
-      std::this_thread::sleep_for(300ms);
       if (!ask()) return;
       ++answered;
+      std::this_thread::sleep_for(300ms);
     }
   });
+  // Both have begun before the crowd comes: a connection whose first bytes the server has yet to read has sent it
+  // nothing.
+  const bool begun = Await([&] { return answered >= 1 && upload.IsReadBy(port); }, Clock::now() + 10s);
+  if (!begun) {
+    asking = false;
+    asker.join();
+  }
+  ASSERT_TRUE(begun);
   SilentCrowd crowd(port, 30, 10, 800);
   crowd.KeepUpWhile([&] { return !upload.Answered(); });
   asking = false;

@@ -486,9 +486,9 @@ class Session : public std::enable_shared_from_this<Session> {
     persistent = false;
     received = false;
     Deadline time(*this, begun + kTimeToBeginRequest);
-    // A kept connection, which holds no seat, waits as long as a new one with a seat, and is the first to go if
-    // descriptors run short; the proxy in front, all of whose connections are of one address, reuses them at any
-    // moment.
+    // A kept connection, which holds no seat, waits as long as a new one with a seat, and goes after those that have
+    // sent nothing if descriptors run short; the proxy in front, all of whose connections are of one address, reuses
+    // them at any moment.
     if (!seat && phase != Phase::Idle) time.WithoutSeatUntil(begun + kWaitWithoutSeat);
     if (BeginsAfterEmptyLines(unparsed)) Began(time);
     while (true) {
